@@ -1,0 +1,69 @@
+'use strict';
+// The authored content: demo players, bot personas, Yes-or-No and emoji questions. Loaded once
+// and checked, so that a mistake in a JSON file stops the server at start-up, not mid-game.
+
+const fs = require('node:fs');
+const path = require('node:path');
+const { LANGUAGE_HINDI, LANGUAGE_ENGLISH } = require('./wire');
+
+const CONTENT_DIR = path.join(__dirname, 'content');
+
+function readJson(name) {
+  return JSON.parse(fs.readFileSync(path.join(CONTENT_DIR, name), 'utf8'));
+}
+
+/** File name of an emoji picture: its code points in hex, without variation selectors. */
+function emojiFileName(emoji) {
+  const cps = [...emoji].map((c) => c.codePointAt(0)).filter((cp) => cp !== 0xfe0f);
+  return `${cps.map((cp) => cp.toString(16)).join('-')}.png`;
+}
+
+const ANSWER_PATTERN = /^[A-Z]+( [A-Z]+){0,2}$/;
+
+function check(condition, message) {
+  if (!condition) throw new Error(`content: ${message}`);
+}
+
+function validate(content) {
+  const ids = new Set();
+  for (const p of content.players) {
+    check(typeof p.id === 'string' && p.id && !ids.has(p.id), `player id ${p.id} missing or repeated`);
+    ids.add(p.id);
+    check(['Male', 'Female'].includes(p.gender) && ['Male', 'Female'].includes(p.interest), `player ${p.id} gender`);
+    check([LANGUAGE_ENGLISH, LANGUAGE_HINDI].includes(p.language), `player ${p.id} language`);
+    check(Number.isInteger(p.age), `player ${p.id} age`);
+    for (const k of ['nameEnglish', 'nameHindi', 'cityEnglish', 'cityHindi']) check(typeof p[k] === 'string' && p[k], `player ${p.id} ${k}`);
+  }
+  for (const b of content.bots) {
+    check(/^bot-/.test(b.id) && typeof b.name === 'string' && ['Male', 'Female'].includes(b.gender), `bot ${b.id}`);
+  }
+  check(new Set(content.bots.map((b) => b.gender)).size === 2, 'bots of both genders');
+  const qids = new Set();
+  for (const q of content.yesOrNo) {
+    check(Number.isInteger(q.id) && !qids.has(q.id), `yes-or-no question id ${q.id}`);
+    qids.add(q.id);
+    check(['Yes', 'No'].includes(q.EnglishAnswer), `question ${q.id} English answer`);
+    check(['हाँ', 'नहीं'].includes(q.HindiAnswer), `question ${q.id} Hindi answer`);
+    check((q.EnglishAnswer === 'Yes') === (q.HindiAnswer === 'हाँ'), `question ${q.id} answers disagree`);
+    for (const k of ['questionEnglish', 'commentsEnglish', 'questionHindi', 'commentsHindi']) check(typeof q[k] === 'string' && q[k], `question ${q.id} ${k}`);
+  }
+  for (const q of content.emoji) {
+    check(Number.isInteger(q.id) && !qids.has(q.id), `emoji question id ${q.id}`);
+    qids.add(q.id);
+    check(Array.isArray(q.images) && q.images.length >= 1 && q.images.length <= 3, `emoji question ${q.id} images`);
+    check(ANSWER_PATTERN.test(q.answerEnglish) && ANSWER_PATTERN.test(q.answerHindi), `emoji question ${q.id} answers`);
+  }
+  return content;
+}
+
+function loadContent() {
+  return validate({
+    players: readJson('players.json'),
+    bots: readJson('bots.json'),
+    generatedProfiles: readJson('generated_profiles.json'),
+    yesOrNo: readJson('yes_or_no.json'),
+    emoji: readJson('emoji.json'),
+  });
+}
+
+module.exports = { loadContent, emojiFileName, validate, ANSWER_PATTERN };

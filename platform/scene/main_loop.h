@@ -1,0 +1,42 @@
+#pragma once
+// The frame loop. One thread, no locks; each frame, in this order:
+//   1. platform events (input, window and app-lifecycle events)   hooks of LoopPhase::PlatformEvents
+//   2. network polling (sockets, HTTP); every network callback runs here   LoopPhase::Network
+//   3. fixed updates, updates, routines, tweens                        Scene::Tick
+//   4. deferred destruction                                            Scene::Tick
+//   5. drawing (the hook decides whether anything changed)             LoopPhase::Draw
+// Headless runs the same loop; there is simply no draw hook.
+#include <functional>
+#include <vector>
+
+#include "platform/scene/clock.h"
+#include "platform/scene/scene.h"
+
+namespace vg {
+
+enum class LoopPhase { PlatformEvents, Network, Draw };
+
+class MainLoop {
+ public:
+  MainLoop(Scene& scene, const Clock& clock) : scene_(scene), clock_(clock) {}
+
+  // Hooks run in the order they were added within their phase.
+  void AddHook(LoopPhase phase, std::function<void()> hook);
+
+  // One frame, with the time elapsed since the previous one (the first frame counts 0).
+  void RunFrame();
+  // Frames until Quit, paced to framesPerSecond; returns the exit code.
+  int Run(int framesPerSecond = 60);
+  void Quit(int exitCode = 0);
+  bool QuitRequested() const { return quit_; }
+
+ private:
+  Scene& scene_;
+  const Clock& clock_;
+  std::vector<std::function<void()>> platformHooks_, networkHooks_, drawHooks_;
+  double lastFrame_ = -1;
+  bool quit_ = false;
+  int exitCode_ = 0;
+};
+
+}  // namespace vg

@@ -1,0 +1,48 @@
+'use strict';
+// Command-line options of main.js.
+
+const USAGE = `usage: node main.js [options]
+  --port N          port to listen on; 0 picks a free one (default 3000)
+  --host ADDR       address to bind (default 127.0.0.1)
+  --speed F         game seconds per real second, for tests (default 1)
+  --bot-after S     seconds of search before the bot is offered (default 15)
+  --seed N          seed of every random choice (default: from the clock)
+  --data-dir DIR    keep history and likes in DIR/store.json (default: in memory)
+  --tls-cert FILE   certificate (PEM) for https and wss; needs --tls-key
+  --tls-key FILE    private key (PEM)
+  --quiet           no log lines on standard error
+  --help            this text`;
+
+function parseOptions(argv) {
+  const o = { port: 3000, host: '127.0.0.1', speed: 1 };
+  const need = (i, name) => {
+    if (i + 1 >= argv.length) throw new Error(`${name} needs a value`);
+    return argv[i + 1];
+  };
+  const number = (text, name, { min = -Infinity, integer = false } = {}) => {
+    const n = Number(text);
+    if (!Number.isFinite(n) || n < min || (integer && !Number.isInteger(n))) throw new Error(`${name}: bad value ${text}`);
+    return n;
+  };
+  for (let i = 0; i < argv.length; i += 1) {
+    const a = argv[i];
+    switch (a) {
+      case '--port': o.port = number(need(i, a), a, { min: 0, integer: true }); i += 1; break;
+      case '--host': o.host = need(i, a); i += 1; break;
+      case '--speed': o.speed = number(need(i, a), a, { min: 0.001 }); i += 1; break;
+      case '--bot-after': o.botAfter = number(need(i, a), a, { min: 0 }); i += 1; break;
+      case '--seed': o.seed = number(need(i, a), a, { integer: true }); i += 1; break;
+      case '--data-dir': o.dataDir = need(i, a); i += 1; break;
+      case '--tls-cert': o.tlsCert = need(i, a); i += 1; break;
+      case '--tls-key': o.tlsKey = need(i, a); i += 1; break;
+      case '--quiet': o.quiet = true; break;
+      case '--help': case '-h': o.help = true; break;
+      default: throw new Error(`unknown option ${a}`);
+    }
+  }
+  if (Boolean(o.tlsCert) !== Boolean(o.tlsKey)) throw new Error('--tls-cert and --tls-key go together');
+  if (o.port > 65535) throw new Error('--port: bad value');
+  return o;
+}
+
+module.exports = { parseOptions, USAGE };

@@ -1,0 +1,98 @@
+'use strict';
+// Test fixtures: an in-process server at high speed and socket.io-client players that record
+// every event (checking its payload against the protocol table) and can wait for the next one.
+
+const { io } = require('socket.io-client');
+const { createGameServer } = require('../src/app');
+const { EVENTS, check } = require('./protocol');
+
+const SPEED = 50;
+
+async function startServer(options = {}) {
+  const lines = [];
+  const logger = { info: (...p) => lines.push(p.join(' ')), warn: (...p) => lines.push(`WARN ${p.join(' ')}`), error: (...p) => lines.push(`ERROR ${p.join(' ')}`) };
+  const server = createGameServer({ speed: SPEED, seed: 7, botAfter: 600, logger, ...options });
+  const port = await server.listen();
+  return { server, port, url: `http://127.0.0.1:${port}`, logs: lines, close: () => server.close() };
+}
+
+class TestClient {
+  constructor(url, query) {
+    this.events = [];
+    this.problems = [];
+    this.waiters = [];
+    this.id = query.userid;
+    this.socket = io(url, { transports: ['websocket'], query, forceNew: true, reconnection: false });
+    this.socket.onAny((name, ...args) => this._receive(name, args));
+  }
+
+  _receive(name, args) {
+    if (args.length !== 1 || typeof args[0] !== 'string') {
+      this.problems.push(`${name}: argument is not one JSON text`);
+      return;
+    }
+    const data = JSON.parse(args[0]);
+    if (!EVENTS[name]) this.problems.push(`${name}: not an event of the protocol`);
+    else this.problems.push(...check(data, EVENTS[name]).map((p) => `${name}: ${p}`));
+    const event = { name, data, used: false, at: this.events.length };
+    this.events.push(event);
+    if (name === 'userConnect') this.id = data.user[0].user_id;
+    for (const w of [...this.waiters]) w(event);
+  }
+
+  send(name, fields = {}) {
+    this.socket.emit(name, JSON.stringify({ playerId: this.id, ...fields }));
+  }
+
+  /** The next not yet taken event of that name (and matching pred), waiting if none is in. */
+  next(name, pred = () => true, timeoutMs = 5000) {
+    const fits = (e) => !e.used && e.name === name && pred(e.data);
+    const found = this.events.find(fits);
+    if (found) { found.used = true; return Promise.resolve(found.data); }
+    return new Promise((resolve, reject) => {
+      const waiter = (e) => {
+        if (!fits(e)) return;
+        e.used = true;
+        clearTimeout(timer);
+        this.waiters.splice(this.waiters.indexOf(waiter), 1);
+        resolve(e.data);
+      };
+      const timer = setTimeout(() => {
+        this.waiters.splice(this.waiters.indexOf(waiter), 1);
+        reject(new Error(`${this.id}: no ${name} within ${timeoutMs} ms; last events: ${this.events.slice(-8).map((e) => e.name).join(', ')}`));
+      }, timeoutMs);
+      this.waiters.push(waiter);
+    });
+  }
+
+  /** Every event of that name received so far. */
+  all(name) { return this.events.filter((e) => e.name === name).map((e) => e.data); }
+
+  names() { return this.events.map((e) => e.name); }
+
+  /** Resolves once the socket's disconnect is done (server side sees it right after). */
+  close() {
+    return new Promise((resolve) => {
+      if (!this.socket.connected) { this.socket.close(); resolve(); return; }
+      this.socket.once('disconnect', () => resolve());
+      this.socket.close();
+    });
+  }
+}
+
+function connect(url, userid, extra = {}) {
+  return new TestClient(url, { gametype: 'matchfinding', userid, ...extra });
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+/** Waits until pred() holds, checking every few milliseconds. */
+async function until(pred, timeoutMs = 5000, what = 'condition') {
+  const end = Date.now() + timeoutMs;
+  while (!pred()) {
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await sleep(5);
+  }
+}
+
+module.exports = { startServer, connect, sleep, until, SPEED };

@@ -4,6 +4,7 @@
 const DURATIONS = Object.freeze({
   searchTick: 1,            // "partnerSearchingTimerAction" period
   minSearchBeforePair: 3,   // two searchers are paired no sooner than this after the later one began
+  anyPartnerAfter: 8,       // until then only two whose interests suit each other are paired
   botAfter: 15,             // default of --bot-after
   challengeWait: 30,        // how long a challenge waits for the named partner
   pairReveal: 3,            // "playerFoundAction" -> "gameStartPlayerDataAction"

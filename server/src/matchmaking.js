@@ -1,7 +1,8 @@
 'use strict';
 // Finding a partner. A random search pairs two searching players once both have searched for a
-// few seconds, preferring two whose interests suit each other; after --bot-after seconds alone
-// the searcher is offered the bot. A challenge waits for the one person it names.
+// few seconds: at first only two whose interests suit each other, after a longer wait anyone.
+// After --bot-after seconds alone the searcher is offered the bot. A challenge waits for the one
+// person it names.
 
 const { OUT } = require('./wire');
 const { chooseBot } = require('./bot');
@@ -30,12 +31,16 @@ class Matchmaking {
     this.searchers.set(player.id, player);
     log.info(`${player.id}: ${kind === 'random' ? 'searching' : `challenging ${targetId}`}`);
 
+    // search.elapsed is the time searched as of the last tick, so a player counts as having
+    // searched 3 s only once their tick of 3 has gone out.
     const tick = () => {
       player.send(OUT.SEARCH_TIMER, { timer: search.elapsed });
       this._tryPair();
       if (player.search !== search) return;
-      search.elapsed += durations.searchTick;
-      search.timers.after(durations.searchTick, tick);
+      search.timers.after(durations.searchTick, () => {
+        search.elapsed += durations.searchTick;
+        tick();
+      });
     };
     if (kind === 'random') {
       search.timers.after(this.ctx.botAfter, () => this._offerBot(player));
@@ -69,11 +74,11 @@ class Matchmaking {
       return this._pair(a, b, 'challenge');
     }
     const free = list.filter((p) => p.search.kind === 'random' && this._ready(p) && !this._challengedByOther(p));
+    const suits = (x, y) => x.profile.interest === y.profile.gender && y.profile.interest === x.profile.gender;
+    const longWaiting = (x) => x.search.elapsed >= this.ctx.durations.anyPartnerAfter;
     for (const a of free) {
-      const others = free.filter((b) => b !== a);
-      if (!others.length) continue;
-      const suits = (x, y) => x.profile.interest === y.profile.gender && y.profile.interest === x.profile.gender;
-      return this._pair(a, others.find((b) => suits(a, b)) || others[0], 'random');
+      const b = free.find((o) => o !== a && suits(a, o)) || free.find((o) => o !== a && longWaiting(a) && longWaiting(o));
+      if (b) return this._pair(a, b, 'random');
     }
     return undefined;
   }

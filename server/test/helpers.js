@@ -96,3 +96,34 @@ async function until(pred, timeoutMs = 5000, what = 'condition') {
 }
 
 module.exports = { startServer, connect, sleep, until, SPEED };
+
+/** Connects two players who pick `firstGame` (optional) and waits until they are paired. */
+async function pairUp(srv, idA, idB, { firstGame, extraA = {}, extraB = {} } = {}) {
+  const a = connect(srv.url, idA, extraA);
+  const b = connect(srv.url, idB, extraB);
+  await Promise.all([a.next('userConnect'), b.next('userConnect')]);
+  if (firstGame) {
+    a.send('playerGameSelect', { selectedGameName: firstGame });
+    b.send('playerGameSelect', { selectedGameName: firstGame });
+    await Promise.all([a.next('gameSelectionDoneAction'), b.next('gameSelectionDoneAction')]);
+  }
+  await Promise.all([a.next('playerFoundAction'), b.next('playerFoundAction')]);
+  return [a, b];
+}
+
+/** Connects one player and takes the bot when it is offered. */
+async function playBot(srv, id, { firstGame } = {}) {
+  const c = connect(srv.url, id);
+  await c.next('userConnect');
+  if (firstGame) {
+    c.send('playerGameSelect', { selectedGameName: firstGame });
+    await c.next('gameSelectionDoneAction');
+  }
+  const offer = await c.next('playerNotFoundAction');
+  c.send('PlayWithAI', { BotPlayerName: offer.BotPlayerName });
+  const start = await c.next('gameStartPlayerDataAction');
+  return { client: c, offer, start };
+}
+
+module.exports.pairUp = pairUp;
+module.exports.playBot = playBot;

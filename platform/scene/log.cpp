@@ -19,6 +19,10 @@ void Trace(std::string_view where, std::string_view what) {
   if (verbose) Print("", where, what);
 }
 
+void TraceIf(bool enabled, std::string_view where, std::string_view what) {
+  if (enabled) Print("", where, what);
+}
+
 void Warn(std::string_view where, std::string_view what) { Print("warning: ", where, what); }
 
 }  // namespace vg::log

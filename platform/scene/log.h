@@ -10,6 +10,8 @@ bool Verbose();
 
 // "[where] what" when verbose.
 void Trace(std::string_view where, std::string_view what);
+// "[where] what" when the component's own trace switch (its isLogsEnable setting) is on.
+void TraceIf(bool enabled, std::string_view where, std::string_view what);
 // "[where] what" always: something arrived that could not be used and was dropped.
 void Warn(std::string_view where, std::string_view what);
 

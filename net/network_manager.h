@@ -1,0 +1,48 @@
+#pragma once
+// NetworkManager: asks the host app for the handshake when the scene has loaded, opens the
+// Socket.IO connection with the session's query, and owns it for the life of the scene.
+#include <memory>
+#include <string>
+
+#include "core/enums.h"
+#include "net/socket_connection.h"
+#include "platform/scene/component.h"
+
+namespace vg {
+
+class NetworkManager : public Component {
+ public:
+  // Component settings.
+  bool isLogsEnable = false;
+  SocketConnectionFactory connectionFactory;
+  float handshakeRetrySeconds = 2;  // an empty handshake is asked for again this often
+
+  // State, read by the listener and the emitter.
+  std::shared_ptr<SocketConnection> socketManager;  // also the socket of its default namespace
+  SocketConnection* socket() const { return socketManager.get(); }
+  std::string playerUserID;
+  std::string opponentUserID;
+  std::string gameTypeAndPlayerData;
+
+  void ConnectServer(EnumGameType gameType, const std::string& playerId, const std::string& opponentId);
+  static QueryParameters ConnectQuery(EnumGameType gameType, const std::string& playerId,
+                                      const std::string& opponentId);
+
+  // Channel handlers.
+  void ManageReconnectingSocket();
+  void ManageDisconnectingSocket();
+  std::string ReturnOpwnPlayerCustomID();
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  void OnSceneLoaded();
+  Routine GettingUserCustomIDFromNativeAndroid();
+  void ReadHandshake();
+  void OnConnect();
+  void OnDisconnect();
+  void OnError(const SocketError& error);
+};
+
+}  // namespace vg

@@ -1,0 +1,76 @@
+#include "net/network_listner.h"
+
+#include <set>
+
+#include "core/constants.h"
+#include "tests/net/net_fixture.h"
+
+namespace vg::testing {
+namespace {
+
+// Records what reaches one server-event channel while it is subscribed.
+struct ChannelProbe : Component {
+  HubChannel<NetworkActionManager::ServerEvent>* channel = nullptr;
+  std::vector<std::string> received;
+  void OnEnable() override { Subscribe<&ChannelProbe::On>(*channel); }
+  void On(const SocketArgs& args) { received.push_back(FirstArgText(args)); }
+};
+
+struct ListenerTest : NetFixture {
+  ChannelProbe& Probe(HubChannel<NetworkActionManager::ServerEvent>& channel) {
+    GameObject& o = services.AddChild("Probe");
+    o.SetActive(false);  // wakes once its channel is set
+    auto& probe = o.AddComponent<ChannelProbe>();
+    probe.channel = &channel;
+    o.SetActive(true);
+    return probe;
+  }
+};
+
+TEST_F(ListenerTest, EveryServerEventReachesItsOwnChannelUnchanged) {
+  Start(R"({"playerId":"p1"})");
+  server.Last().Connect();
+  std::set<std::string_view> names;
+  for (const ServerEventRoute& route : SERVER_EVENT_ROUTES) {
+    names.insert(route.event);
+    auto& probe = Probe(NetworkActionManager::Get().*route.channel);
+    const std::string payload = R"({"event":")" + std::string(route.event) + R"(","answer":"हाँ"})";
+    EXPECT_TRUE(server.Last().Deliver(std::string(route.event), payload)) << route.event;
+    EXPECT_EQ(probe.received, std::vector<std::string>{payload}) << route.event;
+    probe.SetEnabled(false);
+  }
+  EXPECT_EQ(names.size(), 42u);  // no name routed twice
+  EXPECT_EQ(SERVER_EVENT_ROUTES.front().event, RegisterEventsConstants::USER_CONNECT);
+  EXPECT_EQ(SERVER_EVENT_ROUTES.back().event, RegisterEventsConstants::CHAT_GAME_RESUME_ACTION);
+}
+
+TEST_F(ListenerTest, NamesMatchExactlyAndEventsWithoutAConsumerAreDropped) {
+  Start(R"({"playerId":"p1"})");
+  server.Last().Connect();
+  auto& probe = Probe(NetworkActionManager::Get().UserConnectData);
+  EXPECT_FALSE(server.Last().Deliver("UserConnect", "{}"));
+  EXPECT_TRUE(server.Last().Deliver("partnerSearchingTimerAction", R"({"timer":3})"));  // nobody listens
+  EXPECT_TRUE(server.Last().Deliver("delayBetweenTwoGameAction", "{}"));
+  EXPECT_TRUE(probe.received.empty());
+}
+
+TEST_F(ListenerTest, EachEventIsHandledOnceAfterReconnections) {
+  Start(R"({"playerId":"p1"})");
+  auto& probe = Probe(NetworkActionManager::Get().UserConnectData);
+  server.Last().Connect();
+  server.Last().Disconnect();
+  server.Last().Connect();  // the client reconnected by itself: a second connect, same socket
+  EXPECT_EQ(server.Last().registrations["userConnect"], 2);
+  server.Last().Deliver("userConnect", "{}");
+  EXPECT_EQ(probe.received.size(), 1u);
+
+  NetworkActionManager::Get().DisconnectSocketManually.Publish();
+  NetworkActionManager::Get().ReconnectSocketManually.Publish();
+  server.Last().Connect();  // a new socket
+  EXPECT_EQ(server.connections.size(), 2u);
+  server.Last().Deliver("userConnect", "{}");
+  EXPECT_EQ(probe.received.size(), 2u);
+}
+
+}  // namespace
+}  // namespace vg::testing

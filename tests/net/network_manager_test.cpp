@@ -1,0 +1,145 @@
+#include "net/network_manager.h"
+
+#include "core/constants.h"
+#include "tests/net/net_fixture.h"
+
+namespace vg::testing {
+namespace {
+
+using ConnectQueryTest = NetFixture;
+
+TEST_F(ConnectQueryTest, HandshakeDecidesTheQuery) {
+  struct Case {
+    const char* handshake;
+    QueryParameters expected;
+  };
+  const Case cases[] = {
+      {R"({"gametype":"gamechallenge","playerId":"p1","opponentId":"p2"})",
+       {{"gametype", "gamechallenge"}, {"userid", "p1"}, {"opponentid", "p2"}}},
+      {R"({"gametype":"gamechallenge","playerId":"p1"})", {{"gametype", "gamechallenge"}, {"userid", "p1"}}},
+      {R"({"playerId":"p1"})", {{"gametype", "matchfinding"}, {"userid", "p1"}}},
+      {R"({"gametype":"GameChallenge","playerId":"p1","opponentId":"p2"})",
+       {{"gametype", "matchfinding"}, {"userid", "p1"}}},
+      {R"({"gametype":"matchfinding","playerId":"p1","opponentId":"p2"})",
+       {{"gametype", "matchfinding"}, {"userid", "p1"}}},
+      {R"({"playerId":42})", {{"gametype", "matchfinding"}, {"userid", "42"}}},
+      {"not json at all", {{"gametype", "matchfinding"}, {"userid", ""}}},
+      {"{}", {{"gametype", "matchfinding"}, {"userid", ""}}},
+  };
+  for (const Case& c : cases) {
+    StaticData::gameType = EnumGameType::matchfinding;
+    InMemorySocketServer local;
+    Scene s;
+    GameObject& o = s.Root().AddChild("Services");
+    auto& m = o.AddComponent<NetworkManager>();
+    auto& h = o.AddComponent<GameInNativeAndroidManager>();
+    m.connectionFactory = local.Factory();
+    std::string text = c.handshake;
+    h.getcustomerId = [&] { return text; };
+    // SetGameType has no subscriber here (the coordinator serves it); mirror what it does.
+    struct GameTypeSink : Component {
+      void OnEnable() override { Subscribe<&GameTypeSink::Set>(ActionManager::Get().SetGameType); }
+      void Set(EnumGameType t) { StaticData::gameType = t; }
+    };
+    o.AddComponent<GameTypeSink>();
+    s.Load();
+    s.Tick(0.016f);
+    ASSERT_EQ(local.connections.size(), 1u) << c.handshake;
+    EXPECT_EQ(local.Last().query, c.expected) << c.handshake;
+    EXPECT_EQ(local.Last().endpoint, NetworkConstants::SocketEndpoint());
+    EXPECT_EQ(local.Last().openCount, 1);
+  }
+}
+
+TEST_F(ConnectQueryTest, EmptyHandshakeKeepsAskingEveryTwoSecondsThenConnects) {
+  bool loadingShown = false;
+  struct PanelProbe : Component {
+    bool* shown;
+    void OnEnable() override { Subscribe<&PanelProbe::On>(ActionManager::Get().OnEnableOneUIPanel); }
+    void On(UIPanelEnum p) { *shown |= p == UIPanelEnum::LoadingPanel; }
+  };
+  services.AddComponent<PanelProbe>().shown = &loadingShown;
+  Start("");
+  EXPECT_TRUE(loadingShown);
+  EXPECT_EQ(hostAsked, 1);
+  Frames(19);  // 1.9 s
+  EXPECT_EQ(hostAsked, 1);
+  Frames(2);
+  EXPECT_EQ(hostAsked, 2);
+  EXPECT_TRUE(server.connections.empty());
+  handshake = R"({"playerId":"late"})";
+  Frames(20);
+  EXPECT_EQ(hostAsked, 3);
+  ASSERT_EQ(server.connections.size(), 1u);
+  EXPECT_EQ(server.Last().QueryValue("userid"), "late");
+}
+
+TEST_F(ConnectQueryTest, ReconnectAfterAChallengeSendsOnlyGametypeAndUserid) {
+  StaticData::gameType = EnumGameType::gamechallenge;
+  Start(R"({"gametype":"gamechallenge","playerId":"p1","opponentId":"p2"})");
+  server.Last().Connect();
+  NetworkActionManager::Get().DisconnectSocketManually.Publish();
+  NetworkActionManager::Get().ReconnectSocketManually.Publish();
+  ASSERT_EQ(server.connections.size(), 2u);
+  EXPECT_EQ(server.Last().query, (QueryParameters{{"gametype", "gamechallenge"}, {"userid", "p1"}}));
+}
+
+TEST_F(ConnectQueryTest, ReconnectWithoutAHandshakeIdUsesTheOwnRecordsCustomId) {
+  Start("{}");
+  user.User_Custom_Id = "custom-9";
+  NetworkActionManager::Get().ReconnectSocketManually.Publish();
+  EXPECT_EQ(server.Last().QueryValue("userid"), "custom-9");
+  EXPECT_EQ(manager.ReturnOpwnPlayerCustomID(), "custom-9");
+}
+
+TEST_F(ConnectQueryTest, DisconnectTwiceOrBeforeAnyConnectionChangesNothing) {
+  NetworkActionManager::Get().DisconnectSocketManually.Publish();  // nothing exists yet
+  Start(R"({"playerId":"p1"})");
+  server.Last().Connect();
+  int resets = 0;
+  struct ResetProbe : Component {
+    int* n;
+    void OnEnable() override {
+      Subscribe<&ResetProbe::On>(ActionManager::Get().OnSocketDisconnectResetGameData);
+    }
+    void On() { ++*n; }
+  };
+  services.AddComponent<ResetProbe>().n = &resets;
+  NetworkActionManager::Get().DisconnectSocketManually.Publish();
+  NetworkActionManager::Get().DisconnectSocketManually.Publish();
+  EXPECT_FALSE(server.Last().connected);
+  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(server.connections.size(), 1u);
+}
+
+TEST_F(ConnectQueryTest, AReplacedConnectionNoLongerSpeaksForTheModule) {
+  Start(R"({"playerId":"p1"})");
+  InMemorySocket& first = server.Last();
+  first.Connect();
+  NetworkActionManager::Get().ReconnectSocketManually.Publish();  // without closing first
+  EXPECT_FALSE(first.connected);  // closed, so two connections never both reconnect
+  int connects = 0;
+  struct ConnectProbe : Component {
+    int* n;
+    void OnEnable() override {
+      Subscribe<&ConnectProbe::On>(NetworkActionManager::Get().OnSuccessfulConnectionToServer);
+    }
+    void On() { ++*n; }
+  };
+  services.AddComponent<ConnectProbe>().n = &connects;
+  first.Connect();  // a late report from the old one
+  EXPECT_EQ(connects, 0);
+  server.Last().Connect();
+  EXPECT_EQ(connects, 1);
+}
+
+TEST_F(ConnectQueryTest, LeavingForTheHostCallsItThenCloses) {
+  Start(R"({"playerId":"p1"})");
+  server.Last().Connect();
+  NetworkActionManager::Get().CallToInitiateGameToNativeAndroid.Publish();
+  EXPECT_EQ(hostExits, 1);
+  EXPECT_FALSE(server.Last().connected);
+}
+
+}  // namespace
+}  // namespace vg::testing

@@ -19,13 +19,15 @@ function sendJson(res, status, body) {
 function readJsonBody(req) {
   return new Promise((resolve) => {
     let size = 0;
+    let tooLarge = false;
     const chunks = [];
     req.on('data', (chunk) => {
       size += chunk.length;
-      if (size > MAX_BODY) { resolve({ error: 'body too large' }); req.destroy(); return; }
-      chunks.push(chunk);
+      if (size > MAX_BODY) tooLarge = true; // read on and drop, so the answer reaches the client
+      else chunks.push(chunk);
     });
     req.on('end', () => {
+      if (tooLarge) { resolve({ error: 'body too large', status: 413 }); return; }
       try {
         const data = JSON.parse(Buffer.concat(chunks).toString('utf8'));
         if (data === null || typeof data !== 'object' || Array.isArray(data)) resolve({ error: 'body is not a JSON object' });
@@ -44,8 +46,8 @@ function createHttpHandler(ctx, stats) {
   const { log, store, profiles } = ctx;
 
   async function like(req, res) {
-    const { data, error } = await readJsonBody(req);
-    if (error) return sendJson(res, 400, { status: 0, message: error });
+    const { data, error, status } = await readJsonBody(req);
+    if (error) return sendJson(res, status || 400, { status: 0, message: error });
     const { playerId, opponentPlayerId, userLike } = data;
     if (!validId(playerId) || !validId(opponentPlayerId) || typeof userLike !== 'boolean') {
       return sendJson(res, 400, { status: 0, message: 'expected "playerId" and "opponentPlayerId" (texts) and "userLike" (true or false)' });
@@ -61,8 +63,8 @@ function createHttpHandler(ctx, stats) {
   }
 
   async function profile(req, res) {
-    const { data, error } = await readJsonBody(req);
-    if (error) return sendJson(res, 400, { status: 0, message: error });
+    const { data, error, status } = await readJsonBody(req);
+    if (error) return sendJson(res, status || 400, { status: 0, message: error });
     if (!validId(data.playerId)) return sendJson(res, 400, { status: 0, message: 'expected "playerId" (a text)' });
     if (!profiles.isKnown(data.playerId)) return sendJson(res, 404, { status: 0, message: 'unknown player' });
     return sendJson(res, 200, profiles.profileResponse(data.playerId));

@@ -65,6 +65,9 @@ class TestClient {
     });
   }
 
+  /** Marks every event of that name received so far as taken, so next() waits for a new one. */
+  drain(name) { for (const e of this.events) if (e.name === name) e.used = true; }
+
   /** Every event of that name received so far. */
   all(name) { return this.events.filter((e) => e.name === name).map((e) => e.data); }
 
@@ -127,3 +130,22 @@ async function playBot(srv, id, { firstGame } = {}) {
 
 module.exports.pairUp = pairUp;
 module.exports.playBot = playBot;
+
+/** Durations for tests that only need a session to end: one question or match per game. */
+const SHORT_SESSION = { yesOrNoQuestions: 1, emojiQuestions: 1, tikoraMatches: 1 };
+
+/** Plays a session to its game over with two autoplayers; resolves with both GameOverActions. */
+async function finishSession(a, b, plans = [{}, {}]) {
+  const { autoplay } = require('./autoplay');
+  const pa = autoplay(a, plans[0]);
+  const pb = autoplay(b, plans[1]);
+  try {
+    return await Promise.all([a.next('GameOverAction', undefined, 20000), b.next('GameOverAction', undefined, 20000)]);
+  } finally {
+    pa.stop();
+    pb.stop();
+  }
+}
+
+module.exports.SHORT_SESSION = SHORT_SESSION;
+module.exports.finishSession = finishSession;

@@ -11,6 +11,17 @@ struct FontHandle {
   bool bold = false;
   explicit operator bool() const { return !id.empty(); }
   friend bool operator==(const FontHandle&, const FontHandle&) = default;
+
+  // The four handles the module uses. Latin text puts Noto Sans first so that digits and
+  // punctuation inside Hindi names keep the Latin shapes; Hindi text puts Devanagari first so
+  // that its danda, digits and spacing come from the Hindi design. Emoji fall back per run.
+  static FontHandle LatinRegular() { return {"latin-regular", LATIN_FAMILIES, false}; }
+  static FontHandle LatinBold() { return {"latin-bold", LATIN_FAMILIES, true}; }
+  static FontHandle HindiRegular() { return {"hindi-regular", HINDI_FAMILIES, false}; }
+  static FontHandle HindiBold() { return {"hindi-bold", HINDI_FAMILIES, true}; }
+
+  static constexpr const char* LATIN_FAMILIES = "Noto Sans, Noto Sans Devanagari";
+  static constexpr const char* HINDI_FAMILIES = "Noto Sans Devanagari, Noto Sans";
 };
 
 }  // namespace vg

@@ -1,0 +1,131 @@
+#pragma once
+// Text layout and rasterising with Pango over an app-owned fontconfig.
+//
+// [SECTION] TextStyle, TextRequest   what a label asks for
+// [SECTION] RenderedText             a laid-out text as a texture with its metrics
+// [SECTION] TextEngine               fonts, layouts, and the cache of rendered texts
+//
+// The fonts are Noto Sans, Noto Sans Devanagari and Noto Color Emoji, loaded into a fontconfig
+// configuration of our own, so a machine's other fonts never change how the module looks. Pango
+// shapes each run with HarfBuzz and falls back per run along the family list, so Latin names and
+// digits inside Hindi text and emoji inside either need nothing special.
+//
+// Everything here runs on the main thread.
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/texture.h"
+#include "platform/scene/math.h"
+#include "platform/text/font.h"
+
+typedef struct _PangoLayout PangoLayout;
+typedef struct _PangoContext PangoContext;
+typedef struct _PangoFontMap PangoFontMap;
+typedef struct _FcConfig FcConfig;
+
+namespace vg {
+
+// [SECTION] TextStyle, TextRequest
+
+enum class HAlign : std::uint8_t { Left, Center, Right };
+enum class VAlign : std::uint8_t { Top, Middle, Bottom };
+
+struct TextStyle {
+  FontHandle font = FontHandle::LatinRegular();
+  float size = 40;  // canvas units
+  Color color;      // the colour of untagged text; its alpha is applied when drawn, not here
+  HAlign align = HAlign::Left;
+  bool wrap = true;
+  bool richText = true;
+  friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+struct TextRequest {
+  std::string text;
+  TextStyle style;
+  float width = 0;   // wrap width in canvas units; 0 or less lays out one line per paragraph
+  float scale = 1;   // device pixels per canvas unit: the texture is made at this resolution
+};
+
+// [SECTION] RenderedText
+
+struct RenderedText {
+  TextureRef texture;  // null when nothing is visible (empty or blank text)
+  // All in canvas units, relative to the layout's origin (the top left of its first line box).
+  Rect bounds;         // where the texture goes
+  Rect logical;        // the text's line boxes: what alignment and measuring use
+  float scale = 1;
+  std::size_t Bytes() const { return texture ? texture->rgba.size() : 0; }
+};
+
+// [SECTION] TextEngine
+
+struct LayoutDeleter {
+  void operator()(PangoLayout* layout) const;
+};
+using LayoutPtr = std::unique_ptr<PangoLayout, LayoutDeleter>;
+
+class TextEngine {
+ public:
+  // The process-wide engine, created on first use (loading the fonts takes a few milliseconds).
+  static TextEngine& Instance();
+
+  TextEngine();
+  ~TextEngine();
+  TextEngine(const TextEngine&) = delete;
+  TextEngine& operator=(const TextEngine&) = delete;
+
+  // Every font file was found and loaded.
+  bool HasAllFonts() const { return missingFonts_.empty(); }
+  const std::vector<std::string>& LoadedFontFiles() const { return loadedFiles_; }
+  const std::vector<std::string>& MissingFonts() const { return missingFonts_; }
+
+  // A fresh layout of the request, text and attributes set, at the request's scale. For
+  // inspection (tests read glyphs from it) and for the rasteriser.
+  LayoutPtr CreateLayout(const TextRequest& request) const;
+
+  // The request rendered, from the cache when the same text, style, width and scale were
+  // rendered before. The texture is straight-alpha RGBA.
+  std::shared_ptr<const RenderedText> Render(const TextRequest& request);
+
+  struct CacheStats {
+    std::size_t entries = 0;
+    std::size_t bytes = 0;
+    std::uint64_t hits = 0;
+    std::uint64_t misses = 0;
+  };
+  CacheStats Stats() const { return stats_; }
+  // Least recently used entries go once the textures pass this many bytes (default 64 MiB).
+  void SetCacheLimit(std::size_t bytes);
+  void ClearCache();
+
+ private:
+  struct Entry {
+    std::string key;
+    std::shared_ptr<const RenderedText> value;
+  };
+  std::shared_ptr<const RenderedText> Rasterise(const TextRequest& request) const;
+  void Evict();
+
+  FcConfig* config_ = nullptr;
+  PangoFontMap* fontMap_ = nullptr;
+  PangoContext* context_ = nullptr;
+  std::vector<std::string> loadedFiles_;
+  std::vector<std::string> missingFonts_;
+
+  std::list<Entry> lru_;  // most recently used first
+  std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+  std::size_t limitBytes_ = 64u << 20;
+  CacheStats stats_;
+};
+
+// Straight-alpha RGBA bytes from Cairo's premultiplied, native-endian ARGB32 words.
+void UnpremultiplyArgb32(const std::uint8_t* argb, int width, int height, int stride,
+                         std::uint8_t* rgbaOut);
+
+}  // namespace vg

@@ -5,6 +5,7 @@
 const { parseOptions, USAGE } = require('./src/options');
 const { createGameServer } = require('./src/app');
 const { createLogger } = require('./src/log');
+const { buildAssets } = require('./src/build_assets');
 
 let options;
 try {
@@ -20,6 +21,14 @@ if (options.help) {
 
 const log = createLogger({ quiet: options.quiet });
 if (!/^(127\.|::1$|localhost$)/.test(options.host)) log.warn(`binding ${options.host}: reachable from other machines`);
+
+// The pictures are generated, not committed: render whatever is missing before serving.
+try {
+  const n = buildAssets();
+  if (n) log.info(`rendered ${n} picture(s)`);
+} catch (err) {
+  log.error(`pictures missing: ${err.message}`);
+}
 
 let server;
 try {

@@ -105,6 +105,11 @@ function createGameServer(options = {}) {
 
   function dispatch(player, event, args) {
     if (players.get(player.id) !== player) return;
+    const admitted = player.admit();
+    if (admitted !== 'ok') {
+      if (admitted === 'first-drop') log.warn(`${player.id}: too many events; dropping the rest of this second`);
+      return;
+    }
     const spec = IN[event];
     if (!spec) { log.warn(`${player.id}: unknown event ${JSON.stringify(String(event).slice(0, 80))} ignored`); return; }
     const { data, error } = parsePayload(args);

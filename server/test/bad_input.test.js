@@ -99,3 +99,19 @@ test('emoji answers: only the right one counts, once, in either language', async
   assert.equal(a.all('emojiAnswerAction').length, 2);
   await Promise.all([a.close(), b.close()]);
 });
+
+test('a flood of events is cut off and the game goes on', async (t) => {
+  const srv = await startServer();
+  t.after(() => srv.close());
+  const [a, b] = await pairUp(srv, 'u1005', 'u1006');
+  for (let k = 0; k < 500; k += 1) a.send('sendChatMessage', { message: `spam ${k}` });
+  await until(() => srv.logs.some((l) => /u1005: too many events/.test(l)), 2000, 'the flood log line');
+  await new Promise((r) => setTimeout(r, 100));
+  const relayed = b.all('reciveChatMessage').length;
+  assert.ok(relayed >= 50 && relayed <= 100, `${relayed} relayed`);
+  assert.equal(srv.logs.filter((l) => /too many events/.test(l)).length <= 2, true, 'logged once per second');
+  await new Promise((r) => setTimeout(r, 1000));
+  b.send('sendChatMessage', { message: 'still here' });
+  assert.equal((await a.next('reciveChatMessage', (m) => m.chatData.message === 'still here')).chatData.playerId, 'u1006');
+  await Promise.all([a.close(), b.close()]);
+});

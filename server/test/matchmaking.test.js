@@ -13,7 +13,7 @@ test('random search', async (t) => {
 
   await t.test('two searchers are paired no sooner than 3 s after the later one began', async () => {
     const a = connect(srv.url, 'u1001');
-    await sleep(gameSeconds(2));
+    await a.next('partnerSearchingTimerAction', (e) => e.timer === 2);
     const b = connect(srv.url, 'u1002');
     const [fa, fb] = await Promise.all([a.next('playerFoundAction'), b.next('playerFoundAction')]);
     assert.equal(fa.playerData.playerId, 'u1002');

@@ -110,8 +110,8 @@ function createGameServer(options = {}) {
       if (admitted === 'first-drop') log.warn(`${player.id}: too many events; dropping the rest of this second`);
       return;
     }
-    const spec = IN[event];
-    if (!spec) { log.warn(`${player.id}: unknown event ${JSON.stringify(String(event).slice(0, 80))} ignored`); return; }
+    const known = IN[event];
+    if (!known) { log.warn(`${player.id}: unknown event ${JSON.stringify(String(event).slice(0, 80))} ignored`); return; }
     const { data, error } = parsePayload(args);
     if (error) { log.warn(`${player.id}: ${event} ignored: ${error}`); return; }
     if (data.playerId !== player.id) { log.warn(`${player.id}: ${event} ignored: "playerId" ${JSON.stringify(data.playerId)} is not the sender`); return; }

@@ -201,6 +201,8 @@ function createGameServer(options = {}) {
   const server = tls
     ? https.createServer({ cert: fs.readFileSync(options.tlsCert), key: fs.readFileSync(options.tlsKey) }, handler)
     : http.createServer(handler);
+  server.headersTimeout = 10000;
+  server.requestTimeout = 15000;
   const io = new Server(server, { path: '/socket.io/', serveClient: false, maxHttpBufferSize: 64 * 1024, cors: { origin: false } });
   io.on('connection', onConnection);
 

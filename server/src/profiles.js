@@ -6,6 +6,8 @@ const { hashText } = require('./rng');
 const { LANGUAGE_ENGLISH, LANGUAGE_HINDI } = require('./wire');
 const { profilePicturePath, guestPicturePath } = require('./assets');
 
+const MAX_SEEN = 10000;
+
 const opposite = (gender) => (gender === 'Male' ? 'Female' : 'Male');
 
 class Profiles {
@@ -54,7 +56,12 @@ class Profiles {
     };
   }
 
-  markSeen(id) { this.seen.add(id); }
+  markSeen(id) {
+    this.seen.delete(id);
+    this.seen.add(id);
+    // Guest ids are new on every connection; keep the most recent ones only.
+    if (this.seen.size > MAX_SEEN) this.seen.delete(this.seen.values().next().value);
+  }
 
   /** Ids the profile endpoint answers for: demo players and everyone who has connected or played. */
   isKnown(id) { return this.demo.has(id) || this.seen.has(id) || this.store.knows(id); }

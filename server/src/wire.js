@@ -22,7 +22,7 @@ const OUT = Object.freeze({
   GAME_START_DATA: 'gameStartPlayerDataAction',
   COUNTER_START: 'counterStartAction',
   COUNTER_OVER: 'counterOverGameStartAction',
-  DELAY_BETWEEN_GAMES: 'delayBetweenTwoGameAction',
+  DELAY_BETWEEN_GAMES: 'delayBetweenTwoGameAction', // known to the module, which ignores it; never sent
   PLAYER_EXIT_ROOM: 'playerExitRoomAction',
   WAIT_FOR_PARTNER_NEXT_ROUND: 'playerWaitToPartnerPressBTNAction',
   NEXT_GAME: 'nextGameWillPlayedAction',
@@ -59,11 +59,12 @@ const OUT = Object.freeze({
 
 // Events the server accepts. `bot` says which kind of game an event name belongs to:
 // true for the bot variants, false for the names that have a bot variant, absent otherwise.
+// Both exit names are taken in every kind of game: leaving is never refused.
 const IN = Object.freeze({
   playerGameSelect: {},
   checkYesOrNoGameAnswer: {},
-  exitFromGame: { bot: false, any: true },
-  exitFromGameAI: { bot: true, any: true },
+  exitFromGame: {},
+  exitFromGameAI: {},
   findNewPartener: {},
   PlayWithAI: {},
   sendChatMessage: {},

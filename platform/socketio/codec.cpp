@@ -1,0 +1,155 @@
+#include "platform/socketio/codec.h"
+
+#include <limits>
+
+#include "platform/json/json.h"
+
+namespace vg {
+namespace {
+
+DecodeResult Fail(std::string why) { return DecodeResult{std::nullopt, std::move(why)}; }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::optional<std::int64_t> NonNegative(const nlohmann::json& open, const char* key) {
+  const auto it = open.find(key);
+  if (it == open.end() || !it->is_number_integer() || it->get<std::int64_t>() < 0)
+    return std::nullopt;
+  return it->get<std::int64_t>();
+}
+
+DecodeResult DecodeOpen(std::string_view data) {
+  const std::optional<nlohmann::json> open = TryParseJson(data);
+  if (!open || !open->is_object()) return Fail("open packet without a JSON object");
+  const auto sid = open->find("sid");
+  const auto interval = NonNegative(*open, "pingInterval");
+  const auto timeout = NonNegative(*open, "pingTimeout");
+  if (sid == open->end() || !sid->is_string() || !interval || !timeout)
+    return Fail("open packet without sid, pingInterval or pingTimeout");
+  DecodedFrame frame;
+  frame.engine = EnginePacketType::Open;
+  frame.open.sid = sid->get<std::string>();
+  frame.open.pingInterval = *interval;
+  frame.open.pingTimeout = *timeout;
+  frame.open.maxPayload = NonNegative(*open, "maxPayload").value_or(0);
+  return DecodeResult{std::move(frame), {}};
+}
+
+DecodeResult DecodeMessage(std::string_view text) {
+  if (text.empty() || text[0] < '0' || text[0] > '6') return Fail("unknown Socket.IO packet type");
+  DecodedFrame frame;
+  frame.engine = EnginePacketType::Message;
+  frame.packet = static_cast<SocketPacketType>(text[0] - '0');
+  std::size_t at = 1;
+
+  if (frame.packet == SocketPacketType::BinaryEvent || frame.packet == SocketPacketType::BinaryAck)
+    return Fail("binary packets are not supported");
+
+  if (at < text.size() && text[at] == '/') {
+    const std::size_t comma = text.find(',', at);
+    frame.nsp = std::string(text.substr(at, comma == std::string_view::npos ? comma : comma - at));
+    at = comma == std::string_view::npos ? text.size() : comma + 1;
+  }
+  if (at < text.size() && IsDigit(text[at])) {
+    std::uint64_t id = 0;
+    for (; at < text.size() && IsDigit(text[at]); ++at) {
+      if (id > (std::numeric_limits<std::uint64_t>::max() - 9) / 10)
+        return Fail("acknowledgement id out of range");
+      id = id * 10 + std::uint64_t(text[at] - '0');
+    }
+    frame.ackId = id;
+  }
+
+  nlohmann::json payload;  // null when there is none
+  if (at < text.size()) {
+    std::optional<nlohmann::json> parsed = TryParseJson(text.substr(at));
+    if (!parsed) return Fail("payload is not JSON");
+    payload = std::move(*parsed);
+  }
+
+  switch (frame.packet) {
+    case SocketPacketType::Connect:
+      if (!payload.is_null() && !payload.is_object()) return Fail("connect payload is not an object");
+      break;
+    case SocketPacketType::Disconnect:
+      if (!payload.is_null()) return Fail("disconnect packet with a payload");
+      break;
+    case SocketPacketType::ConnectError:
+      if (!payload.is_object() && !payload.is_string()) return Fail("connect error without a reason");
+      break;
+    case SocketPacketType::Event:
+      if (!payload.is_array() || payload.empty() || !payload[0].is_string())
+        return Fail("event payload is not an array starting with a name");
+      frame.event = payload[0].get<std::string>();
+      frame.args.assign(std::make_move_iterator(payload.begin() + 1),
+                        std::make_move_iterator(payload.end()));
+      return DecodeResult{std::move(frame), {}};
+    case SocketPacketType::Ack:
+      if (!frame.ackId || !payload.is_array()) return Fail("acknowledgement without id or array");
+      frame.args.assign(std::make_move_iterator(payload.begin()),
+                        std::make_move_iterator(payload.end()));
+      return DecodeResult{std::move(frame), {}};
+    default:
+      break;
+  }
+  frame.data = std::move(payload);
+  return DecodeResult{std::move(frame), {}};
+}
+
+}  // namespace
+
+DecodeResult DecodeFrame(std::string_view text) {
+  if (text.empty()) return Fail("empty frame");
+  const std::string_view data = text.substr(1);
+  DecodedFrame frame;
+  switch (text[0]) {
+    case '0':
+      return DecodeOpen(data);
+    case '4':
+      return DecodeMessage(data);
+    case '1':
+      frame.engine = EnginePacketType::Close;
+      break;
+    case '2':
+      frame.engine = EnginePacketType::Ping;
+      break;
+    case '3':
+      frame.engine = EnginePacketType::Pong;
+      break;
+    case '5':
+      frame.engine = EnginePacketType::Upgrade;
+      break;
+    case '6':
+      frame.engine = EnginePacketType::Noop;
+      break;
+    default:
+      return Fail("unknown Engine.IO packet type");
+  }
+  return DecodeResult{std::move(frame), {}};
+}
+
+std::string EncodePong() { return "3"; }
+std::string EncodeConnect() { return "40"; }
+std::string EncodeDisconnect() { return "41"; }
+
+std::string EncodeEvent(std::string_view event, std::string_view text) {
+  return EncodeEvent(event, SocketArgs{nlohmann::json(std::string(text))});
+}
+
+std::string EncodeEvent(std::string_view event, const SocketArgs& args) {
+  nlohmann::json payload = nlohmann::json::array();
+  payload.push_back(std::string(event));
+  for (const nlohmann::json& arg : args) payload.push_back(arg);
+  return "42" + DumpJson(payload);
+}
+
+std::string ConnectErrorMessage(const nlohmann::json& data) {
+  if (data.is_string()) return data.get<std::string>();
+  if (data.is_object()) {
+    const auto it = data.find("message");
+    if (it != data.end() && it->is_string()) return it->get<std::string>();
+  }
+  return {};
+}
+
+}  // namespace vg

@@ -50,6 +50,7 @@ struct TextRequest {
   TextStyle style;
   float width = 0;   // wrap width in canvas units; 0 or less lays out one line per paragraph
   float scale = 1;   // device pixels per canvas unit: the texture is made at this resolution
+  friend bool operator==(const TextRequest&, const TextRequest&) = default;
 };
 
 // [SECTION] RenderedText

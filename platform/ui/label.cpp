@@ -1,0 +1,90 @@
+#include "platform/ui/label.h"
+
+#include "platform/scene/game_object.h"
+
+namespace vg {
+namespace {
+
+template <class T>
+bool Assign(T& field, T value) {
+  if (field == value) return false;
+  field = std::move(value);
+  return true;
+}
+
+float Fraction(HAlign a) { return a == HAlign::Left ? 0 : a == HAlign::Center ? 0.5f : 1; }
+float Fraction(VAlign a) { return a == VAlign::Top ? 0 : a == VAlign::Middle ? 0.5f : 1; }
+
+}  // namespace
+
+void Label::SetText(std::string text) {
+  if (Assign(text_, std::move(text))) Changed();
+}
+void Label::SetFont(const FontHandle& font) {
+  if (font && Assign(font_, font)) Changed();
+}
+void Label::SetFontSize(float size) {
+  if (Assign(size_, size)) Changed();
+}
+void Label::SetAlignment(HAlign horizontal, VAlign vertical) {
+  if (Assign(align_, horizontal) | Assign(valign_, vertical)) Changed();
+}
+void Label::SetWrap(bool wrap) {
+  if (Assign(wrap_, wrap)) Changed();
+}
+void Label::SetRichText(bool rich) {
+  if (Assign(richText_, rich)) Changed();
+}
+
+TextStyle Label::Style() const {
+  TextStyle s;
+  s.font = font_;
+  s.size = size_;
+  const Color c = GetColor();
+  s.color = Color{c.r, c.g, c.b, 1};  // alpha is a drawing matter; a fade never re-lays the text
+  s.align = align_;
+  s.wrap = wrap_;
+  s.richText = richText_;
+  return s;
+}
+
+TextRequest Label::Request(float width, float scale) const {
+  TextRequest r;
+  r.text = text_;
+  r.style = Style();
+  r.width = wrap_ ? width : 0;
+  r.scale = scale;
+  return r;
+}
+
+Vec2 Label::PreferredSize(float width) {
+  if (width <= 0) width = Object().Rect().Size().x;
+  if (width <= 0) width = ViewOf(Object()).local.w;
+  const auto r = TextEngine::Instance().Render(Request(width, 1));
+  return Vec2{r->logical.w, r->logical.h};
+}
+
+void Label::Paint(Painter& painter, const NodeView& view) {
+  const Color color = DrawColor(view);
+  if (text_.empty() || color.a <= 0) return;
+  TextRequest request = Request(view.local.w, painter.PixelScale());
+  if (!rendered_ || !(request == drawn_)) {
+    rendered_ = TextEngine::Instance().Render(request);
+    drawn_ = std::move(request);
+  }
+  const RenderedText& t = *rendered_;
+  if (!t.texture) return;
+  const Rect& box = view.local;
+  Vec2 origin;
+  // A wrapped layout is as wide as the box and aligns its lines itself; a single line is placed.
+  origin.x = drawn_.width > 0 ? box.x : box.x + (box.w - t.logical.w) * Fraction(align_) - t.logical.x;
+  origin.y = box.y + (box.h - t.logical.h) * Fraction(valign_) - t.logical.y;
+  const Rect dst{origin.x + t.bounds.x, origin.y + t.bounds.y, t.bounds.w, t.bounds.h};
+  const Rect source{0, 0, float(t.texture->width), float(t.texture->height)};
+  // The text's colours are in the texture; only tints and alpha are applied here.
+  Color modulate = Multiply(StateTint(), view.tint);
+  modulate.a = color.a;
+  painter.DrawTexture(t.texture, source, view.toCanvas.Apply(dst), modulate, ShapeStyle{});
+}
+
+}  // namespace vg

@@ -1,0 +1,82 @@
+#!/usr/bin/env node
+// A Socket.IO 4 server on loopback for the client's protocol tests and benchmark, steered by the
+// client itself through control events.
+//
+//   node sio_server.js [--port 0] [--ping-interval ms] [--ping-timeout ms]
+//                      [--tls-cert file --tls-key file] [--greet]
+//
+// Prints "PORT <n>" once listening, then one line per connection: "CONNECTION <json>" with the
+// handshake query exactly as the server parsed it, so tests of the connect query can read it from
+// standard output as well as through the "whatQuery" event. With TLS, "TLS servername=<sni>"
+// follows every TLS handshake.
+//
+// Control events (the argument is a text, as this system's client sends it):
+//   echo <any args>        -> "echo" with the same arguments
+//   emitToClient <json>    -> {"event":name,"args":[...]}: the server emits name with those args
+//   whatQuery              -> "handshakeQuery" with the query as JSON text
+//   disconnectMe           -> the server disconnects the socket (a Socket.IO disconnect packet)
+//   rawFrame <text>        -> the text goes out as one WebSocket frame, bypassing the encoder
+//   freeze                 -> the server goes silent on this connection: no more pings, no more
+//                             packets, and it stops timing the client out; the TCP stays open
+// With --greet each connection is greeted with "welcome" carrying {"sid":...} as text.
+"use strict";
+const fs = require("fs");
+const http = require("http");
+const https = require("https");
+const { Server } = require("socket.io");
+
+function option(name, fallback) {
+  const i = process.argv.indexOf(name);
+  return i >= 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
+}
+
+const certFile = option("--tls-cert", "");
+const keyFile = option("--tls-key", "");
+const web = certFile
+  ? https.createServer({ cert: fs.readFileSync(certFile), key: fs.readFileSync(keyFile) })
+  : http.createServer();
+// The server name a TLS client asked for (SNI), one line per TLS connection.
+web.on("secureConnection", (tls) => process.stdout.write(`TLS servername=${tls.servername || ""}\n`));
+const io = new Server(web, {
+  pingInterval: Number(option("--ping-interval", "25000")),
+  pingTimeout: Number(option("--ping-timeout", "20000")),
+});
+const greet = process.argv.includes("--greet");
+
+function freeze(conn) {
+  clearTimeout(conn.pingIntervalTimer);
+  clearTimeout(conn.pingTimeoutTimer);
+  conn.pingIntervalTimer = null;
+  conn.pingTimeoutTimer = null;
+  conn.schedulePing = () => {};
+  conn.resetPingTimeout = () => {};
+  conn.sendPacket = () => {};
+}
+
+io.on("connection", (socket) => {
+  const query = { ...socket.handshake.query };
+  delete query.EIO;
+  delete query.transport;
+  process.stdout.write(`CONNECTION ${JSON.stringify(query)}\n`);
+  if (greet) socket.emit("welcome", JSON.stringify({ sid: socket.id }));
+
+  socket.on("echo", (...args) => socket.emit("echo", ...args));
+  socket.on("emitToClient", (text) => {
+    let order;
+    try {
+      order = JSON.parse(text);
+    } catch {
+      return;
+    }
+    socket.emit(order.event, ...(order.args || []));
+  });
+  socket.on("whatQuery", () => socket.emit("handshakeQuery", JSON.stringify(query)));
+  socket.on("disconnectMe", () => socket.disconnect());
+  socket.on("freeze", () => freeze(socket.conn));
+  socket.on("rawFrame", (text) => socket.conn.transport.socket.send(String(text)));
+});
+
+web.listen(Number(option("--port", "0")), "127.0.0.1", () => {
+  process.stdout.write(`PORT ${web.address().port}\n`);
+});
+process.on("SIGTERM", () => process.exit(0));

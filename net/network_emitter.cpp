@@ -39,14 +39,14 @@ void NetworkEmitter::LinkToNetworkManager() {
 
 NetworkEmitter::Message NetworkEmitter::NewMessage() {
   Message m;
-  m["playerId"] = StaticData::userDataStaticObject ? StaticData::userDataStaticObject->User_Id : "";
+  m.AddText("playerId", StaticData::userDataStaticObject ? StaticData::userDataStaticObject->User_Id : "");
   return m;
 }
 
 void NetworkEmitter::Send(std::string_view event, const Message& message, std::string_view botEvent) {
   // Decided at the moment of sending: the bot flag may change between two presses.
   const std::string_view name = StaticData::isPlayingWithBot && !botEvent.empty() ? botEvent : event;
-  const std::string text = message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  const std::string text = message.Text();
   if (!socket || !socket->IsConnected()) {
     log::Warn("NetworkEmitter", "not connected; dropped " + std::string(name) + " " + text);
     return;
@@ -57,7 +57,7 @@ void NetworkEmitter::Send(std::string_view event, const Message& message, std::s
 
 void NetworkEmitter::OnGameSelectionByPlayer(const std::string& gameName) {
   Message m = NewMessage();
-  m["selectedGameName"] = gameName;
+  m.AddText("selectedGameName", gameName);
   Send(C::PLAYER_GAME_SELECT, m);
 }
 
@@ -65,7 +65,7 @@ void NetworkEmitter::OnYesNoAnswerSelected(bool yes) {
   Message m = NewMessage();
   const auto language = StaticData::userDataStaticObject ? StaticData::userDataStaticObject->selectedLanguage
                                                          : EnumSelectedLanguage::English;
-  m["answer"] = std::string(YesOrNoWord(yes, language));
+  m.AddText("answer", std::string(YesOrNoWord(yes, language)));
   Send(C::CHECK_YES_OR_NO_ANSWER, m);
 }
 
@@ -77,19 +77,19 @@ void NetworkEmitter::OnInitiateFindingNewPartner() { Send(C::FINDING_NEW_PARTNER
 
 void NetworkEmitter::OnPlayNowWithAI(const std::string& botName) {
   Message m = NewMessage();
-  m["BotPlayerName"] = botName;
+  m.AddText("BotPlayerName", botName);
   Send(C::PLAY_WITH_AI, m);
 }
 
 void NetworkEmitter::OnSendChatTextMessage(const std::string& text) {
   Message m = NewMessage();
-  m["message"] = text;
+  m.AddText("message", text);
   Send(C::SEND_CHAT_MESSAGE, m);
 }
 
 void NetworkEmitter::OnSendChatEmojiIndex(std::int32_t index) {
   Message m = NewMessage();
-  m["emojiIndex"] = index;
+  m.AddInt("emojiIndex", index);
   Send(C::SEND_CHAT_MESSAGE, m);
 }
 
@@ -97,7 +97,7 @@ void NetworkEmitter::OnPressNextQuestionBtn() { Send(C::NEXT_QUESTION_BTN_PRESS_
 
 void NetworkEmitter::OnTikoraBoxClick(std::int32_t index) {
   Message m = NewMessage();
-  m["index"] = index;
+  m.AddInt("index", index);
   Send(C::CHECK_MOVE_TIKORA_GAME_BOX_CLICK, m, C::CHECK_MOVE_TIKORA_GAME_BOX_CLICK_AI);
 }
 
@@ -117,7 +117,7 @@ void NetworkEmitter::OnPlayAgainRequestRejected() { Send(C::PLAY_AGAIN_REQUEST_R
 
 void NetworkEmitter::OnEmojiGameCheckEnteredAnswer(const std::string& answer) {
   Message m = NewMessage();
-  m["answer"] = answer;
+  m.AddText("answer", answer);
   Send(C::CHECK_GUESS_THE_EMOJI_GAME_ANSWER, m, C::CHECK_GUESS_THE_EMOJI_GAME_ANSWER_AI);
 }
 

@@ -7,9 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "net/socket_connection.h"
+#include "platform/json/json.h"
 #include "platform/scene/component.h"
 
 namespace vg {
@@ -46,7 +45,7 @@ class NetworkEmitter : public Component {
   void OnEnable() override;
 
  private:
-  using Message = nlohmann::ordered_json;
+  using Message = JsonObjectWriter;
   // {"playerId": <own server id>}, ready for further keys in order.
   static Message NewMessage();
   // Sends under botEvent instead of event while playing against the bot, when it has one.

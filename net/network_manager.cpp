@@ -1,27 +1,16 @@
 #include "net/network_manager.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/action_manager.h"
 #include "core/constants.h"
 #include "core/network_action_manager.h"
 #include "core/static_data.h"
+#include "platform/json/json.h"
 #include "platform/scene/log.h"
 #include "platform/scene/scene.h"
 
 namespace vg {
 namespace {
 constexpr std::string_view TAG = "NetworkManager";
-
-// A handshake key read as text: a string as it is, a number as its digits, anything else as "".
-std::string TextOf(const nlohmann::json& object, const char* key) {
-  if (!object.is_object()) return {};
-  const auto it = object.find(key);
-  if (it == object.end()) return {};
-  if (it->is_string()) return it->get<std::string>();
-  if (it->is_number()) return it->dump();
-  return {};
-}
 }  // namespace
 
 void NetworkManager::OnEnable() {
@@ -51,15 +40,15 @@ Routine NetworkManager::GettingUserCustomIDFromNativeAndroid() {
 }
 
 void NetworkManager::ReadHandshake() {
-  // A text that is not JSON reads as an object without keys.
-  const auto handshake = nlohmann::json::parse(gameTypeAndPlayerData, nullptr, false);
-  const std::string gametype = TextOf(handshake, "gametype");
+  // A text that is not JSON reads as an object without keys; every value is read as text.
+  const JsonNode handshake = JsonNode::Parse(gameTypeAndPlayerData);
+  const std::string gametype = handshake["gametype"].ValueAsText();
   if (gametype == ToString(EnumGameType::matchfinding))
     ActionManager::Get().SetGameType.Publish(EnumGameType::matchfinding);
   else if (gametype == ToString(EnumGameType::gamechallenge))
     ActionManager::Get().SetGameType.Publish(EnumGameType::gamechallenge);
-  opponentUserID = TextOf(handshake, "opponentId");
-  playerUserID = TextOf(handshake, "playerId");
+  opponentUserID = handshake["opponentId"].ValueAsText();
+  playerUserID = handshake["playerId"].ValueAsText();
 }
 
 QueryParameters NetworkManager::ConnectQuery(EnumGameType gameType, const std::string& playerId,

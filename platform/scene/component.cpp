@@ -125,7 +125,7 @@ void Component::StepRoutines() {
       case Kind::None:
       case Kind::Frame: ready = true; break;
       case Kind::Seconds: ready = scene.Time() >= p.resumeAt - 1e-9; break;
-      case Kind::Until: ready = !p.condition || p.condition(); break;
+      case Kind::Until: ready = !p.checkCondition || p.checkCondition(p.condition); break;
     }
     if (ready) Resume(state);
   }

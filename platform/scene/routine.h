@@ -10,10 +10,17 @@
 // next frame, when its wait is over: WaitSeconds (scene time), WaitUntil (a condition checked each
 // frame) or NextFrame. Every routine of a component ends when the component is disabled; a routine
 // that disables its own component runs on to its next co_await and then ends.
+//
+// WaitUntil takes a named condition, not a temporary lambda:
+//     auto arrived = [download] { return download->done; };
+//     co_await WaitUntil{arrived};
+// GCC 12 destroys a temporary of a co_await expression twice, which would release a lambda's
+// captures twice; the awaiter therefore only points at a callable that lives in the routine's
+// frame, and the temporary form does not compile.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
-#include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace vg {
@@ -25,8 +32,9 @@ class Routine {
   struct promise_type {
     enum class WaitKind { None, Seconds, Until, Frame };
     WaitKind wait = WaitKind::None;
-    double resumeAt = 0;               // scene time, for Seconds
-    std::function<bool()> condition;   // for Until
+    double resumeAt = 0;                         // scene time, for Seconds
+    const void* condition = nullptr;             // for Until: the callable, in the routine's frame
+    bool (*checkCondition)(const void*) = nullptr;
     const Scene* scene = nullptr;      // set when the routine is started
 
     Routine get_return_object() {
@@ -70,14 +78,27 @@ struct WaitSeconds {
   void await_resume() const noexcept {}
 };
 
-struct WaitUntil {
-  std::function<bool()> condition;
+class WaitUntil {
+ public:
+  template <class F>
+  explicit WaitUntil(const F& condition)
+      : condition_(&condition),
+        check_([](const void* c) { return static_cast<bool>((*static_cast<const F*>(c))()); }) {}
+  template <class F>
+    requires(!std::is_lvalue_reference_v<F>)
+  WaitUntil(F&&) = delete;  // name the condition first (see above)
+
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) noexcept {
+  void await_suspend(Routine::Handle h) const noexcept {
     h.promise().wait = Routine::promise_type::WaitKind::Until;
-    h.promise().condition = std::move(condition);
+    h.promise().condition = condition_;
+    h.promise().checkCondition = check_;
   }
   void await_resume() const noexcept {}
+
+ private:
+  const void* condition_;
+  bool (*check_)(const void*);
 };
 
 struct NextFrame {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "tests/net/net_fixture.h"
+#include "tests/support/net_fixture.h"
 
 namespace vg::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "core/constants.h"
-#include "tests/net/net_fixture.h"
+#include "tests/support/net_fixture.h"
 
 namespace vg::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include "net/network_manager.h"
 
 #include "core/constants.h"
-#include "tests/net/net_fixture.h"
+#include "tests/support/net_fixture.h"
 
 namespace vg::testing {
 namespace {

@@ -23,10 +23,19 @@ struct Host : Component {
   }
   Routine Gate() {
     log.push_back("waiting");
-    co_await WaitUntil{[this] { return flag; }};
+    auto flagged = [this] { return flag; };
+    co_await WaitUntil{flagged};
     log.push_back("through");
     co_await NextFrame{};
     log.push_back("next frame");
+  }
+  // Captures that own something must survive the wait and be released once.
+  Routine HoldShared(std::weak_ptr<int>& observer) {
+    auto shared = std::make_shared<int>(7);
+    observer = shared;
+    auto ready = [shared, this] { return flag && *shared == 7; };
+    co_await WaitUntil{ready};
+    log.push_back("shared " + std::to_string(*shared) + " uses " + std::to_string(shared.use_count()));
   }
   Routine HideSelf() {
     log.push_back("before");
@@ -70,6 +79,17 @@ TEST_F(RoutineTest, WaitUntilAndNextFrame) {
   Frames(1, 0.1f);
   EXPECT_THAT(host.log, ElementsAre("waiting", "through", "next frame"));
   EXPECT_EQ(host.RunningRoutineCount(), 0u);
+}
+
+TEST_F(RoutineTest, AConditionsCapturesLiveUntilTheRoutineEnds) {
+  std::weak_ptr<int> observer;
+  host.StartRoutine(host.HoldShared(observer));
+  Frames(2, 0.1f);
+  EXPECT_FALSE(observer.expired());
+  host.flag = true;
+  Frames(1, 0.1f);
+  EXPECT_THAT(host.log, ElementsAre("shared 7 uses 2"));  // the local and the condition's copy
+  EXPECT_TRUE(observer.expired());
 }
 
 TEST_F(RoutineTest, DisablingTheComponentEndsEveryRoutineAndTheyDoNotComeBack) {

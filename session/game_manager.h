@@ -1,0 +1,93 @@
+#pragma once
+// GameManager: the session coordinator. It owns the three player records for the whole run and
+// moves a session from pairing to play and back. One class, several files by duty:
+//
+// [SECTION] intake.cpp   own player, partner and bot from the server; flags, round counter, haptics
+// [SECTION] flow.cpp     first game, pair data, first round, exits, new partner, app lifecycle
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/records.h"
+#include "platform/scene/component.h"
+#include "platform/socketio/socket_args.h"
+
+namespace vg {
+
+class GameManager : public Component {
+ public:
+  // Component settings.
+  bool isLogsEnable = false;
+  // A picture that fails or does not arrive within this time is replaced by the default picture
+  // of that person's gender, and the intake completes.
+  float pictureTimeoutSeconds = 10;
+  std::function<void()> initVibration;  // the device's vibration facility
+  std::function<void()> vibrate;
+
+  // The records, published in StaticData when the component starts.
+  UserDataObject playerDataObject;
+  PartnerDataObject matchingPartnerDataObject;
+  BotPlayerDataObject botPlayerDataObject;
+
+  // Session flags and the round counter; their start values are settings.
+  bool isThisBeginingOfGameplay = false;
+  bool isPlayAgainTimerOver = false;
+  bool isGameplayWithSameOpponent = false;
+  std::int32_t totalCategoriesOfGamesIncludedInGameApp = 0;
+  std::int32_t totalGameCategoriesPlayedTillNow = 0;
+  bool isAppInPauseState = false;
+
+  // [SECTION] intake.cpp
+  void SetUserData(const SocketArgs& args);
+  void SetPartnerData(const SocketArgs& args);
+  void ManageSetBotOnNoPlayerFound(const SocketArgs& args);
+  void ResetGameDataDisconnectedSocket();
+  void SetGameType(EnumGameType type);
+  void ManageBoolIsNewGameplay(bool value) { isThisBeginingOfGameplay = value; }
+  bool ManageToCheckIfBeginingOfGameplay() { return isThisBeginingOfGameplay; }
+  void ManageBoolIsPlayAgainTimerOver(bool value) { isPlayAgainTimerOver = value; }
+  bool ManageToCheckIsPlayAgainTimerOver() { return isPlayAgainTimerOver; }
+  void ManageBoolIsGameplayWithSameOpponentPlayer(bool value) { isGameplayWithSameOpponent = value; }
+  bool ManageToCheckIsGameplayWithSameopponentPlayer() { return isGameplayWithSameOpponent; }
+  void SetValueOfTotalCategoriesOfGamesPlayed(std::int32_t value) { totalGameCategoriesPlayedTillNow = value; }
+  void ManageTotalCategoriesOfGamesPlayed();
+  std::int32_t GetTotalCategoriesOfGamesPlayed() { return totalGameCategoriesPlayedTillNow; }
+  std::int32_t GetTotalCategoriesOfGamesInGameApp() { return totalCategoriesOfGamesIncludedInGameApp; }
+  void InitiateHapticFeedback();
+
+  // First name: the text before the first blank, cut to 10 UTF-16 code units; last name: what
+  // follows the blank. A name without a blank is both.
+  static void SplitName(const std::string& fullName, std::string& firstName, std::string& lastName);
+
+  // [SECTION] flow.cpp
+  void PlayerGameSelectionDone(const SocketArgs& args);
+  void ManageMatchedPlayers(const SocketArgs& args);
+  void ManageStartingGamePlayRound(const SocketArgs& args);
+  void ManagePlayerExitGameplayRound(const SocketArgs& args);
+  void ManageMatchedPlayerDisconnected(const SocketArgs& args);
+  void ManageResetOfBothPlayerOpponenetGameplayData();
+  void InitiateFindingGameplayNewPartner();
+  // App lifecycle, as the platform delivers it.
+  void OnApplicationPause(bool paused);
+  void OnApplicationFocus(bool focused) {}
+  void OnApplicationQuit();
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+
+ private:
+  Routine SetReceivedPlayerData(std::string payload);
+  Routine SetMatchingPartnerData(std::string payload);
+  struct PictureDownload;
+  // Starts downloading a profile picture; the download ends with a texture, a failure, or
+  // nothing at all, which the caller bounds with pictureTimeoutSeconds.
+  std::shared_ptr<PictureDownload> StartPictureDownload(const std::string& url);
+
+  std::function<bool()> PictureArrivedOrTimedOut(std::shared_ptr<PictureDownload> download);
+  TextureRef PictureOrDefault(const PictureDownload& download, EnumGender gender) const;
+  void Trace(const std::string& what) const;
+};
+
+}  // namespace vg

@@ -1,0 +1,179 @@
+// Own-player, partner and bot intake, the round counter and the disconnect reset.
+#include <gmock/gmock.h>
+
+#include "tests/session/session_fixture.h"
+
+namespace vg::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using IntakeTest = SessionFixture;
+
+TEST(NameSplit, FirstNameIsCutAtTenUnitsLastNameIsTheRest) {
+  struct Case {
+    const char* full;
+    const char* first;
+    const char* last;
+  };
+  const Case cases[] = {
+      {"Anna", "Anna", "Anna"},
+      {"Christopher Robin", "Christophe", "Robin"},
+      {"Mary Ann Smith", "Mary", "Ann Smith"},
+      {"", "", ""},
+      {"Alexandrianna", "Alexandrianna", "Alexandrianna"},  // no blank: not shortened
+      {"राहुल शर्मा", "राहुल", "शर्मा"},
+      {"प्रियंकाकुमारीजी देवी", "प्रियंकाकु", "देवी"},  // ten Devanagari code units, mid-syllable
+      {"😀😀😀😀😀😀 X", "😀😀😀😀😀", "X"},                      // two units each
+  };
+  for (const Case& c : cases) {
+    std::string first, last;
+    GameManager::SplitName(c.full, first, last);
+    EXPECT_EQ(first, c.first) << c.full;
+    EXPECT_EQ(last, c.last) << c.full;
+  }
+}
+
+TEST_F(IntakeTest, UserConnectFillsTheOwnRecordThenShowsThePairingScreen) {
+  Connected(R"({"user_id":"u1","profile_photo":"u1.png","gender":"female","interest":"Female",
+      "user_status":"online","player_name_en":"Christopher Robin","player_name_hi":"क्रिस्टोफ़र रॉबिन",
+      "age":31,"city_name_en":"Pune","city_name_hi":"पुणे","language":"हिंदी",
+      "total_played_game":12,"total_win_game":5})");
+  const UserDataObject& u = Own();
+  EXPECT_EQ(u.User_Custom_Id, "host-u1");
+  EXPECT_EQ(u.User_Id, "u1");
+  EXPECT_EQ(u.Profile_Photo, "http://pictures.test/u1.png");
+  EXPECT_EQ(u.PlayerGender, EnumGender::Male);  // "female" in lower case is not Female
+  EXPECT_EQ(u.Interest, EnumGender::Female);
+  EXPECT_EQ(u.FirstName_ENG, "Christophe");
+  EXPECT_EQ(u.LastName_HINDI, "रॉबिन");
+  EXPECT_EQ(u.Age, 31);
+  EXPECT_EQ(u.selectedLanguage, EnumSelectedLanguage::Hindi);
+  EXPECT_EQ(u.TotalGamesWon, 5);
+  ASSERT_NE(u.playerProfilePicTexture, nullptr);
+  EXPECT_EQ(u.playerProfilePicTexture->width, 64);
+  EXPECT_TRUE(u.IsUserDataSet);
+  EXPECT_EQ(panels->log.back(), "alone:PairMatchingPanel");
+  EXPECT_EQ(StaticData::userDataStaticObject, &u);
+}
+
+TEST_F(IntakeTest, AMissingPictureFallsBackToTheDefaultOfThatGender) {
+  // Answered 404: the default stands in at once.
+  Start(R"({"playerId":"p"})");
+  server.Last().Connect();
+  Event("userConnect", R"({"user":[{"user_id":"u1","gender":"Female","profile_photo":"gone.png"}]})");
+  Frames(2);
+  EXPECT_EQ(Own().playerProfilePicTexture, panels->defaultFemale);
+  EXPECT_TRUE(Own().IsUserDataSet);
+
+  // Never answered: the intake waits 10 s, then goes on with the default.
+  web->routes["http://pictures.test/slow.png"] = {200, "", nullptr, true};
+  panels->log.clear();
+  Event("playerFoundAction", R"({"playerData":{"playerId":"p2","playerGender":"Male","profile_pic":"slow.png"}})");
+  Frames(95);  // 9.5 s
+  EXPECT_FALSE(Partner().IsMatchedPartnerDataSet);
+  Frames(6);
+  EXPECT_TRUE(Partner().IsMatchedPartnerDataSet);
+  EXPECT_EQ(Partner().playerProfilePicTexture, panels->defaultMale);
+}
+
+TEST_F(IntakeTest, PartnerIntakeFillsTheRecordAndAnnouncesThePartner) {
+  Connected();
+  int announced = 0;
+  struct Probe : Component {
+    int* n;
+    void OnEnable() override { Subscribe<&Probe::On>(ActionManager::Get().MatchedPartnerProfileSeter); }
+    void On() { ++*n; }
+  };
+  services.AddComponent<Probe>().n = &announced;
+  StaticData::isPlayingWithBot = true;
+  web->AddPicture("http://pictures.test/p2.png", 32, 32);
+  Event("playerFoundAction", R"({"playerData":{"playerId":"p2","playerName":"Rahul Verma",
+      "playerNameHindi":"राहुल वर्मा","playerGender":"Male","playerOppositionGender":"Female",
+      "profile_pic":"p2.png","age":28,"city_name":"Delhi","city_name_hindi":"दिल्ली",
+      "language":"English","total_played_game":3,"total_win_game":1,"userLike":true,"ex_partner":true}})");
+  EXPECT_EQ(announced, 0);  // not before the picture is in
+  Frames(2);
+  const PartnerDataObject& p = Partner();
+  EXPECT_EQ(announced, 1);
+  EXPECT_EQ(p.User_Id, "p2");
+  EXPECT_EQ(p.FirstName_ENG, "Rahul");
+  EXPECT_EQ(p.FirstName_HINDI, "राहुल");
+  EXPECT_EQ(p.PlayerOppositionGender, EnumGender::Female);
+  EXPECT_TRUE(p.IsUserLiked);
+  EXPECT_TRUE(p.IsExPartner);
+  EXPECT_EQ(p.playerProfilePicTexture->width, 32);
+  EXPECT_FALSE(StaticData::isPlayingWithBot);
+}
+
+TEST_F(IntakeTest, PlayerNotFoundOffersTheBotOrReportsTheChallengeFailure) {
+  Connected();
+  std::vector<std::string> heard;
+  struct Probe : Component {
+    std::vector<std::string>* heard;
+    void OnEnable() override {
+      Subscribe<&Probe::Bot>(ActionManager::Get().OnNoMatchingPartnerFound);
+      Subscribe<&Probe::Failed>(ActionManager::Get().OnGameChallengePartnerNotFound);
+    }
+    void Bot() { heard->push_back("bot"); }
+    void Failed() { heard->push_back("challenge failed"); }
+  };
+  services.AddComponent<Probe>().heard = &heard;
+  Event("playerNotFoundAction", R"({"status":true,"BotPlayerName":"Riya","BotPlayerGender":"male"})");
+  EXPECT_TRUE(StaticData::isPlayingWithBot);
+  EXPECT_EQ(Bot().botName, "Riya");
+  EXPECT_EQ(Bot().botGender, EnumGender::Female);  // only "Male" is Male for the bot
+  Event("playerNotFoundAction", R"({"BotPlayerName":"Someone else"})");  // no status: false
+  EXPECT_EQ(Bot().botName, "Riya");
+  EXPECT_THAT(heard, ElementsAre("bot", "challenge failed"));
+}
+
+TEST_F(IntakeTest, RoundCounterRunsOneToThreeThenWrapsAndResetsOnDisconnect) {
+  Connected();
+  auto& a = ActionManager::Get();
+  std::vector<int> seen;
+  for (int i = 0; i < 4; ++i) {
+    a.OnUpdateTotalCategoriesOfGameplayed.Publish();
+    seen.push_back(a.GetTotalcategoriesOfGamesPlayed.Ask());
+  }
+  EXPECT_THAT(seen, ElementsAre(1, 2, 3, 1));
+  EXPECT_EQ(a.GetTotalcategoriesOfGamesInGameApp.Ask(), 3);
+  StaticData::isPlayingWithBot = true;
+  StaticData::isInternetConnected = true;
+  server.Last().Disconnect();
+  EXPECT_EQ(a.GetTotalcategoriesOfGamesPlayed.Ask(), 0);
+  EXPECT_FALSE(StaticData::isPlayingWithBot);
+  EXPECT_FALSE(StaticData::isInternetConnected);
+  EXPECT_EQ(Own().User_Id, "u1");  // the records stay
+}
+
+TEST_F(IntakeTest, ASecondUserConnectAfterAReconnectionClosesTheDisconnectedPanel) {
+  Connected();
+  game->OnApplicationPause(true);
+  EXPECT_TRUE(panels->IsShown(UIPanelEnum::ServerDisconnected));
+  game->OnApplicationPause(false);
+  server.Last().Connect();
+  panels->log.clear();
+  Event("userConnect", R"({"user":[{"user_id":"u1","profile_photo":"u1.png"}]})");
+  EXPECT_TRUE(panels->log.empty());  // waits for the picture first
+  Frames(2);
+  EXPECT_THAT(panels->log, ElementsAre("off:ServerDisconnected", "alone:PairMatchingPanel"));
+}
+
+TEST_F(IntakeTest, FlagsAnswerTheirChannelsAndHapticsVibrate) {
+  Connected();
+  auto& a = ActionManager::Get();
+  EXPECT_FALSE(a.CheckIfStartingNewGameplay.Ask());
+  EXPECT_FALSE(a.CheckIfPlayAgainTimerIsOver.Ask());
+  EXPECT_FALSE(a.CheckIfGameplayToStartWithSameOpponentPlayer.Ask());
+  a.OnSetBoolOfIsThisNewGameplay.Publish(true);
+  a.OnSetBoolOfIsPlayAgainTimerOver.Publish(true);
+  a.OnSetBoolOfIsGameplayToStartWithSameOpponentPlayer.Publish(true);
+  EXPECT_TRUE(a.CheckIfStartingNewGameplay.Ask());
+  EXPECT_TRUE(a.CheckIfPlayAgainTimerIsOver.Ask());
+  EXPECT_TRUE(a.CheckIfGameplayToStartWithSameOpponentPlayer.Ask());
+  a.OnInitiateHapticFeedback.Publish();
+  EXPECT_EQ(vibrations, 1);
+}
+
+}  // namespace
+}  // namespace vg::testing

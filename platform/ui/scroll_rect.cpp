@@ -83,27 +83,20 @@ void ScrollRect::SetContent(GameObject* content) {
   LateClamp();
 }
 
-void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) {
-  if (vBar_ == bar) return;
-  if (vBar_) vBar_->attached_ = nullptr;
-  vBar_ = bar;
-  if (bar) {
-    if (bar->attached_ && bar->attached_ != this) bar->attached_->SetVerticalScrollbar(nullptr);
-    bar->attached_ = this;
+void ScrollRect::Attach(Scrollbar*& slot, Scrollbar* bar) {
+  if (slot == bar) return;
+  if (slot) slot->attached_ = nullptr;
+  if (bar && bar->attached_ && bar->attached_ != this) {
+    ScrollRect* other = bar->attached_;
+    (other->vBar_ == bar ? other->vBar_ : other->hBar_) = nullptr;
   }
+  slot = bar;
+  if (bar) bar->attached_ = this;
   SyncBars();
 }
 
-void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) {
-  if (hBar_ == bar) return;
-  if (hBar_) hBar_->attached_ = nullptr;
-  hBar_ = bar;
-  if (bar) {
-    if (bar->attached_ && bar->attached_ != this) bar->attached_->SetHorizontalScrollbar(nullptr);
-    bar->attached_ = this;
-  }
-  SyncBars();
-}
+void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) { Attach(vBar_, bar); }
+void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) { Attach(hBar_, bar); }
 
 ScrollRect::Geometry ScrollRect::Measure() const {
   Geometry g;

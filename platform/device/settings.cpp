@@ -1,0 +1,100 @@
+#include "platform/device/settings.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/scene/log.h"
+
+namespace vg {
+
+std::string Settings::DefaultDirectory() {
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+    return (std::filesystem::path(xdg) / "vellora-games").string();
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return (std::filesystem::path(home) / ".config" / "vellora-games").string();
+  return ".vellora-games";
+}
+
+bool Settings::Open(const std::string& directory) {
+  std::error_code ec;
+  std::filesystem::create_directories(directory, ec);
+  path_ = (std::filesystem::path(directory) / "settings.json").string();
+  values_.clear();
+  std::ifstream in(path_, std::ios::binary);
+  if (in) {
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+    if (doc.is_object()) {
+      for (const auto& [key, v] : doc.items()) {
+        if (v.is_string()) values_[key] = v.get<std::string>();
+        else if (v.is_number()) values_[key] = v.get<float>();
+      }
+    } else if (!text.str().empty()) {
+      log::Warn("settings", "ignoring a broken " + path_);
+    }
+  }
+  return !ec && std::filesystem::is_directory(directory);
+}
+
+std::optional<Settings::Value> Settings::Get(std::string_view key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::string Settings::GetString(std::string_view key, std::string_view fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end() || !std::holds_alternative<std::string>(it->second)) return std::string(fallback);
+  return std::get<std::string>(it->second);
+}
+
+float Settings::GetFloat(std::string_view key, float fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end() || !std::holds_alternative<float>(it->second)) return fallback;
+  return std::get<float>(it->second);
+}
+
+void Settings::Set(std::string_view key, Value value) {
+  values_.insert_or_assign(std::string(key), std::move(value));
+  Save();
+  changed.Publish(std::string(key));
+}
+
+void Settings::SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+void Settings::SetFloat(std::string_view key, float value) { Set(key, value); }
+
+void Settings::DeleteKey(std::string_view key) {
+  auto it = values_.find(key);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  Save();
+  changed.Publish(std::string(key));
+}
+
+bool Settings::Save() const {
+  if (path_.empty()) return true;
+  nlohmann::json doc = nlohmann::json::object();
+  for (const auto& [key, v] : values_) {
+    if (std::holds_alternative<std::string>(v)) doc[key] = std::get<std::string>(v);
+    else doc[key] = std::get<float>(v);
+  }
+  const std::string aside = path_ + ".new";
+  {
+    std::ofstream out(aside, std::ios::binary | std::ios::trunc);
+    out << doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    if (!out) {
+      log::Warn("settings", "cannot write " + aside);
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(aside, path_, ec);
+  if (ec) log::Warn("settings", "cannot replace " + path_ + ": " + ec.message());
+  return !ec;
+}
+
+}  // namespace vg

@@ -1,0 +1,233 @@
+#include "platform/render/sdl_painter.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "platform/text/text_engine.h"
+
+namespace vg {
+namespace {
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+
+void ShapePath(cairo_t* cr, double w, double h, ShapeStyle shape) {
+  if (shape.shape == Shape::Circle) {
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_scale(cr, w / 2, h / 2);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
+    cairo_restore(cr);
+    return;
+  }
+  const double r = std::min({double(shape.radius), w / 2, h / 2});
+  if (shape.shape == Shape::Rect || r <= 0) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    return;
+  }
+  const double pi = std::numbers::pi;
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, w - r, r, r, -pi / 2, 0);
+  cairo_arc(cr, w - r, h - r, r, 0, pi / 2);
+  cairo_arc(cr, r, h - r, r, pi / 2, pi);
+  cairo_arc(cr, r, r, r, pi, 3 * pi / 2);
+  cairo_close_path(cr);
+}
+
+TextureRef FromSurface(cairo_surface_t* s, std::string name) {
+  cairo_surface_flush(s);
+  auto t = std::make_shared<Texture>();
+  t->width = cairo_image_surface_get_width(s);
+  t->height = cairo_image_surface_get_height(s);
+  t->rgba.resize(static_cast<std::size_t>(t->width) * t->height * 4);
+  t->name = std::move(name);
+  UnpremultiplyArgb32(cairo_image_surface_get_data(s), t->width, t->height,
+                      cairo_image_surface_get_stride(s), t->rgba.data());
+  return t;
+}
+
+}  // namespace
+
+SdlPainter::~SdlPainter() {
+  for (auto& [key, u] : uploads_) SDL_DestroyTexture(u.texture);
+}
+
+void SdlPainter::Collect() {
+  ++frame_;
+  std::erase_if(uploads_, [](auto& kv) {
+    if (!kv.second.owner.expired()) return false;
+    SDL_DestroyTexture(kv.second.texture);
+    return true;
+  });
+  // Shapes and masked pictures not drawn for a few seconds go; a settled screen keeps its own.
+  std::erase_if(generated_, [this](auto& kv) {
+    const bool masked = kv.first[0] == 'm';
+    return kv.second.lastUse + 300 < frame_ || (masked && kv.second.source.expired());
+  });
+}
+
+SDL_Texture* SdlPainter::Uploaded(const TextureRef& texture) {
+  if (!texture || texture->width <= 0 || texture->height <= 0) return nullptr;
+  Upload& u = uploads_[texture.get()];
+  if (u.texture && (u.owner.expired() || u.owner.lock() != texture)) {
+    // The address was reused by a new texture.
+    SDL_DestroyTexture(u.texture);
+    u.texture = nullptr;
+  }
+  if (!u.texture) {
+    u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                  texture->width, texture->height);
+    if (!u.texture) return nullptr;
+    SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(u.texture, SDL_ScaleModeLinear);
+    u.owner = texture;
+    u.revision = texture->revision + 1;  // forces the first upload
+  }
+  if (u.revision != texture->revision) {
+    SDL_UpdateTexture(u.texture, nullptr, texture->rgba.data(), texture->width * 4);
+    u.revision = texture->revision;
+  }
+  return u.texture;
+}
+
+void SdlPainter::SetClip(const Rect* clip) {
+  if (!clip) {
+    if (clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
+    clipped_ = false;
+    return;
+  }
+  const Rect r = view_.ToOutput(*clip);
+  const SDL_Rect px{int(std::floor(r.x)), int(std::floor(r.y)), int(std::ceil(r.x + r.w)) - int(std::floor(r.x)),
+                    int(std::ceil(r.y + r.h)) - int(std::floor(r.y))};
+  if (clipped_ && std::memcmp(&px, &clip_, sizeof px) == 0) return;
+  clipped_ = true;
+  clip_ = px;
+  SDL_RenderSetClipRect(renderer_, &clip_);
+}
+
+void SdlPainter::Blit(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, Color m) {
+  SDL_SetTextureColorMod(t, Byte(m.r), Byte(m.g), Byte(m.b));
+  SDL_SetTextureAlphaMod(t, Byte(m.a));
+  SDL_RenderCopyF(renderer_, t, src, &dst);
+}
+
+void SdlPainter::Fill(const Rect& rect, Color color, ShapeStyle shape) {
+  const Rect r = view_.ToOutput(rect);
+  if (r.w <= 0 || r.h <= 0) return;
+  if (shape.shape == Shape::Rect || (shape.shape == Shape::RoundedRect && shape.radius <= 0)) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    const SDL_FRect f{r.x, r.y, r.w, r.h};
+    SDL_RenderFillRectF(renderer_, &f);
+    return;
+  }
+  // Made at the drawn size, placed on whole pixels: edges stay sharp and smooth.
+  const int w = int(std::lround(r.w)), h = int(std::lround(r.h));
+  if (w <= 0 || h <= 0) return;
+  shape.radius *= view_.scale;
+  TextureRef t = ShapeTexture(w, h, shape);
+  if (SDL_Texture* up = Uploaded(t))
+    Blit(up, nullptr, SDL_FRect{std::round(r.x), std::round(r.y), float(w), float(h)}, color);
+}
+
+TextureRef SdlPainter::ShapeTexture(int w, int h, ShapeStyle shape) {
+  const std::string key = "s" + std::to_string(int(shape.shape)) + ":" + std::to_string(w) + "x" +
+                          std::to_string(h) + ":" + std::to_string(std::lround(shape.radius * 4));
+  auto it = generated_.find(key);
+  if (it == generated_.end()) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    ShapePath(cr, w, h, shape);
+    cairo_set_source_rgba(cr, 1, 1, 1, 1);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    it = generated_.emplace(key, Generated{FromSurface(s, "shape"), {}, 0}).first;
+    cairo_surface_destroy(s);
+  }
+  it->second.lastUse = frame_;
+  return it->second.texture;
+}
+
+TextureRef SdlPainter::MaskedTexture(const TextureRef& picture, const Rect& source, int w, int h,
+                                     ShapeStyle shape) {
+  char key[160];
+  std::snprintf(key, sizeof key, "m%p:%llu:%dx%d:%d:%d:%g,%g,%g,%g", static_cast<const void*>(picture.get()),
+                static_cast<unsigned long long>(picture->revision), w, h, int(shape.shape),
+                int(std::lround(shape.radius * 4)), source.x, source.y, source.w, source.h);
+  auto it = generated_.find(key);
+  if (it != generated_.end() && it->second.source.lock() != picture) {
+    generated_.erase(it);
+    it = generated_.end();
+  }
+  if (it == generated_.end()) {
+    // Cairo wants premultiplied pixels.
+    const int pw = picture->width, ph = picture->height;
+    cairo_surface_t* src = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+    unsigned char* data = cairo_image_surface_get_data(src);
+    const int stride = cairo_image_surface_get_stride(src);
+    for (int y = 0; y < ph; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+      const std::uint8_t* in = picture->rgba.data() + static_cast<std::size_t>(y) * pw * 4;
+      for (int x = 0; x < pw; ++x, in += 4) {
+        const std::uint32_t a = in[3];
+        auto pm = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+        row[x] = a << 24 | pm(in[0]) << 16 | pm(in[1]) << 8 | pm(in[2]);
+      }
+    }
+    cairo_surface_mark_dirty(src);
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(out);
+    ShapePath(cr, w, h, shape);
+    cairo_clip(cr);
+    cairo_scale(cr, w / std::max(1.f, source.w), h / std::max(1.f, source.h));
+    cairo_set_source_surface(cr, src, -source.x, -source.y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    it = generated_.emplace(key, Generated{FromSurface(out, picture->name), picture, 0}).first;
+    cairo_surface_destroy(out);
+    cairo_surface_destroy(src);
+  }
+  it->second.lastUse = frame_;
+  return it->second.texture;
+}
+
+void SdlPainter::DrawTexture(const TextureRef& texture, const Rect& source, const Rect& rect,
+                             Color modulate, ShapeStyle shape) {
+  const Rect r = view_.ToOutput(rect);
+  if (!texture || r.w <= 0 || r.h <= 0 || source.w <= 0 || source.h <= 0) return;
+  if (shape.shape != Shape::Rect && !(shape.shape == Shape::RoundedRect && shape.radius <= 0)) {
+    const int w = int(std::lround(r.w)), h = int(std::lround(r.h));
+    if (w <= 0 || h <= 0) return;
+    shape.radius *= view_.scale;
+    if (SDL_Texture* up = Uploaded(MaskedTexture(texture, source, w, h, shape)))
+      Blit(up, nullptr, SDL_FRect{std::round(r.x), std::round(r.y), float(w), float(h)}, modulate);
+    return;
+  }
+  SDL_Texture* up = Uploaded(texture);
+  if (!up) return;
+  const SDL_Rect src{int(source.x), int(source.y), int(source.w), int(source.h)};
+  SDL_FRect dst{r.x, r.y, r.w, r.h};
+  // Drawn at its own size (text always is): snap to whole pixels so nothing is resampled.
+  if (std::abs(r.w - source.w) < 0.5f && std::abs(r.h - source.h) < 0.5f)
+    dst = SDL_FRect{std::round(r.x), std::round(r.y), source.w, source.h};
+  Blit(up, &src, dst, modulate);
+}
+
+void SdlPainter::DrawLine(Vec2 from, Vec2 to, float width, Color color) {
+  const Vec2 a = view_.ToOutput(from), b = view_.ToOutput(to);
+  const float dx = b.x - a.x, dy = b.y - a.y;
+  const float len = std::hypot(dx, dy);
+  if (len <= 0) return;
+  const float half = width * view_.scale / 2;
+  const Vec2 n{-dy / len * half, dx / len * half};
+  const SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+  const SDL_Vertex v[4] = {{{a.x + n.x, a.y + n.y}, c, {}}, {{b.x + n.x, b.y + n.y}, c, {}},
+                           {{b.x - n.x, b.y - n.y}, c, {}}, {{a.x - n.x, a.y - n.y}, c, {}}};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+}
+
+}  // namespace vg

@@ -51,6 +51,13 @@ bool RunUntil(boost::asio::io_context& io, const std::function<bool()>& done,
 // Runs the context's handlers for the whole duration.
 void RunFor(boost::asio::io_context& io, std::chrono::milliseconds duration);
 
+// A self-signed certificate and its key, made with openssl in this process's folder of the build
+// tree; `altNames` is the subjectAltName ("DNS:localhost,IP:127.0.0.1").
+struct Certificate {
+  std::string cert, key;
+};
+Certificate MakeCertificate(const std::string& name, const std::string& altNames);
+
 std::string SourcePath(const std::string& relative);  // below the repository root
 std::string BuildPath(const std::string& relative);   // below the build tree, folders made
 

@@ -2,9 +2,6 @@
 // default, accepted with the certificate as the CA file, refused when the name does not match.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/socketio/socket_io.h"
@@ -13,23 +10,6 @@
 
 namespace vg::test {
 namespace {
-
-struct Certificate {
-  std::string cert, key;
-};
-
-// A self-signed certificate for the given subjectAltName, made with openssl in the build tree.
-Certificate MakeCertificate(const std::string& name, const std::string& altNames) {
-  const std::string dir = BuildPath("tests/protocol/tls-" + std::to_string(getpid()) + "/x");
-  const std::filesystem::path folder = std::filesystem::path(dir).parent_path();
-  Certificate c{(folder / (name + ".crt")).string(), (folder / (name + ".key")).string()};
-  const std::string command =
-      "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1"
-      " -subj /CN=" + name + " -addext subjectAltName=" + altNames + " -keyout " + c.key +
-      " -out " + c.cert + " >/dev/null 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  return c;
-}
 
 class TlsServer : public ::testing::Test {
  protected:

@@ -1,0 +1,105 @@
+#pragma once
+// HTTP(S) requests on the curl multi interface, polled from the main loop.
+//
+// No threads: Poll, called once a frame, moves every transfer on without waiting, and runs the
+// completion of each request that has ended, so completions run inside Poll and never inside
+// Send. Time limits: 10 s to connect, 30 s in all. TLS always verifies the peer and the host
+// name against the system's trust anchors plus the CA file of the options; there is no switch to
+// turn that off. Only http and https are spoken, redirects included.
+//
+//   HttpClient http;
+//   http.Send({"POST", url, {{"Content-Type", "application/json"}}, body},
+//             [](const HttpResponse& r) { bool ok = r.result == HttpResult::Success; ... });
+//   http.GetPicture(url, [](TextureRef picture, const HttpResponse& r) { ... });
+//   ... each frame: http.Poll();
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/http/picture.h"
+#include "platform/render/texture.h"
+
+namespace vg {
+
+// The outcome of a request, by the names of UnityWebRequest.Result.
+enum class HttpResult {
+  InProgress,
+  Success,              // an answer with a status below 400
+  ConnectionError,      // no answer: resolve, connect, TLS, time-out, a broken transfer
+  ProtocolError,        // an answer with status 400 or above
+  DataProcessingError,  // an answer that could not be taken: too large, not a usable picture
+};
+
+const char* HttpResultName(HttpResult result);
+
+// How a finished transfer counts: curl's result code (CURLcode) and the status, if any.
+HttpResult ClassifyHttpOutcome(int curlCode, long status);
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpRequest {
+  std::string method = "GET";  // "GET" or "POST"
+  std::string url;
+  HttpHeaders headers;         // sent as given; nothing is added but Host and Accept
+  std::string body;            // POST only, sent as it is (UTF-8 text)
+};
+
+struct HttpResponse {
+  HttpResult result = HttpResult::InProgress;
+  long code = 0;      // HTTP status; 0 without an answer
+  std::string text;   // the body, ill-formed UTF-8 repaired (empty for pictures)
+  std::string error;  // what went wrong, for the trace
+};
+
+struct HttpOptions {
+  std::string caFile;  // PEM trust anchors added to the system's, for test servers
+  std::chrono::milliseconds connectTimeout{10000};
+  std::chrono::milliseconds totalTimeout{30000};
+  std::size_t maxResponseBytes = 16u << 20;  // a larger answer is a DataProcessingError
+};
+
+using HttpRequestId = std::uint64_t;
+
+class HttpClient {
+ public:
+  using Completion = std::function<void(const HttpResponse&)>;
+  // `picture` is null unless the result is Success.
+  using PictureCompletion = std::function<void(TextureRef picture, const HttpResponse&)>;
+
+  explicit HttpClient(HttpOptions options = {});
+  // Abandons the requests in flight; none of their completions runs.
+  ~HttpClient();
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  // Starts a request; `done` (may be empty) runs in a later Poll, exactly once.
+  HttpRequestId Send(HttpRequest request, Completion done);
+  // GET of a picture: the body is capped at limits.maxBytes while it arrives, the declared pixel
+  // count is checked before decoding, and the picture is decoded into a texture named by the URL.
+  HttpRequestId GetPicture(std::string url, PictureCompletion done, PictureLimits limits = {});
+  // Stops a request; its completion never runs. Unknown or finished ids are ignored.
+  void Cancel(HttpRequestId id);
+
+  // Moves transfers on and runs the completions of those that ended. Completions may send,
+  // cancel, and destroy the client.
+  void Poll();
+  std::size_t InFlight() const;
+
+  struct Transfer;  // one request in flight; opaque
+
+ private:
+  HttpRequestId Start(HttpRequest request, std::size_t maxBytes,
+                      std::function<void(HttpResponse&, std::string&& body)> finish);
+  HttpOptions options_;
+  void* multi_ = nullptr;  // CURLM*
+  std::vector<std::unique_ptr<Transfer>> transfers_;
+  HttpRequestId nextId_ = 1;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace vg

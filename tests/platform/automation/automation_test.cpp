@@ -1,0 +1,212 @@
+#include "platform/automation/automation.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/label.h"
+
+namespace vg {
+namespace {
+
+using json = nlohmann::json;
+
+// A scene of two panels driven through a pipe, as standard input would be.
+struct AutomationTest : ::testing::Test {
+  ManualClock clock;
+  Scene scene;
+  MainLoop loop{scene, clock};
+  Device device;
+  int pipeFds[2] = {-1, -1};
+  std::vector<json> out;
+  std::unique_ptr<Automation> automation;
+  std::vector<std::string> log;
+  Button* botButton = nullptr;
+  InputField* input = nullptr;
+
+  void SetUp() override {
+    ASSERT_EQ(pipe(pipeFds), 0);
+    GameObject& loading = scene.Root().AddChild("LoadingPanel");
+    loading.AddComponent<Image>();
+    GameObject& pair = scene.Root().AddChild("PairMatchingPanel");
+    pair.Rect().Stretch();
+    GameObject& details = pair.AddChild("MatchDetailsTxt");
+    details.Rect().SetAnchor({0, 0}).SetPivot({0, 0}).SetAnchoredPosition({90, 640}).SetSize({900, 120});
+    auto& label = details.AddComponent<Label>();
+    label.SetText("Searching for Game Partner...");
+    GameObject& bot = pair.AddChild("playWithBotBtn");
+    bot.AddComponent<Image>();
+    botButton = &bot.AddComponent<Button>();
+    botButton->onClick.AddListener([this] { log.push_back("bot"); });
+    pair.AddChild("playWithBotBtn").AddComponent<Button>().onClick.AddListener([this] { log.push_back("second"); });
+    GameObject& chat = pair.AddChild("chatMessageInputField");
+    input = &chat.AddComponent<InputField>();
+    input->onSelect.AddListener([this](const std::string&) { log.push_back("select"); });
+    input->onValueChanged.AddListener([this](const std::string& t) { log.push_back("change:" + t); });
+    input->onDeselect.AddListener([this](const std::string&) { log.push_back("deselect"); });
+    pair.SetActive(false);
+    scene.Load();
+    AutomationOptions options;
+    options.inputFd = pipeFds[0];
+    options.write = [this](std::string_view line) {
+      ASSERT_EQ(line.find('\n'), std::string_view::npos);
+      out.push_back(json::parse(line));
+    };
+    automation = std::make_unique<Automation>(scene, loop, device, options);
+    automation->Attach(loop);
+  }
+  void TearDown() override {
+    automation.reset();
+    if (pipeFds[1] >= 0) close(pipeFds[1]);
+    close(pipeFds[0]);
+  }
+  // Sends the requests and runs frames of `dt` until they are all answered (or 50 frames).
+  std::vector<json> Send(const std::vector<json>& requests, float dt = 0.1f) {
+    std::string text;
+    for (const auto& r : requests) text += r.dump() + "\n";
+    EXPECT_EQ(write(pipeFds[1], text.data(), text.size()), ssize_t(text.size()));
+    out.clear();
+    for (int i = 0; i < 50 && out.size() < requests.size(); ++i) {
+      clock.Advance(dt);
+      loop.RunFrame();
+    }
+    return out;
+  }
+  json One(const json& request) {
+    auto r = Send({request});
+    return r.size() == 1 ? r[0] : json();
+  }
+};
+
+TEST_F(AutomationTest, ListsPanelsAndReadsObjectsWithTheirWidgets) {
+  EXPECT_EQ(One({{"id", 1}, {"cmd", "panels"}}), (json{{"id", 1}, {"ok", true}, {"shown", {"LoadingPanel"}}}));
+  const json got = One({{"id", 2}, {"cmd", "get"}, {"path", "PairMatchingPanel/MatchDetailsTxt"}});
+  ASSERT_TRUE(got["ok"]);
+  const json& o = got["object"];
+  EXPECT_EQ(o["path"], "PairMatchingPanel/MatchDetailsTxt");
+  EXPECT_EQ(o["active"], true);
+  EXPECT_EQ(o["activeInHierarchy"], false);  // its panel is hidden
+  EXPECT_EQ(o["rect"], (json{{"x", 90}, {"y", 640}, {"w", 900}, {"h", 120}, {"scale", {1, 1}}, {"alpha", 1}}));
+  EXPECT_EQ(o["label"], (json{{"text", "Searching for Game Partner..."}, {"font", "latin-regular"}, {"size", 40},
+                              {"color", {1, 1, 1, 1}}, {"richText", true}}));
+  EXPECT_FALSE(o.contains("children"));
+
+  const json tree = One({{"id", 3}, {"cmd", "tree"}});
+  ASSERT_EQ(tree["tree"].size(), 1u);  // active panels only
+  EXPECT_EQ(tree["tree"][0]["name"], "LoadingPanel");
+  const json all = One({{"id", 4}, {"cmd", "tree"}, {"path", "PairMatchingPanel"}, {"all", true}});
+  const json& kids = all["tree"][0]["children"];
+  ASSERT_EQ(kids.size(), 4u);
+  EXPECT_EQ(kids[2]["path"], "PairMatchingPanel/playWithBotBtn#1");
+  EXPECT_EQ(kids[1]["button"], (json{{"interactable", true}}));
+  EXPECT_EQ(kids[3]["input"], (json{{"text", ""}, {"focused", false}}));
+}
+
+TEST_F(AutomationTest, ClickPressesOnlyAnActiveInteractableButton) {
+  const auto replies = Send({{{"id", 1}, {"cmd", "click"}, {"path", "PairMatchingPanel/playWithBotBtn"}},
+                             {{"id", 2}, {"cmd", "click"}, {"path", "LoadingPanel"}},
+                             {{"id", 3}, {"cmd", "click"}, {"path", "Nowhere/x"}}});
+  ASSERT_EQ(replies.size(), 3u);
+  EXPECT_EQ(replies[0]["error"], "not active");
+  EXPECT_EQ(replies[1]["error"], "no button");
+  EXPECT_EQ(replies[2]["ok"], false);
+  scene.Root().Find("PairMatchingPanel")->SetActive(true);
+  botButton->SetInteractable(false);
+  EXPECT_EQ(One({{"id", 4}, {"cmd", "click"}, {"path", "PairMatchingPanel/playWithBotBtn"}}),
+            (json{{"id", 4}, {"ok", false}, {"error", "not interactable"}}));
+  botButton->SetInteractable(true);
+  EXPECT_EQ(One({{"id", 5}, {"cmd", "click"}, {"path", "PairMatchingPanel/playWithBotBtn"}})["ok"], true);
+  EXPECT_EQ(One({{"id", 6}, {"cmd", "click"}, {"path", "PairMatchingPanel/playWithBotBtn#1"}})["ok"], true);
+  EXPECT_EQ(log, (std::vector<std::string>{"bot", "second"}));
+}
+
+TEST_F(AutomationTest, SelectTypeAndDeselectRunTheFieldsNotifications) {
+  scene.Root().Find("PairMatchingPanel")->SetActive(true);
+  const std::string path = "PairMatchingPanel/chatMessageInputField";
+  auto replies = Send({{{"id", 1}, {"cmd", "select"}, {"path", path}},
+                       {{"id", 2}, {"cmd", "type"}, {"path", path}, {"text", "<b>hello</b>"}},
+                       {{"id", 3}, {"cmd", "get"}, {"path", path}},
+                       {{"id", 4}, {"cmd", "deselect"}, {"path", path}},
+                       {{"id", 5}, {"cmd", "type"}, {"path", path}}});
+  ASSERT_EQ(replies.size(), 5u);
+  EXPECT_EQ(replies[2]["object"]["input"], (json{{"text", "<b>hello</b>"}, {"focused", true}}));
+  EXPECT_EQ(replies[4]["error"], "missing \"text\"");
+  EXPECT_EQ(log, (std::vector<std::string>{"select", "change:<b>hello</b>", "deselect"}));
+}
+
+TEST_F(AutomationTest, WaitHoldsLaterRequestsWhileTheLoopRuns) {
+  int frames = 0;
+  loop.AddHook(LoopPhase::Network, [&] { ++frames; });
+  const auto replies = Send({{{"id", 1}, {"cmd", "wait"}, {"seconds", 0.5}}, {{"id", 2}, {"cmd", "panels"}}});
+  ASSERT_EQ(replies.size(), 2u);
+  EXPECT_EQ(replies[0], (json{{"id", 1}, {"ok", true}}));
+  EXPECT_EQ(replies[1]["id"], 2);
+  EXPECT_GE(scene.Time(), 0.5 - 1e-6);
+  EXPECT_GE(frames, 5);
+}
+
+TEST_F(AutomationTest, DeviceSimulationsSettingsAndEvents) {
+  ASSERT_EQ(device.network.Current(), Network::DesktopReachability());
+  auto replies = Send({{{"id", 1}, {"cmd", "network"}, {"reachability", "none"}},
+                       {{"id", 2}, {"cmd", "ping"}, {"mode", {{"ms", 250}}}},
+                       {{"id", 3}, {"cmd", "lifecycle"}, {"state", "pause"}},
+                       {{"id", 4}, {"cmd", "settings"}, {"key", "MusicTglBtnState"}, {"value", "ON"}},
+                       {{"id", 5}, {"cmd", "settings"}, {"key", "SoundVolumeSlider"}, {"value", 0.5}},
+                       {{"id", 6}, {"cmd", "settings"}, {"key", "absent"}},
+                       {{"id", 7}, {"cmd", "network"}, {"reachability", "wifi"}},
+                       {{"id", 8}, {"cmd", "ping"}, {"mode", "sometimes"}}});
+  ASSERT_EQ(replies.size(), 8u);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(replies[i]["ok"], true) << i;
+  EXPECT_EQ(replies[3]["value"], "ON");
+  EXPECT_EQ(replies[4]["value"], 0.5);
+  EXPECT_EQ(replies[5]["value"], nullptr);
+  EXPECT_EQ(replies[6]["ok"], false);
+  EXPECT_EQ(replies[7]["ok"], false);
+  EXPECT_EQ(device.network.Current(), Reachability::NotReachable);
+  EXPECT_EQ(device.ping.CurrentMode(), PingService::Mode::Fixed);
+  EXPECT_TRUE(device.lifecycle.Paused());
+  EXPECT_TRUE(device.lifecycle.Simulated());
+  EXPECT_EQ(device.settings.GetString("MusicTglBtnState"), "ON");
+  out.clear();
+  device.vibration.Vibrate();
+  EXPECT_EQ(out, (std::vector<json>{json{{"event", "vibrate"}}}));
+}
+
+TEST_F(AutomationTest, ScreenshotWritesAPngOfTheCanvas) {
+  const std::string file = std::string(VG_BINARY_DIR) + "/screenshots/automation_probe.png";
+  std::filesystem::remove(file);
+  const json r = One({{"id", 1}, {"cmd", "screenshot"}, {"file", file}});
+  EXPECT_EQ(r, (json{{"id", 1}, {"ok", true}, {"width", 1080}, {"height", 1920}}));
+  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+}
+
+TEST_F(AutomationTest, BadLinesGetErrorsAndQuitAndEndOfInputStopTheLoop) {
+  const char* junk = "not json\n{\"id\": 9}\n{\"id\": 10, \"cmd\": \"fly\"}\n\n";
+  ASSERT_GT(write(pipeFds[1], junk, strlen(junk)), 0);
+  clock.Advance(0.1);
+  loop.RunFrame();
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[0], (json{{"id", nullptr}, {"ok", false}, {"error", "not a JSON object"}}));
+  EXPECT_EQ(out[1]["error"], "missing \"cmd\"");
+  EXPECT_EQ(out[2]["error"], "unknown command \"fly\"");
+  EXPECT_EQ(One({{"id", 11}, {"cmd", "quit"}}), (json{{"id", 11}, {"ok", true}}));
+  EXPECT_TRUE(loop.QuitRequested());
+
+  MainLoop other{scene, clock};
+  AutomationOptions options;
+  options.inputFd = pipeFds[0];
+  options.write = [](std::string_view) {};
+  Automation second(scene, other, device, options);
+  close(pipeFds[1]);
+  pipeFds[1] = -1;
+  second.Poll();
+  EXPECT_TRUE(second.InputEnded());
+  EXPECT_TRUE(other.QuitRequested());
+}
+
+}  // namespace
+}  // namespace vg

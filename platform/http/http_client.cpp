@@ -62,11 +62,16 @@ void EnsureCurl() {
 
 const char* HttpResultName(HttpResult result) {
   switch (result) {
-    case HttpResult::InProgress: return "InProgress";
-    case HttpResult::Success: return "Success";
-    case HttpResult::ConnectionError: return "ConnectionError";
-    case HttpResult::ProtocolError: return "ProtocolError";
-    case HttpResult::DataProcessingError: return "DataProcessingError";
+    case HttpResult::InProgress:
+      return "InProgress";
+    case HttpResult::Success:
+      return "Success";
+    case HttpResult::ConnectionError:
+      return "ConnectionError";
+    case HttpResult::ProtocolError:
+      return "ProtocolError";
+    case HttpResult::DataProcessingError:
+      return "DataProcessingError";
   }
   return "?";
 }
@@ -243,11 +248,14 @@ void HttpClient::Poll() {
   for (std::size_t i = 0; i < ended.size(); ++i) {
     if (!*alive) return;  // a completion destroyed the client: the rest are abandoned
     if (responses[i].result != HttpResult::Success)
-      log::Trace("http", std::string(HttpResultName(responses[i].result)) + ": " + responses[i].error);
+      log::Trace("http",
+                 std::string(HttpResultName(responses[i].result)) + ": " + responses[i].error);
     ended[i]->finish(responses[i], std::move(ended[i]->body));
   }
 }
 
-std::size_t HttpClient::InFlight() const { return transfers_.size(); }
+std::size_t HttpClient::InFlight() const {
+  return transfers_.size();
+}
 
 }  // namespace vg

@@ -45,8 +45,8 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 struct HttpRequest {
   std::string method = "GET";  // "GET" or "POST"
   std::string url;
-  HttpHeaders headers;         // sent as given; nothing is added but Host and Accept
-  std::string body;            // POST only, sent as it is (UTF-8 text)
+  HttpHeaders headers;  // sent as given; nothing is added but Host and Accept
+  std::string body;     // POST only, sent as it is (UTF-8 text)
 };
 
 struct HttpResponse {

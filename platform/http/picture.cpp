@@ -60,7 +60,9 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-DecodedPicture Refuse(std::string why) { return DecodedPicture{nullptr, std::move(why)}; }
+DecodedPicture Refuse(std::string why) {
+  return DecodedPicture{nullptr, std::move(why)};
+}
 
 }  // namespace
 

@@ -12,8 +12,8 @@
 namespace vg {
 
 struct PictureLimits {
-  std::size_t maxBytes = 8u << 20;             // of the encoded picture, checked while it arrives
-  std::int64_t maxPixels = 4096LL * 4096;      // width x height, checked before decoding
+  std::size_t maxBytes = 8u << 20;         // of the encoded picture, checked while it arrives
+  std::int64_t maxPixels = 4096LL * 4096;  // width x height, checked before decoding
 };
 
 struct PictureSize {

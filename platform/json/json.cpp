@@ -21,8 +21,12 @@ int EscapedUnit(std::string_view text, std::size_t i) {
   return std::stoi(std::string(text.substr(i + 2, 4)), nullptr, 16);
 }
 
-bool IsHigh(int unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLow(int unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool IsHigh(int unit) {
+  return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool IsLow(int unit) {
+  return unit >= 0xDC00 && unit <= 0xDFFF;
+}
 
 // JavaScript strings may hold unpaired surrogates and JSON.stringify writes them as escapes,
 // which nlohmann (rightly) refuses. Replace each unpaired one inside a string by \ufffd.
@@ -130,8 +134,12 @@ std::string JsonNode::ValueAsText() const {
   return {};
 }
 
-std::int32_t JsonNode::Int() const { return ClampedNumber<std::int32_t>(node_); }
-std::int64_t JsonNode::Long() const { return ClampedNumber<std::int64_t>(node_); }
+std::int32_t JsonNode::Int() const {
+  return ClampedNumber<std::int32_t>(node_);
+}
+std::int64_t JsonNode::Long() const {
+  return ClampedNumber<std::int64_t>(node_);
+}
 
 float JsonNode::Float() const {
   if (!node_ || !node_->is_number()) return 0;
@@ -140,14 +148,18 @@ float JsonNode::Float() const {
   return static_cast<float>(std::clamp(node_->get<double>(), -MAX, MAX));
 }
 
-bool JsonNode::Bool() const { return node_ && node_->is_boolean() && node_->get<bool>(); }
+bool JsonNode::Bool() const {
+  return node_ && node_->is_boolean() && node_->get<bool>();
+}
 
 std::size_t JsonNode::Count() const {
   if (!node_ || !(node_->is_array() || node_->is_object())) return 0;
   return node_->size();
 }
 
-std::string JsonNode::Dump() const { return node_ ? DumpJson(*node_) : std::string(); }
+std::string JsonNode::Dump() const {
+  return node_ ? DumpJson(*node_) : std::string();
+}
 
 JsonObjectWriter& JsonObjectWriter::AddText(std::string_view key, std::string_view value) {
   object_[std::string(key)] = std::string(value);

@@ -38,21 +38,23 @@ class JsonNode {
 
   JsonNode operator[](std::string_view key) const;  // object member, else missing
   JsonNode operator[](std::size_t index) const;     // array element, else missing
-  JsonNode operator[](int index) const { return index < 0 ? JsonNode() : (*this)[std::size_t(index)]; }
+  JsonNode operator[](int index) const {
+    return index < 0 ? JsonNode() : (*this)[std::size_t(index)];
+  }
 
   bool Exists() const { return node_ != nullptr; }
   bool IsObject() const { return node_ && node_->is_object(); }
   bool IsArray() const { return node_ && node_->is_array(); }
   bool Has(std::string_view key) const { return (*this)[key].Exists(); }
 
-  std::string Text() const;       // a string's text, else ""
+  std::string Text() const;         // a string's text, else ""
   std::string ValueAsText() const;  // a string as is, a number's decimal digits, "true"/"false"
-  std::int32_t Int() const;       // a number, truncated toward zero and clamped to the range; else 0
-  std::int64_t Long() const;      // the same for 64 bits
-  float Float() const;            // a number, clamped to the float range; else 0
-  bool Bool() const;              // a JSON boolean; else false
-  std::size_t Count() const;      // elements of an array, members of an object; else 0
-  std::string Dump() const;       // compact text of the node; "" when missing
+  std::int32_t Int() const;   // a number, truncated toward zero and clamped to the range; else 0
+  std::int64_t Long() const;  // the same for 64 bits
+  float Float() const;        // a number, clamped to the float range; else 0
+  bool Bool() const;          // a JSON boolean; else false
+  std::size_t Count() const;  // elements of an array, members of an object; else 0
+  std::string Dump() const;   // compact text of the node; "" when missing
 
  private:
   JsonNode(std::shared_ptr<const nlohmann::json> root, const nlohmann::json* node)

@@ -7,9 +7,13 @@
 namespace vg {
 namespace {
 
-DecodeResult Fail(std::string why) { return DecodeResult{std::nullopt, std::move(why)}; }
+DecodeResult Fail(std::string why) {
+  return DecodeResult{std::nullopt, std::move(why)};
+}
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 std::optional<std::int64_t> NonNegative(const nlohmann::json& open, const char* key) {
   const auto it = open.find(key);
@@ -69,13 +73,15 @@ DecodeResult DecodeMessage(std::string_view text) {
 
   switch (frame.packet) {
     case SocketPacketType::Connect:
-      if (!payload.is_null() && !payload.is_object()) return Fail("connect payload is not an object");
+      if (!payload.is_null() && !payload.is_object())
+        return Fail("connect payload is not an object");
       break;
     case SocketPacketType::Disconnect:
       if (!payload.is_null()) return Fail("disconnect packet with a payload");
       break;
     case SocketPacketType::ConnectError:
-      if (!payload.is_object() && !payload.is_string()) return Fail("connect error without a reason");
+      if (!payload.is_object() && !payload.is_string())
+        return Fail("connect error without a reason");
       break;
     case SocketPacketType::Event:
       if (!payload.is_array() || payload.empty() || !payload[0].is_string())
@@ -128,9 +134,15 @@ DecodeResult DecodeFrame(std::string_view text) {
   return DecodeResult{std::move(frame), {}};
 }
 
-std::string EncodePong() { return "3"; }
-std::string EncodeConnect() { return "40"; }
-std::string EncodeDisconnect() { return "41"; }
+std::string EncodePong() {
+  return "3";
+}
+std::string EncodeConnect() {
+  return "40";
+}
+std::string EncodeDisconnect() {
+  return "41";
+}
 
 std::string EncodeEvent(std::string_view event, std::string_view text) {
   return EncodeEvent(event, SocketArgs{nlohmann::json(std::string(text))});

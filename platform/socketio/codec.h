@@ -21,7 +21,15 @@
 namespace vg {
 
 enum class EnginePacketType { Open, Close, Ping, Pong, Message, Upgrade, Noop };
-enum class SocketPacketType { Connect, Disconnect, Event, Ack, ConnectError, BinaryEvent, BinaryAck };
+enum class SocketPacketType {
+  Connect,
+  Disconnect,
+  Event,
+  Ack,
+  ConnectError,
+  BinaryEvent,
+  BinaryAck
+};
 
 // The handshake the server sends first (times in milliseconds).
 struct EngineOpen {
@@ -39,9 +47,9 @@ struct DecodedFrame {
   SocketPacketType packet = SocketPacketType::Connect;
   std::string nsp = "/";
   std::optional<std::uint64_t> ackId;
-  std::string event;      // Event: its name
-  SocketArgs args;        // Event: the arguments after the name; Ack: all of them
-  nlohmann::json data;    // Connect: {"sid":..} or null; ConnectError: the error object or text
+  std::string event;    // Event: its name
+  SocketArgs args;      // Event: the arguments after the name; Ack: all of them
+  nlohmann::json data;  // Connect: {"sid":..} or null; ConnectError: the error object or text
 };
 
 // A decoded frame, or why the text is not one.

@@ -58,8 +58,8 @@ std::optional<SocketEndpoint> ParseSocketEndpoint(std::string_view url, std::str
   }
   if (endpoint.host.empty()) return Refuse(error, "endpoint without a host");
   if (!portText.empty()) {
-    if (portText.size() > 5 || !std::all_of(portText.begin(), portText.end(),
-                                            [](char c) { return c >= '0' && c <= '9'; }))
+    if (portText.size() > 5 ||
+        !std::all_of(portText.begin(), portText.end(), [](char c) { return c >= '0' && c <= '9'; }))
       return Refuse(error, "port is not a number");
     const int port = std::stoi(std::string(portText));
     if (port < 1 || port > 65535) return Refuse(error, "port out of range");
@@ -93,7 +93,8 @@ std::string PercentEncode(std::string_view text) {
 
 std::string HandshakeTarget(const SocketEndpoint& endpoint, const SocketQuery& query) {
   std::string target = endpoint.path + "?EIO=4&transport=websocket";
-  for (const auto& [key, value] : query) target += "&" + PercentEncode(key) + "=" + PercentEncode(value);
+  for (const auto& [key, value] : query)
+    target += "&" + PercentEncode(key) + "=" + PercentEncode(value);
   return target;
 }
 

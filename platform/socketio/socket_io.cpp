@@ -95,8 +95,8 @@ class SocketIoState final : public WebSocketListener,
   void OnTransportText(std::string_view text) override {
     DecodeResult decoded = DecodeFrame(text);
     if (!decoded.frame) {
-      log::Warn("socketio", "undecodable frame dropped (" + decoded.error + "): " +
-                                std::string(text.substr(0, 200)));
+      log::Warn("socketio", "undecodable frame dropped (" + decoded.error +
+                                "): " + std::string(text.substr(0, 200)));
       return;
     }
     DecodedFrame& frame = *decoded.frame;
@@ -259,9 +259,15 @@ class SocketIoState final : public WebSocketListener,
 
 // [SocketIoSocket]
 
-void SocketIoSocket::OnConnect(std::function<void()> handler) { state_->onConnect = std::move(handler); }
-void SocketIoSocket::OnDisconnect(DisconnectHandler handler) { state_->onDisconnect = std::move(handler); }
-void SocketIoSocket::OnError(ErrorHandler handler) { state_->onError = std::move(handler); }
+void SocketIoSocket::OnConnect(std::function<void()> handler) {
+  state_->onConnect = std::move(handler);
+}
+void SocketIoSocket::OnDisconnect(DisconnectHandler handler) {
+  state_->onDisconnect = std::move(handler);
+}
+void SocketIoSocket::OnError(ErrorHandler handler) {
+  state_->onError = std::move(handler);
+}
 
 void SocketIoSocket::On(std::string_view event, EventHandler handler) {
   state_->events.insert_or_assign(std::string(event), std::move(handler));
@@ -276,9 +282,15 @@ bool SocketIoSocket::Emit(std::string_view event, std::string_view text) {
   return state_->Emit(event, text);
 }
 
-void SocketIoSocket::Disconnect() { state_->Close(true); }
-bool SocketIoSocket::Connected() const { return state_->Connected(); }
-std::string SocketIoSocket::Id() const { return state_->Id(); }
+void SocketIoSocket::Disconnect() {
+  state_->Close(true);
+}
+bool SocketIoSocket::Connected() const {
+  return state_->Connected();
+}
+std::string SocketIoSocket::Id() const {
+  return state_->Id();
+}
 
 // [SocketIoManager]
 
@@ -287,11 +299,19 @@ SocketIoManager::SocketIoManager(net::io_context& io, std::string_view endpoint,
     : state_(std::make_shared<SocketIoState>(io, endpoint, std::move(query), std::move(options))),
       socket_(state_) {}
 
-SocketIoManager::~SocketIoManager() { state_->Close(false); }
+SocketIoManager::~SocketIoManager() {
+  state_->Close(false);
+}
 
-void SocketIoManager::Open() { state_->Open(); }
-void SocketIoManager::Close() { state_->Close(true); }
-bool SocketIoManager::IsOpen() const { return state_->IsOpen(); }
+void SocketIoManager::Open() {
+  state_->Open();
+}
+void SocketIoManager::Close() {
+  state_->Close(true);
+}
+bool SocketIoManager::IsOpen() const {
+  return state_->IsOpen();
+}
 
 void PollNetwork(net::io_context& io) {
   // poll() leaves a context that ran out of work stopped; restart it so that new work runs.

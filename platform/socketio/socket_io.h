@@ -55,9 +55,9 @@ class SocketIoSocket {
   using ErrorHandler = std::function<void(const SocketIoError&)>;
   using EventHandler = std::function<void(const SocketArgs&)>;
 
-  void OnConnect(std::function<void()> handler);         // after every (re)connection
-  void OnDisconnect(DisconnectHandler handler);          // once per connection that was up
-  void OnError(ErrorHandler handler);                    // failed attempts, refusals, throws
+  void OnConnect(std::function<void()> handler);          // after every (re)connection
+  void OnDisconnect(DisconnectHandler handler);           // once per connection that was up
+  void OnError(ErrorHandler handler);                     // failed attempts, refusals, throws
   void On(std::string_view event, EventHandler handler);  // replaces the event's handler
   void Off(std::string_view event);
 

@@ -12,7 +12,7 @@ enum class SocketIoErrorCode {
   BadHandshakeMethod,
   BadRequest,
   Forbidden,
-  Custom,                   // the server refused the namespace connect (its own message)
+  Custom,  // the server refused the namespace connect (its own message)
 };
 
 struct SocketIoError {

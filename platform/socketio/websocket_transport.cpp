@@ -6,8 +6,8 @@
 #include <type_traits>
 
 #include <boost/asio/ip/address.hpp>
-#include <boost/asio/post.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/ssl/host_name_verification.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -49,16 +49,15 @@ SocketIoError DeclinedError(const websocket::response_type& response) {
   const int code = body["code"].Int();
   if (body.Has("code") && code >= 0 && code < 5 && !message.empty())
     return {BY_CODE[code], message};
-  return {SocketIoErrorCode::Internal,
-          "WebSocket upgrade declined: HTTP " + std::to_string(response.result_int()) +
-              (message.empty() ? "" : " " + message)};
+  return {SocketIoErrorCode::Internal, "WebSocket upgrade declined: HTTP " +
+                                           std::to_string(response.result_int()) +
+                                           (message.empty() ? "" : " " + message)};
 }
 
 std::string_view LossReason(const error_code& ec) {
   const bool peerWentAway = ec == websocket::error::closed || ec == net::error::eof ||
                             ec == net::error::connection_reset ||
-                            ec == net::error::connection_aborted ||
-                            ec == beast::error::timeout;
+                            ec == net::error::connection_aborted || ec == beast::error::timeout;
   return peerWentAway ? "transport close" : "transport error";
 }
 
@@ -161,8 +160,8 @@ class Session final : public WebSocketTransport, public std::enable_shared_from_
   void Handshake() {
     // From here the WebSocket stream keeps its own time limits on the TCP layer.
     beast::get_lowest_layer(*ws_).expires_never();
-    ws_->set_option(websocket::stream_base::timeout{HANDSHAKE_TIMEOUT,
-                                                    websocket::stream_base::none(), false});
+    ws_->set_option(
+        websocket::stream_base::timeout{HANDSHAKE_TIMEOUT, websocket::stream_base::none(), false});
     ws_->set_option(websocket::stream_base::decorator([](websocket::request_type& request) {
       request.set(beast::http::field::user_agent, "vellora-games");
     }));
@@ -173,7 +172,8 @@ class Session final : public WebSocketTransport, public std::enable_shared_from_
   }
 
   void OnHandshake(const error_code& ec) {
-    if (ec == websocket::error::upgrade_declined) return Fail(DeclinedError(response_), "transport error");
+    if (ec == websocket::error::upgrade_declined)
+      return Fail(DeclinedError(response_), "transport error");
     if (ec) return Fail(InternalError("WebSocket handshake", ec), "transport error");
     if (closing_) return;
     open_ = true;
@@ -183,8 +183,7 @@ class Session final : public WebSocketTransport, public std::enable_shared_from_
   }
 
   void Read() {
-    ws_->async_read(buffer_,
-                    beast::bind_front_handler(&Session::OnRead, this->shared_from_this()));
+    ws_->async_read(buffer_, beast::bind_front_handler(&Session::OnRead, this->shared_from_this()));
   }
 
   void OnRead(const error_code& ec, std::size_t) {

@@ -80,9 +80,11 @@ class Http : public ::testing::Test {
 };
 
 TEST_F(Http, PostAnswered500CompletesAsFailureWithTheBody) {
-  const HttpResponse r = Request({"POST", server.Url("/fail"),
-                                  {{"Content-Type", "application/json"}, {"Accept", "application/json"}},
-                                  R"({"playerId":"u7"})"});
+  const HttpResponse r =
+      Request({"POST",
+               server.Url("/fail"),
+               {{"Content-Type", "application/json"}, {"Accept", "application/json"}},
+               R"({"playerId":"u7"})"});
   EXPECT_EQ(r.result, HttpResult::ProtocolError);
   EXPECT_EQ(r.code, 500);
   EXPECT_EQ(r.text, R"({"error":"profile not found","code":17})");
@@ -90,7 +92,8 @@ TEST_F(Http, PostAnswered500CompletesAsFailureWithTheBody) {
 
 TEST_F(Http, HeadersAndBodiesGoOutAsGiven) {
   // A GET with a token: Authorization, and no Content-Type.
-  const HttpResponse get = Request({"GET", server.Url("/echo"), {{"Authorization", "Bearer t0k"}}, {}});
+  const HttpResponse get =
+      Request({"GET", server.Url("/echo"), {{"Authorization", "Bearer t0k"}}, {}});
   ASSERT_EQ(get.result, HttpResult::Success) << get.error;
   const JsonNode seen = JsonNode::Parse(get.text);
   EXPECT_EQ(seen["method"].Text(), "GET");
@@ -99,9 +102,11 @@ TEST_F(Http, HeadersAndBodiesGoOutAsGiven) {
 
   // A JSON POST: its UTF-8 body arrives byte for byte, with the headers in the request.
   const std::string body = R"({"playerId":"u7","answer":"हाँ","q":"\"x\"\n"})";
-  const HttpResponse post = Request({"POST", server.Url("/echo"),
-                                     {{"Content-Type", "application/json"}, {"Accept", "application/json"}},
-                                     body});
+  const HttpResponse post =
+      Request({"POST",
+               server.Url("/echo"),
+               {{"Content-Type", "application/json"}, {"Accept", "application/json"}},
+               body});
   ASSERT_EQ(post.result, HttpResult::Success) << post.error;
   const JsonNode posted = JsonNode::Parse(post.text);
   EXPECT_EQ(posted["body"].Text(), body);
@@ -182,8 +187,8 @@ TEST_F(Http, PicturesThatCannotBeUsedNeverGiveATexture) {
 
 TEST_F(Http, CancelledAndAbandonedRequestsNeverComplete) {
   int calls = 0;
-  const HttpRequestId slow = http.Send({"GET", server.Url("/slow"), {}, {}},
-                                       [&](const HttpResponse&) { ++calls; });
+  const HttpRequestId slow =
+      http.Send({"GET", server.Url("/slow"), {}, {}}, [&](const HttpResponse&) { ++calls; });
   http.Poll();
   http.Cancel(slow);
   http.Cancel(slow);

@@ -120,7 +120,8 @@ bool RunUntil(boost::asio::io_context& io, const std::function<bool()>& done,
 }
 
 void RunFor(boost::asio::io_context& io, std::chrono::milliseconds duration) {
-  RunUntil(io, [] { return false; }, duration);
+  RunUntil(
+      io, [] { return false; }, duration);
 }
 
 Certificate MakeCertificate(const std::string& name, const std::string& altNames) {
@@ -130,8 +131,9 @@ Certificate MakeCertificate(const std::string& name, const std::string& altNames
   Certificate c{(folder / (name + ".crt")).string(), (folder / (name + ".key")).string()};
   const std::string command =
       "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1"
-      " -subj /CN=" + name + " -addext subjectAltName=" + altNames + " -keyout " + c.key +
-      " -out " + c.cert + " >/dev/null 2>&1";
+      " -subj /CN=" +
+      name + " -addext subjectAltName=" + altNames + " -keyout " + c.key + " -out " + c.cert +
+      " >/dev/null 2>&1";
   if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl failed: " + command);
   return c;
 }

@@ -15,6 +15,7 @@
 //   emitToClient <json>    -> {"event":name,"args":[...]}: the server emits name with those args
 //   whatQuery              -> "handshakeQuery" with the query as JSON text
 //   disconnectMe           -> the server disconnects the socket (a Socket.IO disconnect packet)
+//   burst <json>           -> {"event":name,"args":[...],"count":n}: n emits in one go
 //   rawFrame <text>        -> the text goes out as one WebSocket frame, bypassing the encoder
 //   freeze                 -> the server goes silent on this connection: no more pings, no more
 //                             packets, and it stops timing the client out; the TCP stays open
@@ -69,6 +70,10 @@ io.on("connection", (socket) => {
       return;
     }
     socket.emit(order.event, ...(order.args || []));
+  });
+  socket.on("burst", (text) => {
+    const order = JSON.parse(text);
+    for (let i = 0; i < order.count; ++i) socket.emit(order.event, ...(order.args || []));
   });
   socket.on("whatQuery", () => socket.emit("handshakeQuery", JSON.stringify(query)));
   socket.on("disconnectMe", () => socket.disconnect());

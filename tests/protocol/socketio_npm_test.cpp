@@ -37,9 +37,9 @@ class NpmServer : public ::testing::Test {
 };
 
 TEST_F(NpmServer, QueryValuesArriveIntactInOrder) {
-  auto manager = Connect({"handshakeQuery"}, {{"gametype", "gamechallenge"},
-                                              {"userid", "p 1&role=admin"},
-                                              {"opponentid", "हाँ=😀?"}});
+  auto manager = Connect(
+      {"handshakeQuery"},
+      {{"gametype", "gamechallenge"}, {"userid", "p 1&role=admin"}, {"opponentid", "हाँ=😀?"}});
   const std::optional<std::string> printed = server.peer.WaitFor("CONNECTION ");
   ASSERT_TRUE(printed);
   EXPECT_EQ(*printed,
@@ -192,7 +192,8 @@ TEST_F(NpmServer, DestroyingWithOperationsInFlightIsSafe) {
 
 TEST_F(NpmServer, AThrowingHandlerIsReportedAndTheConnectionGoesOn) {
   auto manager = Connect({"echo"});
-  manager->Socket().On("boom", [](const SocketArgs&) { throw std::runtime_error("handler broke"); });
+  manager->Socket().On("boom",
+                       [](const SocketArgs&) { throw std::runtime_error("handler broke"); });
   manager->Socket().Emit("emitToClient", Order("boom", nlohmann::json::array()));
   manager->Socket().Emit("echo", "after");
   ASSERT_TRUE(RunUntil(io, [&] { return recorder.Count("echo") == 1; }));
@@ -210,7 +211,8 @@ TEST(NpmServerRestart, KilledServerComesBackAndEachEventIsHandledOnce) {
   SocketRecorder recorder;
   recorder.Attach(manager.Socket(), {"welcome", "ping me"});
   manager.Open();
-  ASSERT_TRUE(RunUntil(io, [&] { return recorder.connects == 1 && recorder.Count("welcome") == 1; }));
+  ASSERT_TRUE(
+      RunUntil(io, [&] { return recorder.connects == 1 && recorder.Count("welcome") == 1; }));
   const std::string firstId = manager.Socket().Id();
 
   server->peer.Kill();
@@ -220,7 +222,8 @@ TEST(NpmServerRestart, KilledServerComesBackAndEachEventIsHandledOnce) {
   server = std::make_unique<NodeServer>(std::vector<std::string>{"--greet"}, port);
 
   // Backoff 1 s then 2 s, each at most +50 %: well inside the bound.
-  ASSERT_TRUE(RunUntil(io, [&] { return recorder.connects == 2; }, 15s));
+  ASSERT_TRUE(RunUntil(
+      io, [&] { return recorder.connects == 2; }, 15s));
   ASSERT_TRUE(RunUntil(io, [&] { return recorder.Count("welcome") == 2; }));
   EXPECT_NE(manager.Socket().Id(), firstId);
   manager.Socket().Emit("emitToClient", Order("ping me", {"x"}));
@@ -247,7 +250,8 @@ TEST(NpmServerRestart, AttemptsBeforeTheServerIsUpFailWithErrorsThenConnect) {
   EXPECT_NE(recorder.errors[0].message.find("connect"), std::string::npos)
       << recorder.errors[0].message;
   NodeServer server({}, port);
-  ASSERT_TRUE(RunUntil(io, [&] { return recorder.connects == 1; }, 15s));
+  ASSERT_TRUE(RunUntil(
+      io, [&] { return recorder.connects == 1; }, 15s));
   EXPECT_TRUE(recorder.disconnects.empty()) << "a failed attempt is no disconnect";
 }
 
@@ -265,12 +269,14 @@ TEST(NpmServerHeartbeat, SilentServerIsDetectedWithinPingIntervalPlusTimeout) {
 
   manager.Socket().Emit("freeze", "");
   const auto frozen = std::chrono::steady_clock::now();
-  ASSERT_TRUE(RunUntil(io, [&] { return !recorder.disconnects.empty(); }, 3s));
+  ASSERT_TRUE(RunUntil(
+      io, [&] { return !recorder.disconnects.empty(); }, 3s));
   const auto detected = std::chrono::steady_clock::now() - frozen;
   EXPECT_EQ(recorder.disconnects[0], "ping timeout");
   EXPECT_LE(detected, 600ms);
   // And it comes back by itself.
-  ASSERT_TRUE(RunUntil(io, [&] { return recorder.connects == 2; }, 10s));
+  ASSERT_TRUE(RunUntil(
+      io, [&] { return recorder.connects == 2; }, 10s));
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ class TlsServer : public ::testing::Test {
     SocketIoManager manager(io, url, {}, SocketIoOptions{caFile});
     recorder.Attach(manager.Socket(), {"echo"});
     manager.Open();
-    const bool connected = RunUntil(io, [&] { return recorder.connects > 0; }, 1500ms);
+    const bool connected = RunUntil(
+        io, [&] { return recorder.connects > 0; }, 1500ms);
     if (connected) {
       manager.Socket().Emit("echo", "over tls: हाँ");
       EXPECT_TRUE(RunUntil(io, [&] { return recorder.Count("echo") == 1; }));

@@ -34,8 +34,8 @@ enum class Format { Png, Jpeg };
 std::string Encode(SDL_Surface* surface, Format format) {
   std::vector<char> buffer(4 << 20);
   SDL_RWops* out = SDL_RWFromMem(buffer.data(), int(buffer.size()));
-  const int rc = format == Format::Png ? IMG_SavePNG_RW(surface, out, 0)
-                                       : IMG_SaveJPG_RW(surface, out, 0, 90);
+  const int rc =
+      format == Format::Png ? IMG_SavePNG_RW(surface, out, 0) : IMG_SaveJPG_RW(surface, out, 0, 90);
   EXPECT_EQ(rc, 0) << IMG_GetError();
   const auto size = SDL_RWtell(out);
   SDL_RWclose(out);

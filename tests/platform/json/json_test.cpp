@@ -41,8 +41,8 @@ TEST(JsonNode, AccessorsAnswerPerType) {
       {"digits", "42", "42", 0, 0, 0, false},  // a string is not a number
       {"huge", "", "1e+300", std::numeric_limits<std::int32_t>::max(),
        std::numeric_limits<std::int64_t>::max(), std::numeric_limits<float>::max(), false},
-      {"wide", "", "4294967296", std::numeric_limits<std::int32_t>::max(), 4294967296, 4294967296.0f,
-       false},
+      {"wide", "", "4294967296", std::numeric_limits<std::int32_t>::max(), 4294967296,
+       4294967296.0f, false},
       {"unsigned", "", "18446744073709551615", std::numeric_limits<std::int32_t>::max(),
        std::numeric_limits<std::int64_t>::max(), 18446744073709551615.0f, false},
       {"list", "", "", 0, 0, 0, false},
@@ -135,7 +135,9 @@ TEST(RepairUtf8, MaximalSubpartsBecomeOneReplacementEach) {
       {"\xED\xA0\x80", R + R + R},          // encoded surrogate
       {"\xF4\x90\x80\x80", R + R + R + R},  // past U+10FFFF
       {"\xF0\x9F\x98", R},                  // truncated emoji: one subpart
-      {"\xF0\x9F\x98" "a", R + "a"},
+      {"\xF0\x9F\x98"
+       "a",
+       R + "a"},
       {"\xE2\x82\xAC\xFF", "\xE2\x82\xAC" + R},
   };
   for (const Case& c : cases) {

@@ -103,27 +103,27 @@ TEST(CodecEncode, ClientFramesAndTheTextArgumentRoundTrip) {
 
 TEST(CodecDecode, MalformedFramesAreRefusedWithAReason) {
   const char* const frames[] = {
-      "",                                     // empty
-      "7",                                    // no such Engine.IO type
-      "x42[\"a\"]",                           // junk type
-      "0",                                    // open without handshake data
-      "0{\"sid\":\"a\"}",                     // open without ping times
+      "",                  // empty
+      "7",                 // no such Engine.IO type
+      "x42[\"a\"]",        // junk type
+      "0",                 // open without handshake data
+      "0{\"sid\":\"a\"}",  // open without ping times
       "0{\"sid\":1,\"pingInterval\":1,\"pingTimeout\":1}",
       "0{\"sid\":\"a\",\"pingInterval\":-5,\"pingTimeout\":1}",
-      "4",                                    // message without a Socket.IO packet
-      "49",                                   // no such Socket.IO type
-      "42",                                   // event without payload
-      "42[]",                                 // event without name
-      "42[7,\"x\"]",                          // name not a text
-      "42{\"a\":1}",                          // payload not an array
-      "42[\"a\"",                             // cut short
-      "42[\"a\"]trailing",                    // junk after the payload
-      "40[1]",                                // connect payload not an object
-      "41{}",                                 // disconnect with payload
-      "44",                                   // connect error without reason
-      "43[1]",                                // ack without id
+      "4",                                              // message without a Socket.IO packet
+      "49",                                             // no such Socket.IO type
+      "42",                                             // event without payload
+      "42[]",                                           // event without name
+      "42[7,\"x\"]",                                    // name not a text
+      "42{\"a\":1}",                                    // payload not an array
+      "42[\"a\"",                                       // cut short
+      "42[\"a\"]trailing",                              // junk after the payload
+      "40[1]",                                          // connect payload not an object
+      "41{}",                                           // disconnect with payload
+      "44",                                             // connect error without reason
+      "43[1]",                                          // ack without id
       "451-[\"a\",{\"_placeholder\":true,\"num\":0}]",  // binary attachments: not supported
-      "4299999999999999999999[\"a\"]",        // ack id overflow
+      "4299999999999999999999[\"a\"]",                  // ack id overflow
   };
   for (const char* frame : frames) {
     const DecodeResult r = DecodeFrame(frame);

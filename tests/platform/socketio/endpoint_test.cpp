@@ -18,7 +18,8 @@ TEST(SocketEndpoint, UrlsTakenApart) {
   };
   const Case cases[] = {
       {"ws://127.0.0.1:3000", false, "127.0.0.1", "3000", "127.0.0.1:3000", "/socket.io/"},
-      {"wss://localhost:8443/socket.io/", true, "localhost", "8443", "localhost:8443", "/socket.io/"},
+      {"wss://localhost:8443/socket.io/", true, "localhost", "8443", "localhost:8443",
+       "/socket.io/"},
       {"http://example.org", false, "example.org", "80", "example.org", "/socket.io/"},
       {"https://example.org/game/socket.io/", true, "example.org", "443", "example.org",
        "/game/socket.io/"},
@@ -45,9 +46,9 @@ TEST(SocketEndpoint, UrlsTakenApart) {
 TEST(SocketEndpoint, QueryValuesArriveAsOneValueEach) {
   const SocketEndpoint endpoint = *ParseSocketEndpoint("ws://127.0.0.1:1", nullptr);
   EXPECT_EQ(HandshakeTarget(endpoint, {}), "/socket.io/?EIO=4&transport=websocket");
-  EXPECT_EQ(HandshakeTarget(endpoint, {{"gametype", "matchfinding"},
-                                       {"userid", "a&b=c d"},
-                                       {"opponentid", "हाँ+/?#%"}}),
+  EXPECT_EQ(HandshakeTarget(
+                endpoint,
+                {{"gametype", "matchfinding"}, {"userid", "a&b=c d"}, {"opponentid", "हाँ+/?#%"}}),
             "/socket.io/?EIO=4&transport=websocket&gametype=matchfinding&userid=a%26b%3Dc%20d"
             "&opponentid=%E0%A4%B9%E0%A4%BE%E0%A4%81%2B%2F%3F%23%25");
   EXPECT_EQ(PercentEncode("AZaz09-._~"), "AZaz09-._~");

@@ -81,9 +81,18 @@ void Renderer::Draw(Scene& scene) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); };
-  SDL_SetRenderDrawColor(renderer_, byte(bars_.r), byte(bars_.g), byte(bars_.b), 255);
+  // Clearing is a plain fill; the bars are drawn over it only where the canvas does not reach.
+  SDL_SetRenderDrawColor(renderer_, byte(background_.r), byte(background_.g), byte(background_.b), 255);
   SDL_RenderClear(renderer_);
-  painter_->Fill(Rect{0, 0, CANVAS_WIDTH, CANVAS_HEIGHT}, background_, ShapeStyle{});
+  const Rect canvas = view.ToOutput(Rect{0, 0, CANVAS_WIDTH, CANVAS_HEIGHT});
+  const float w = float(OutputWidth()), h = float(OutputHeight());
+  SDL_SetRenderDrawColor(renderer_, byte(bars_.r), byte(bars_.g), byte(bars_.b), 255);
+  const SDL_FRect bars[4] = {{0, 0, w, canvas.y},
+                             {0, canvas.y + canvas.h, w, h - canvas.y - canvas.h},
+                             {0, 0, canvas.x, h},
+                             {canvas.x + canvas.w, 0, w - canvas.x - canvas.w, h}};
+  for (const SDL_FRect& b : bars)
+    if (b.w >= 1 && b.h >= 1) SDL_RenderFillRectF(renderer_, &b);
   PaintTree(scene.Root(), *painter_);
   painter_->Collect();
   drawnRevision_ = scene.VisualRevision();

@@ -45,13 +45,31 @@ class TlsServer : public ::testing::Test {
   boost::asio::io_context io;
 };
 
-TEST_F(TlsServer, UntrustedCertificateIsRefusedByDefault) {
-  NodeServer server = Serve(*local);
-  SocketRecorder recorder;
-  EXPECT_FALSE(Attempt("wss://localhost:" + std::to_string(server.port), "", recorder));
-  ASSERT_FALSE(recorder.errors.empty());
-  EXPECT_NE(recorder.errors[0].message.find("certificate verify failed"), std::string::npos)
-      << recorder.errors[0].message;
+TEST_F(TlsServer, RefusedWithoutTrustOrWithTheWrongName) {
+  struct Case {
+    const char* what;
+    const Certificate* served;
+    const char* host;
+    std::string caFile;
+    const char* error;  // a part of the reported message
+  };
+  const Case cases[] = {
+      {"untrusted by default", local, "localhost", "", "certificate verify failed"},
+      {"trusted, issued for another name", elsewhere, "127.0.0.1", elsewhere->cert,
+       "TLS handshake"},
+      {"CA file missing: an error, not a fallback", local, "127.0.0.1",
+       BuildPath("tests/protocol/no-such.pem"), "trust anchors"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NodeServer server = Serve(*c.served);
+    SocketRecorder recorder;
+    EXPECT_FALSE(Attempt(std::string("wss://") + c.host + ":" + std::to_string(server.port),
+                         c.caFile, recorder));
+    ASSERT_FALSE(recorder.errors.empty());
+    EXPECT_NE(recorder.errors[0].message.find(c.error), std::string::npos)
+        << recorder.errors[0].message;
+  }
 }
 
 TEST_F(TlsServer, CaFileSettingAcceptsItByNameWithSniAndByAddress) {
@@ -63,24 +81,6 @@ TEST_F(TlsServer, CaFileSettingAcceptsItByNameWithSniAndByAddress) {
   EXPECT_TRUE(Attempt(server.Url("wss"), local->cert, byAddress));
   EXPECT_TRUE(byName.errors.empty());
   EXPECT_TRUE(byAddress.errors.empty());
-}
-
-TEST_F(TlsServer, TrustedCertificateForAnotherNameIsRefused) {
-  NodeServer server = Serve(*elsewhere);
-  SocketRecorder recorder;
-  EXPECT_FALSE(Attempt(server.Url("wss"), elsewhere->cert, recorder));
-  ASSERT_FALSE(recorder.errors.empty());
-  EXPECT_NE(recorder.errors[0].message.find("TLS handshake"), std::string::npos)
-      << recorder.errors[0].message;
-}
-
-TEST_F(TlsServer, MissingCaFileIsAnErrorNotAFallback) {
-  NodeServer server = Serve(*local);
-  SocketRecorder recorder;
-  EXPECT_FALSE(Attempt(server.Url("wss"), BuildPath("tests/protocol/no-such.pem"), recorder));
-  ASSERT_FALSE(recorder.errors.empty());
-  EXPECT_NE(recorder.errors[0].message.find("trust anchors"), std::string::npos)
-      << recorder.errors[0].message;
 }
 
 }  // namespace

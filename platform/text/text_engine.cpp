@@ -297,8 +297,19 @@ void TextEngine::SetCacheLimit(std::size_t bytes) {
 void TextEngine::ClearCache() {
   lru_.clear();
   index_.clear();
-  stats_.entries = 0;
-  stats_.bytes = 0;
+  stats_ = CacheStats{};
 }
 
 }  // namespace vg
+
+// Fontconfig keeps the character sets and patterns of loaded fonts in process-wide caches that it
+// frees only in FcFini, which Pango forbids while a font map may live; and SDL's window renderers
+// keep driver state for the process. Neither is a leak of ours, so the leak checker of sanitized
+// builds is told to pass over them. SDL's drivers are built without frame pointers, so the checker
+// needs the slow unwinder to see which of our calls an allocation came from. One definition of
+// each per program: extend these, don't add others.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n"
+         "leak:vg::Renderer::ForWindow\n";
+}
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }

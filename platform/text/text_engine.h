@@ -103,6 +103,7 @@ class TextEngine {
   CacheStats Stats() const { return stats_; }
   // Least recently used entries go once the textures pass this many bytes (default 64 MiB).
   void SetCacheLimit(std::size_t bytes);
+  // Empties the cache and restarts the counts.
   void ClearCache();
 
  private:

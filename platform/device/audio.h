@@ -1,0 +1,70 @@
+#pragma once
+// Audio sources over SDL_mixer: a clip, play, play once, pause, volume.
+//
+// Each source has its own mixer channel, so its volume and pause touch nothing else. The mixer is
+// opened on first use; where no audio device exists (headless runs, CI) the sources keep their
+// state and stay silent, so the screens behave the same.
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace vg {
+
+class AudioClip {
+ public:
+  // A WAV or OGG file; null when it cannot be read.
+  static std::shared_ptr<AudioClip> Load(const std::string& path);
+  // 16-bit signed mono samples at 44.1 kHz, for generated sounds.
+  static std::shared_ptr<AudioClip> FromSamples(std::vector<short> samples);
+  ~AudioClip();
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
+  Mix_Chunk* Chunk() const { return chunk_; }
+  const std::string& Name() const { return name_; }
+
+ private:
+  AudioClip() = default;
+  Mix_Chunk* chunk_ = nullptr;
+  std::vector<unsigned char> data_;  // the samples a generated chunk points into
+  std::string name_;
+};
+
+using AudioClipRef = std::shared_ptr<AudioClip>;
+
+class AudioSource {
+ public:
+  AudioSource();
+  ~AudioSource();
+  AudioSource(const AudioSource&) = delete;
+  AudioSource& operator=(const AudioSource&) = delete;
+
+  const AudioClipRef& Clip() const { return clip_; }
+  void SetClip(AudioClipRef clip) { clip_ = std::move(clip); }
+  bool Loop() const { return loop_; }
+  void SetLoop(bool loop) { loop_ = loop; }
+  float Volume() const { return volume_; }
+  void SetVolume(float volume);  // 0 silent .. 1 full, clamped
+
+  // Plays the clip from its start (a paused source resumes instead).
+  void Play();
+  // Plays `clip` once over whatever the source plays, at the source's volume.
+  void PlayOneShot(const AudioClipRef& clip);
+  void Pause();
+  void Stop();
+  bool IsPlaying() const;
+  bool IsPaused() const { return paused_; }
+  // Whether sound really reaches a device.
+  static bool Audible();
+
+ private:
+  int channel_ = -1;
+  AudioClipRef clip_;
+  bool loop_ = false;
+  float volume_ = 1;
+  bool playing_ = false;  // what the source was asked to do, where no mixer runs
+  bool paused_ = false;
+};
+
+}  // namespace vg

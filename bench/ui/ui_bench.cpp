@@ -21,9 +21,14 @@ struct LabelScreen {
   LabelScreen() {
     for (int i = 0; i < 40; ++i) {
       GameObject& o = scene.Root().AddChild("row");
-      o.Rect().SetAnchor({0, 0}).SetPivot({0, 0}).SetAnchoredPosition({40, 20 + 47.f * i}).SetSize({1000, 44});
+      o.Rect()
+          .SetAnchor({0, 0})
+          .SetPivot({0, 0})
+          .SetAnchoredPosition({40, 20 + 47.f * i})
+          .SetSize({1000, 44});
       auto& l = o.AddComponent<Label>();
-      l.SetText(i % 2 ? "Player " + std::to_string(i) + " scored " + std::to_string(i * 10) + " points"
+      l.SetText(i % 2 ? "Player " + std::to_string(i) + " scored " + std::to_string(i * 10) +
+                            " points"
                       : "खिलाड़ी " + std::to_string(i) + " ने " + std::to_string(i * 10) + " अंक जीते");
       l.SetFont(i % 2 ? FontHandle::LatinRegular() : FontHandle::HindiRegular());
       l.SetFontSize(36);
@@ -86,7 +91,8 @@ const char* HINDI_PARAGRAPH =
     "अगले खेल के लिए चुनौती दी। क्षत्रिय, किताब, स्वागत और प्रश्न जैसे शब्दों में संयुक्ताक्षर बनते हैं।";
 const char* LATIN_PARAGRAPH =
     "Confirm to exit this romantic rendezvous. Rahul won 250 points and Priya challenged him to "
-    "the next game. Words such as warrior, book, welcome and question are laid out in one run here.";
+    "the next game. Words such as warrior, book, welcome and question are laid out in one run "
+    "here.";
 
 void FirstLayout(benchmark::State& state, const char* text, FontHandle font) {
   TextRequest r;
@@ -99,7 +105,9 @@ void FirstLayout(benchmark::State& state, const char* text, FontHandle font) {
     benchmark::DoNotOptimize(TextEngine::Instance().Render(r));
   }
 }
-void BM_FirstLayoutHindiParagraph(benchmark::State& s) { FirstLayout(s, HINDI_PARAGRAPH, FontHandle::HindiRegular()); }
+void BM_FirstLayoutHindiParagraph(benchmark::State& s) {
+  FirstLayout(s, HINDI_PARAGRAPH, FontHandle::HindiRegular());
+}
 void BM_FirstLayoutLatinParagraph_Baseline(benchmark::State& s) {
   FirstLayout(s, LATIN_PARAGRAPH, FontHandle::LatinRegular());
 }

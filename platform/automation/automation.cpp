@@ -23,9 +23,13 @@ namespace {
 
 using json = nlohmann::json;
 
-double Round3(float v) { return std::round(double(v) * 1000) / 1000; }
+double Round3(float v) {
+  return std::round(double(v) * 1000) / 1000;
+}
 
-json ColorJson(Color c) { return json::array({Round3(c.r), Round3(c.g), Round3(c.b), Round3(c.a)}); }
+json ColorJson(Color c) {
+  return json::array({Round3(c.r), Round3(c.g), Round3(c.b), Round3(c.a)});
+}
 
 json TextureJson(const TextureRef& t) {
   if (!t) return nullptr;
@@ -76,7 +80,9 @@ void Automation::Write(const json& message) {
   options_.write(message.dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
-void Automation::EmitEvent(std::string_view name) { Write(json{{"event", name}}); }
+void Automation::EmitEvent(std::string_view name) {
+  Write(json{{"event", name}});
+}
 
 std::vector<GameObject*> Automation::Panels() const {
   if (options_.panels) return options_.panels();
@@ -113,7 +119,8 @@ void Automation::Poll() {
     }
   }
   Drain();
-  if (inputEnded_ && options_.quitAtEndOfInput && !waiting_ && queued_.empty() && !loop_.QuitRequested()) {
+  if (inputEnded_ && options_.quitAtEndOfInput && !waiting_ && queued_.empty() &&
+      !loop_.QuitRequested()) {
     log::Trace("automation", "input ended");
     loop_.Quit(0);
   }
@@ -171,24 +178,34 @@ json Automation::Describe(const GameObject& o, bool withChildren, bool all) {
                    {"scale", json::array({Round3(o.Rect().Scale().x), Round3(o.Rect().Scale().y)})},
                    {"alpha", Round3(o.Rect().Alpha())}};
   if (auto* l = o.GetComponent<Label>())
-    j["label"] = json{{"text", l->Text()},   {"font", l->Font().id},        {"size", Round3(l->FontSize())},
-                      {"color", ColorJson(l->GetColor())}, {"richText", l->RichText()}};
+    j["label"] = json{{"text", l->Text()},
+                      {"font", l->Font().id},
+                      {"size", Round3(l->FontSize())},
+                      {"color", ColorJson(l->GetColor())},
+                      {"richText", l->RichText()}};
   if (auto* i = o.GetComponent<Image>())
-    j["image"] = json{{"sprite", i->GetSprite() ? json(i->GetSprite().texture->name) : json(nullptr)},
-                      {"color", ColorJson(i->GetColor())}};
-  if (auto* r = o.GetComponent<RawImage>()) j["rawImage"] = json{{"texture", TextureJson(r->GetTexture())}};
+    j["image"] =
+        json{{"sprite", i->GetSprite() ? json(i->GetSprite().texture->name) : json(nullptr)},
+             {"color", ColorJson(i->GetColor())}};
+  if (auto* r = o.GetComponent<RawImage>())
+    j["rawImage"] = json{{"texture", TextureJson(r->GetTexture())}};
   if (auto* b = o.GetComponent<Button>()) j["button"] = json{{"interactable", b->Interactable()}};
   if (auto* s = o.GetComponent<Slider>())
-    j["slider"] = json{{"min", Round3(s->MinValue())}, {"max", Round3(s->MaxValue())}, {"value", Round3(s->Value())}};
-  if (auto* f = o.GetComponent<InputField>()) j["input"] = json{{"text", f->Text()}, {"focused", f->IsFocused()}};
+    j["slider"] = json{{"min", Round3(s->MinValue())},
+                       {"max", Round3(s->MaxValue())},
+                       {"value", Round3(s->Value())}};
+  if (auto* f = o.GetComponent<InputField>())
+    j["input"] = json{{"text", f->Text()}, {"focused", f->IsFocused()}};
   if (auto* a = o.GetComponent<Animator>()) {
     json params = json::object();
     for (const auto& [name, value] : a->Parameters()) params[name] = value;
     j["animator"] = json{{"enabled", a->Enabled()}, {"params", params}};
   }
   if (auto* line = o.GetComponent<LineRenderer>())
-    j["line"] = json{{"points", json::array({json::array({Round3(line->Point(0).x), Round3(line->Point(0).y)}),
-                                             json::array({Round3(line->Point(1).x), Round3(line->Point(1).y)})})}};
+    j["line"] =
+        json{{"points",
+              json::array({json::array({Round3(line->Point(0).x), Round3(line->Point(0).y)}),
+                           json::array({Round3(line->Point(1).x), Round3(line->Point(1).y)})})}};
   if (withChildren) {
     json children = json::array();
     for (std::size_t i = 0; i < o.ChildCount(); ++i) {
@@ -269,7 +286,8 @@ json Automation::Run(const json& request, bool& defer) {
   }
   if (cmd == "wait") {
     const auto it = request.find("seconds");
-    if (it == request.end() || !it->is_number() || it->get<double>() < 0) return fail("missing \"seconds\"");
+    if (it == request.end() || !it->is_number() || it->get<double>() < 0)
+      return fail("missing \"seconds\"");
     waiting_ = true;
     waitUntil_ = scene_.Time() + it->get<double>();
     defer = true;
@@ -278,8 +296,11 @@ json Automation::Run(const json& request, bool& defer) {
   if (cmd == "lifecycle") {
     const std::string state = args.Text("state");
     static const std::pair<const char*, LifecycleEvent> STATES[] = {
-        {"pause", LifecycleEvent::Pause}, {"resume", LifecycleEvent::Resume}, {"focus", LifecycleEvent::Focus},
-        {"blur", LifecycleEvent::Blur},   {"quit", LifecycleEvent::Quit}};
+        {"pause", LifecycleEvent::Pause},
+        {"resume", LifecycleEvent::Resume},
+        {"focus", LifecycleEvent::Focus},
+        {"blur", LifecycleEvent::Blur},
+        {"quit", LifecycleEvent::Quit}};
     for (const auto& [name, event] : STATES) {
       if (state != name) continue;
       device_.lifecycle.Simulate(event);
@@ -289,20 +310,27 @@ json Automation::Run(const json& request, bool& defer) {
   }
   if (cmd == "network") {
     const std::string r = args.Text("reachability");
-    if (r == "none") device_.network.Simulate(Reachability::NotReachable);
-    else if (r == "carrier") device_.network.Simulate(Reachability::ReachableViaCarrierDataNetwork);
-    else if (r == "lan") device_.network.Simulate(Reachability::ReachableViaLocalAreaNetwork);
-    else return fail("unknown reachability \"" + r + "\"");
+    if (r == "none")
+      device_.network.Simulate(Reachability::NotReachable);
+    else if (r == "carrier")
+      device_.network.Simulate(Reachability::ReachableViaCarrierDataNetwork);
+    else if (r == "lan")
+      device_.network.Simulate(Reachability::ReachableViaLocalAreaNetwork);
+    else
+      return fail("unknown reachability \"" + r + "\"");
     return json::object();
   }
   if (cmd == "ping") {
     const auto it = request.find("mode");
-    if (it != request.end() && *it == "real") device_.ping.UseReal();
-    else if (it != request.end() && *it == "fail") device_.ping.SimulateFail();
-    else if (it != request.end() && it->is_object() && it->contains("ms") && (*it)["ms"].is_number() &&
-             (*it)["ms"].get<double>() >= 0)
+    if (it != request.end() && *it == "real")
+      device_.ping.UseReal();
+    else if (it != request.end() && *it == "fail")
+      device_.ping.SimulateFail();
+    else if (it != request.end() && it->is_object() && it->contains("ms") &&
+             (*it)["ms"].is_number() && (*it)["ms"].get<double>() >= 0)
       device_.ping.SimulateFixed(static_cast<int>(std::lround((*it)["ms"].get<double>())));
-    else return fail("mode must be \"real\", \"fail\" or {\"ms\": N}");
+    else
+      return fail("mode must be \"real\", \"fail\" or {\"ms\": N}");
     return json::object();
   }
   if (cmd == "screenshot") {
@@ -322,14 +350,19 @@ json Automation::Run(const json& request, bool& defer) {
     const std::string key = args.Text("key");
     if (!args.error.empty()) return fail(args.error);
     if (auto it = request.find("value"); it != request.end()) {
-      if (it->is_string()) device_.settings.SetString(key, it->get<std::string>());
-      else if (it->is_number()) device_.settings.SetFloat(key, it->get<float>());
-      else return fail("value must be a text or a number");
+      if (it->is_string())
+        device_.settings.SetString(key, it->get<std::string>());
+      else if (it->is_number())
+        device_.settings.SetFloat(key, it->get<float>());
+      else
+        return fail("value must be a text or a number");
     }
     const auto v = device_.settings.Get(key);
     json value = nullptr;
-    if (v && std::holds_alternative<std::string>(*v)) value = std::get<std::string>(*v);
-    else if (v) value = Round3(std::get<float>(*v));
+    if (v && std::holds_alternative<std::string>(*v))
+      value = std::get<std::string>(*v);
+    else if (v)
+      value = Round3(std::get<float>(*v));
     return json{{"value", value}};
   }
   if (cmd == "quit") return json::object();

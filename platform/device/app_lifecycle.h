@@ -36,11 +36,25 @@ class AppLifecycle {
  private:
   void Publish(LifecycleEvent event) {
     switch (event) {
-      case LifecycleEvent::Pause: paused_ = true; pause.Publish(true); break;
-      case LifecycleEvent::Resume: paused_ = false; pause.Publish(false); break;
-      case LifecycleEvent::Focus: focused_ = true; focus.Publish(true); break;
-      case LifecycleEvent::Blur: focused_ = false; focus.Publish(false); break;
-      case LifecycleEvent::Quit: quit.Publish(); break;
+      case LifecycleEvent::Pause:
+        paused_ = true;
+        pause.Publish(true);
+        break;
+      case LifecycleEvent::Resume:
+        paused_ = false;
+        pause.Publish(false);
+        break;
+      case LifecycleEvent::Focus:
+        focused_ = true;
+        focus.Publish(true);
+        break;
+      case LifecycleEvent::Blur:
+        focused_ = false;
+        focus.Publish(false);
+        break;
+      case LifecycleEvent::Quit:
+        quit.Publish();
+        break;
     }
   }
 

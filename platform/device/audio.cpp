@@ -16,7 +16,8 @@ struct Mixer {
   bool open = false;
   int channels = 0;
   Mixer() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
       log::Trace("audio", std::string("no audio device: ") + SDL_GetError());
       return;
     }
@@ -34,7 +35,9 @@ Mixer& TheMixer() {
   return mixer;
 }
 
-int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+int MixVolume(float v) {
+  return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 
@@ -64,7 +67,8 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::vector<short> samples) {
   Uint16 format = 0;
   Mix_QuerySpec(&freq, &format, &channels);
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, 44100, format, Uint8(channels), freq) < 0) return clip;
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, 44100, format, Uint8(channels), freq) < 0)
+    return clip;
   const int bytes = int(samples.size() * sizeof(short));
   clip->data_.resize(std::size_t(bytes) * std::max(1, cvt.len_mult));
   std::memcpy(clip->data_.data(), samples.data(), std::size_t(bytes));
@@ -85,7 +89,9 @@ AudioSource::~AudioSource() {
   if (channel_ >= 0) Mix_HaltChannel(channel_);
 }
 
-bool AudioSource::Audible() { return TheMixer().open; }
+bool AudioSource::Audible() {
+  return TheMixer().open;
+}
 
 void AudioSource::SetVolume(float volume) {
   volume_ = std::clamp(volume, 0.f, 1.f);
@@ -127,7 +133,8 @@ void AudioSource::Stop() {
 bool AudioSource::IsPlaying() const {
   if (paused_) return false;
   // A clip that played to its end stops by itself.
-  if (channel_ >= 0 && clip_ && clip_->Chunk()) return playing_ && Mix_Playing(channel_) && !Mix_Paused(channel_);
+  if (channel_ >= 0 && clip_ && clip_->Chunk())
+    return playing_ && Mix_Playing(channel_) && !Mix_Paused(channel_);
   return playing_ && (loop_ || channel_ < 0);
 }
 

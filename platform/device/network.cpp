@@ -28,7 +28,8 @@ class TcpPing final : public Ping {
         if (close + 2 < host.size() && host[close + 1] == ':') port = host.substr(close + 2);
         host = host.substr(1, close - 1);
       }
-    } else if (const auto colon = host.rfind(':'); colon != std::string::npos && host.find(':') == colon) {
+    } else if (const auto colon = host.rfind(':');
+               colon != std::string::npos && host.find(':') == colon) {
       port = host.substr(colon + 1);
       host = host.substr(0, colon);
     }
@@ -82,8 +83,11 @@ class TcpPing final : public Ping {
 class SimulatedPing final : public Ping {
  public:
   // answerMs < 0: never answers.
-  SimulatedPing(const Clock& clock, int answerMs) : clock_(clock), start_(clock.Now()), answerMs_(answerMs) {}
-  bool IsDone() override { return answerMs_ >= 0 && (clock_.Now() - start_) * 1000 >= answerMs_ - 1e-6; }
+  SimulatedPing(const Clock& clock, int answerMs)
+      : clock_(clock), start_(clock.Now()), answerMs_(answerMs) {}
+  bool IsDone() override {
+    return answerMs_ >= 0 && (clock_.Now() - start_) * 1000 >= answerMs_ - 1e-6;
+  }
   int Time() const override {
     return answerMs_ >= 0 && (clock_.Now() - start_) * 1000 >= answerMs_ - 1e-6 ? answerMs_ : -1;
   }
@@ -115,9 +119,12 @@ PingService::PingService(const Clock* clock) : clock_(clock ? clock : &steady_) 
 
 std::shared_ptr<Ping> PingService::Start(const std::string& host) {
   switch (mode_) {
-    case Mode::Real: return std::make_shared<TcpPing>(host);
-    case Mode::Fail: return std::make_shared<SimulatedPing>(*clock_, -1);
-    case Mode::Fixed: return std::make_shared<SimulatedPing>(*clock_, fixedMs_);
+    case Mode::Real:
+      return std::make_shared<TcpPing>(host);
+    case Mode::Fail:
+      return std::make_shared<SimulatedPing>(*clock_, -1);
+    case Mode::Fixed:
+      return std::make_shared<SimulatedPing>(*clock_, fixedMs_);
   }
   return nullptr;
 }

@@ -30,8 +30,10 @@ bool Settings::Open(const std::string& directory) {
     const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
     if (doc.is_object()) {
       for (const auto& [key, v] : doc.items()) {
-        if (v.is_string()) values_[key] = v.get<std::string>();
-        else if (v.is_number()) values_[key] = v.get<float>();
+        if (v.is_string())
+          values_[key] = v.get<std::string>();
+        else if (v.is_number())
+          values_[key] = v.get<float>();
       }
     } else if (!text.str().empty()) {
       log::Warn("settings", "ignoring a broken " + path_);
@@ -48,7 +50,8 @@ std::optional<Settings::Value> Settings::Get(std::string_view key) const {
 
 std::string Settings::GetString(std::string_view key, std::string_view fallback) const {
   auto it = values_.find(key);
-  if (it == values_.end() || !std::holds_alternative<std::string>(it->second)) return std::string(fallback);
+  if (it == values_.end() || !std::holds_alternative<std::string>(it->second))
+    return std::string(fallback);
   return std::get<std::string>(it->second);
 }
 
@@ -64,8 +67,12 @@ void Settings::Set(std::string_view key, Value value) {
   changed.Publish(std::string(key));
 }
 
-void Settings::SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
-void Settings::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Settings::SetString(std::string_view key, std::string value) {
+  Set(key, std::move(value));
+}
+void Settings::SetFloat(std::string_view key, float value) {
+  Set(key, value);
+}
 
 void Settings::DeleteKey(std::string_view key) {
   auto it = values_.find(key);
@@ -79,8 +86,10 @@ bool Settings::Save() const {
   if (path_.empty()) return true;
   nlohmann::json doc = nlohmann::json::object();
   for (const auto& [key, v] : values_) {
-    if (std::holds_alternative<std::string>(v)) doc[key] = std::get<std::string>(v);
-    else doc[key] = std::get<float>(v);
+    if (std::holds_alternative<std::string>(v))
+      doc[key] = std::get<std::string>(v);
+    else
+      doc[key] = std::get<float>(v);
   }
   const std::string aside = path_ + ".new";
   {

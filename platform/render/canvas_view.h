@@ -15,11 +15,14 @@ struct CanvasView {
     CanvasView v;
     v.scale = std::min(outputWidth / CANVAS_WIDTH, outputHeight / CANVAS_HEIGHT);
     if (v.scale <= 0) v.scale = 1;
-    v.offset = {(outputWidth - CANVAS_WIDTH * v.scale) / 2, (outputHeight - CANVAS_HEIGHT * v.scale) / 2};
+    v.offset = {(outputWidth - CANVAS_WIDTH * v.scale) / 2,
+                (outputHeight - CANVAS_HEIGHT * v.scale) / 2};
     return v;
   }
   Vec2 ToOutput(Vec2 canvas) const { return canvas * scale + offset; }
-  Rect ToOutput(const Rect& r) const { return {r.x * scale + offset.x, r.y * scale + offset.y, r.w * scale, r.h * scale}; }
+  Rect ToOutput(const Rect& r) const {
+    return {r.x * scale + offset.x, r.y * scale + offset.y, r.w * scale, r.h * scale};
+  }
   Vec2 ToCanvas(Vec2 output) const { return (output - offset) * (1 / scale); }
 };
 

@@ -71,7 +71,9 @@ int Renderer::OutputHeight() const {
   return h;
 }
 
-CanvasView Renderer::View() const { return CanvasView::Fit(OutputWidth(), OutputHeight()); }
+CanvasView Renderer::View() const {
+  return CanvasView::Fit(OutputWidth(), OutputHeight());
+}
 
 void Renderer::Draw(Scene& scene) {
   // Layout groups settle before anything is measured for drawing.
@@ -82,7 +84,8 @@ void Renderer::Draw(Scene& scene) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); };
   // Clearing is a plain fill; the bars are drawn over it only where the canvas does not reach.
-  SDL_SetRenderDrawColor(renderer_, byte(background_.r), byte(background_.g), byte(background_.b), 255);
+  SDL_SetRenderDrawColor(renderer_, byte(background_.r), byte(background_.g), byte(background_.b),
+                         255);
   SDL_RenderClear(renderer_);
   const Rect canvas = view.ToOutput(Rect{0, 0, CANVAS_WIDTH, CANVAS_HEIGHT});
   const float w = float(OutputWidth()), h = float(OutputHeight());
@@ -120,14 +123,17 @@ ScreenshotResult Renderer::Screenshot(Scene& scene, const std::string& path) {
     result.error = SDL_GetError();
     return result;
   }
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                           shot->pitch) != 0) {
     result.error = std::string("reading pixels: ") + SDL_GetError();
   } else {
     std::error_code ec;
     const auto parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    if (IMG_SavePNG(shot, path.c_str()) != 0) result.error = std::string("writing: ") + IMG_GetError();
-    else result = {true, w, h, {}};
+    if (IMG_SavePNG(shot, path.c_str()) != 0)
+      result.error = std::string("writing: ") + IMG_GetError();
+    else
+      result = {true, w, h, {}};
   }
   SDL_FreeSurface(shot);
   Present();

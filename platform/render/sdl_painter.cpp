@@ -11,7 +11,9 @@
 namespace vg {
 namespace {
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+Uint8 Byte(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+}
 
 void ShapePath(cairo_t* cr, double w, double h, ShapeStyle shape) {
   if (shape.shape == Shape::Circle) {
@@ -99,7 +101,8 @@ void SdlPainter::SetClip(const Rect* clip) {
     return;
   }
   const Rect r = view_.ToOutput(*clip);
-  const SDL_Rect px{int(std::floor(r.x)), int(std::floor(r.y)), int(std::ceil(r.x + r.w)) - int(std::floor(r.x)),
+  const SDL_Rect px{int(std::floor(r.x)), int(std::floor(r.y)),
+                    int(std::ceil(r.x + r.w)) - int(std::floor(r.x)),
                     int(std::ceil(r.y + r.h)) - int(std::floor(r.y))};
   if (clipped_ && std::memcmp(&px, &clip_, sizeof px) == 0) return;
   clipped_ = true;
@@ -154,7 +157,8 @@ TextureRef SdlPainter::ShapeTexture(int w, int h, ShapeStyle shape) {
 TextureRef SdlPainter::MaskedTexture(const TextureRef& picture, const Rect& source, int w, int h,
                                      ShapeStyle shape) {
   char key[160];
-  std::snprintf(key, sizeof key, "m%p:%llu:%dx%d:%d:%d:%g,%g,%g,%g", static_cast<const void*>(picture.get()),
+  std::snprintf(key, sizeof key, "m%p:%llu:%dx%d:%d:%d:%g,%g,%g,%g",
+                static_cast<const void*>(picture.get()),
                 static_cast<unsigned long long>(picture->revision), w, h, int(shape.shape),
                 int(std::lround(shape.radius * 4)), source.x, source.y, source.w, source.h);
   auto it = generated_.find(key);
@@ -225,8 +229,10 @@ void SdlPainter::DrawLine(Vec2 from, Vec2 to, float width, Color color) {
   const float half = width * view_.scale / 2;
   const Vec2 n{-dy / len * half, dx / len * half};
   const SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
-  const SDL_Vertex v[4] = {{{a.x + n.x, a.y + n.y}, c, {}}, {{b.x + n.x, b.y + n.y}, c, {}},
-                           {{b.x - n.x, b.y - n.y}, c, {}}, {{a.x - n.x, a.y - n.y}, c, {}}};
+  const SDL_Vertex v[4] = {{{a.x + n.x, a.y + n.y}, c, {}},
+                           {{b.x + n.x, b.y + n.y}, c, {}},
+                           {{b.x - n.x, b.y - n.y}, c, {}},
+                           {{a.x - n.x, a.y - n.y}, c, {}}};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
 }

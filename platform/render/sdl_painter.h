@@ -43,7 +43,8 @@ class SdlPainter final : public Painter {
   SDL_Texture* Uploaded(const TextureRef& texture);
   // A white shape or a picture cut to a shape, at the pixel size it is drawn.
   TextureRef ShapeTexture(int w, int h, ShapeStyle shape);
-  TextureRef MaskedTexture(const TextureRef& picture, const Rect& source, int w, int h, ShapeStyle shape);
+  TextureRef MaskedTexture(const TextureRef& picture, const Rect& source, int w, int h,
+                           ShapeStyle shape);
   void Blit(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, Color modulate);
 
   SDL_Renderer* renderer_;

@@ -12,7 +12,8 @@ Window::Window(Scene& scene, AppLifecycle* lifecycle, const WindowOptions& optio
     return;
   }
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             options.width, options.height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     error_ = std::string("window: ") + SDL_GetError();
     return;
@@ -54,8 +55,10 @@ void Window::SyncTextInput() {
   const bool want = EventSystem::Of(scene_).WantsTextInput();
   if (want == textInput_) return;
   textInput_ = want;
-  if (want) SDL_StartTextInput();
-  else SDL_StopTextInput();
+  if (want)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
 }
 
 void Window::HandleEvent(const SDL_Event& e) {
@@ -64,9 +67,15 @@ void Window::HandleEvent(const SDL_Event& e) {
     if (lifecycle_) lifecycle_->Deliver(ev);
   };
   switch (e.type) {
-    case SDL_QUIT: deliver(LifecycleEvent::Quit); break;
-    case SDL_APP_WILLENTERBACKGROUND: deliver(LifecycleEvent::Pause); break;
-    case SDL_APP_DIDENTERFOREGROUND: deliver(LifecycleEvent::Resume); break;
+    case SDL_QUIT:
+      deliver(LifecycleEvent::Quit);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      deliver(LifecycleEvent::Pause);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      deliver(LifecycleEvent::Resume);
+      break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -80,12 +89,19 @@ void Window::HandleEvent(const SDL_Event& e) {
           }
           renderer_->Invalidate();
           break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: deliver(LifecycleEvent::Focus); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: deliver(LifecycleEvent::Blur); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          deliver(LifecycleEvent::Focus);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          deliver(LifecycleEvent::Blur);
+          break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED: renderer_->Invalidate(); break;
-        default: break;
+        case SDL_WINDOWEVENT_RESIZED:
+          renderer_->Invalidate();
+          break;
+        default:
+          break;
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -97,7 +113,8 @@ void Window::HandleEvent(const SDL_Event& e) {
         events.PointerUp(ToCanvas(float(e.button.x), float(e.button.y)));
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID) events.PointerMove(ToCanvas(float(e.motion.x), float(e.motion.y)));
+      if (e.motion.which != SDL_TOUCH_MOUSEID)
+        events.PointerMove(ToCanvas(float(e.motion.x), float(e.motion.y)));
       break;
     case SDL_MOUSEWHEEL: {
       int mx = 0, my = 0;
@@ -111,27 +128,50 @@ void Window::HandleEvent(const SDL_Event& e) {
       int ww = 1, wh = 1;
       SDL_GetWindowSize(window_, &ww, &wh);
       const Vec2 p = ToCanvas(e.tfinger.x * ww, e.tfinger.y * wh);
-      if (e.type == SDL_FINGERDOWN) events.PointerDown(p);
-      else if (e.type == SDL_FINGERUP) events.PointerUp(p);
-      else events.PointerMove(p);
+      if (e.type == SDL_FINGERDOWN)
+        events.PointerDown(p);
+      else if (e.type == SDL_FINGERUP)
+        events.PointerUp(p);
+      else
+        events.PointerMove(p);
       break;
     }
     case SDL_KEYDOWN:
       switch (e.key.keysym.sym) {
-        case SDLK_BACKSPACE: events.KeyDown(Key::Backspace); break;
-        case SDLK_DELETE: events.KeyDown(Key::Delete); break;
+        case SDLK_BACKSPACE:
+          events.KeyDown(Key::Backspace);
+          break;
+        case SDLK_DELETE:
+          events.KeyDown(Key::Delete);
+          break;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: events.KeyDown(Key::Enter); break;
-        case SDLK_ESCAPE: events.KeyDown(Key::Escape); break;
-        case SDLK_LEFT: events.KeyDown(Key::Left); break;
-        case SDLK_RIGHT: events.KeyDown(Key::Right); break;
-        case SDLK_HOME: events.KeyDown(Key::Home); break;
-        case SDLK_END: events.KeyDown(Key::End); break;
-        default: break;
+        case SDLK_KP_ENTER:
+          events.KeyDown(Key::Enter);
+          break;
+        case SDLK_ESCAPE:
+          events.KeyDown(Key::Escape);
+          break;
+        case SDLK_LEFT:
+          events.KeyDown(Key::Left);
+          break;
+        case SDLK_RIGHT:
+          events.KeyDown(Key::Right);
+          break;
+        case SDLK_HOME:
+          events.KeyDown(Key::Home);
+          break;
+        case SDLK_END:
+          events.KeyDown(Key::End);
+          break;
+        default:
+          break;
       }
       break;
-    case SDL_TEXTINPUT: events.TextInput(e.text.text); break;
-    default: break;
+    case SDL_TEXTINPUT:
+      events.TextInput(e.text.text);
+      break;
+    default:
+      break;
   }
 }
 

@@ -11,10 +11,14 @@ std::optional<std::uint32_t> ParseHexColor(std::string_view v) {
   std::uint32_t rgb = 0;
   for (char c : v.substr(1)) {
     int d;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-    else return std::nullopt;
+    if (c >= '0' && c <= '9')
+      d = c - '0';
+    else if (c >= 'a' && c <= 'f')
+      d = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+      d = c - 'A' + 10;
+    else
+      return std::nullopt;
     rgb = rgb << 4 | static_cast<std::uint32_t>(d);
   }
   return rgb;
@@ -26,9 +30,12 @@ std::optional<float> ParsePercent(std::string_view v) {
   // Digits with at most one decimal point; no sign, exponent or blanks.
   bool digit = false, point = false;
   for (char c : v) {
-    if (c >= '0' && c <= '9') digit = true;
-    else if (c == '.' && !point) point = true;
-    else return std::nullopt;
+    if (c >= '0' && c <= '9')
+      digit = true;
+    else if (c == '.' && !point)
+      point = true;
+    else
+      return std::nullopt;
   }
   if (!digit) return std::nullopt;
   float percent = 0;
@@ -115,6 +122,8 @@ RichText ParseRichText(std::string_view text, float baseSize) {
   return out;
 }
 
-RichText LiteralText(std::string_view text) { return RichText{std::string(text), {}}; }
+RichText LiteralText(std::string_view text) {
+  return RichText{std::string(text), {}};
+}
 
 }  // namespace vg

@@ -34,9 +34,9 @@ constexpr FontFile FONT_FILES[] = {
 std::vector<std::string> FontDirectories() {
   std::vector<std::string> dirs;
   if (const char* own = std::getenv("VELLORA_FONT_DIR"); own && *own) dirs.emplace_back(own);
-  for (const char* d : {"/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/noto",
-                        "/usr/share/fonts/noto", "/usr/share/fonts/google-noto",
-                        "/usr/local/share/fonts", "/usr/share/fonts/truetype"})
+  for (const char* d :
+       {"/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/noto", "/usr/share/fonts/noto",
+        "/usr/share/fonts/google-noto", "/usr/local/share/fonts", "/usr/share/fonts/truetype"})
     dirs.emplace_back(d);
   return dirs;
 }
@@ -67,7 +67,9 @@ void AddSpanAttributes(PangoAttrList* list, const RichText& rich, float scale) {
   for (const StyleSpan& s : rich.spans) {
     PangoAttribute* a = nullptr;
     switch (s.kind) {
-      case StyleSpan::Kind::Bold: a = pango_attr_weight_new(PANGO_WEIGHT_BOLD); break;
+      case StyleSpan::Kind::Bold:
+        a = pango_attr_weight_new(PANGO_WEIGHT_BOLD);
+        break;
       case StyleSpan::Kind::Color: {
         auto c16 = [](std::uint32_t v) { return static_cast<guint16>(v * 257); };
         a = pango_attr_foreground_new(c16(s.rgb >> 16 & 0xFF), c16(s.rgb >> 8 & 0xFF),
@@ -114,7 +116,8 @@ void LayoutDeleter::operator()(PangoLayout* layout) const {
 void UnpremultiplyArgb32(const std::uint8_t* argb, int width, int height, int stride,
                          std::uint8_t* out) {
   for (int y = 0; y < height; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(argb + static_cast<std::size_t>(y) * stride);
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(argb + static_cast<std::size_t>(y) * stride);
     for (int x = 0; x < width; ++x, out += 4) {
       const std::uint32_t p = row[x];
       const std::uint32_t a = p >> 24;
@@ -202,12 +205,14 @@ LayoutPtr TextEngine::CreateLayout(const TextRequest& r) const {
 
   PangoFontDescription* desc = pango_font_description_new();
   // The emoji font closes every list so that emoji fall back to colour glyphs, not tofu.
-  const std::string families = (r.style.font ? r.style.font.families
-                                             : std::string(FontHandle::LATIN_FAMILIES)) +
-                               ", Noto Color Emoji";
+  const std::string families =
+      (r.style.font ? r.style.font.families : std::string(FontHandle::LATIN_FAMILIES)) +
+      ", Noto Color Emoji";
   pango_font_description_set_family(desc, families.c_str());
-  pango_font_description_set_weight(desc, r.style.font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_absolute_size(desc, std::max(1.0, double(r.style.size) * scale * PANGO_SCALE));
+  pango_font_description_set_weight(desc,
+                                    r.style.font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_absolute_size(
+      desc, std::max(1.0, double(r.style.size) * scale * PANGO_SCALE));
   pango_layout_set_font_description(layout.get(), desc);
   pango_font_description_free(desc);
 
@@ -215,7 +220,7 @@ LayoutPtr TextEngine::CreateLayout(const TextRequest& r) const {
     pango_layout_set_width(layout.get(), static_cast<int>(r.width * scale * PANGO_SCALE));
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
   }
-  pango_layout_set_alignment(layout.get(), r.style.align == HAlign::Center ? PANGO_ALIGN_CENTER
+  pango_layout_set_alignment(layout.get(), r.style.align == HAlign::Center  ? PANGO_ALIGN_CENTER
                                            : r.style.align == HAlign::Right ? PANGO_ALIGN_RIGHT
                                                                             : PANGO_ALIGN_LEFT);
   pango_layout_set_text(layout.get(), rich.plain.data(), static_cast<int>(rich.plain.size()));
@@ -233,7 +238,8 @@ std::shared_ptr<const RenderedText> TextEngine::Rasterise(const TextRequest& r) 
   LayoutPtr layout = CreateLayout(r);
   PangoRectangle ink, logical;
   pango_layout_get_pixel_extents(layout.get(), &ink, &logical);
-  out->logical = Rect{logical.x / scale, logical.y / scale, logical.width / scale, logical.height / scale};
+  out->logical =
+      Rect{logical.x / scale, logical.y / scale, logical.width / scale, logical.height / scale};
   if (ink.width <= 0 || ink.height <= 0) return out;
 
   // The texture covers the ink, which may stick out of the line boxes (accents, matras, emoji).
@@ -312,4 +318,6 @@ extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\n"
          "leak:vg::Renderer::ForWindow\n";
 }
-extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+extern "C" const char* __asan_default_options() {
+  return "fast_unwind_on_malloc=0";
+}

@@ -48,8 +48,8 @@ struct TextStyle {
 struct TextRequest {
   std::string text;
   TextStyle style;
-  float width = 0;   // wrap width in canvas units; 0 or less lays out one line per paragraph
-  float scale = 1;   // device pixels per canvas unit: the texture is made at this resolution
+  float width = 0;  // wrap width in canvas units; 0 or less lays out one line per paragraph
+  float scale = 1;  // device pixels per canvas unit: the texture is made at this resolution
   friend bool operator==(const TextRequest&, const TextRequest&) = default;
 };
 
@@ -58,8 +58,8 @@ struct TextRequest {
 struct RenderedText {
   TextureRef texture;  // null when nothing is visible (empty or blank text)
   // All in canvas units, relative to the layout's origin (the top left of its first line box).
-  Rect bounds;         // where the texture goes
-  Rect logical;        // the text's line boxes: what alignment and measuring use
+  Rect bounds;   // where the texture goes
+  Rect logical;  // the text's line boxes: what alignment and measuring use
   float scale = 1;
   std::size_t Bytes() const { return texture ? texture->rgba.size() : 0; }
 };

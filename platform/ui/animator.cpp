@@ -45,7 +45,9 @@ bool Animator::GetBool(std::string_view parameter) const {
   return it != params_.end() && it->second;
 }
 
-void Animator::OnEnable() { Refresh(); }
+void Animator::OnEnable() {
+  Refresh();
+}
 
 void Animator::OnDisable() {
   for (auto& [name, value] : params_) value = false;
@@ -91,7 +93,8 @@ AnimatorEffect Animator::CurrentEffect() const {
       case AnimatorEffectKind::Tint: {
         // Breathes between full colour and the tint; a finished one-shot keeps the tint.
         const float k = resting ? 1 : swell;
-        tint = Color{1 + (s.tint.r - 1) * k, 1 + (s.tint.g - 1) * k, 1 + (s.tint.b - 1) * k, s.tint.a};
+        tint =
+            Color{1 + (s.tint.r - 1) * k, 1 + (s.tint.g - 1) * k, 1 + (s.tint.b - 1) * k, s.tint.a};
         break;
       }
     }

@@ -27,9 +27,10 @@ struct AnimatorState {
   std::string parameter;  // empty: plays whenever the animator is enabled
   AnimatorEffectKind kind = AnimatorEffectKind::Pulse;
   Color tint{1, 1, 1, 1};  // multiplied into the object's graphics while the state plays
-  float amplitude = 0;     // Pulse: extra scale at the peak (0 picks 0.12); Shake: canvas units (0 picks 18)
-  float period = 0.6f;     // seconds per cycle
-  float duration = 0;      // seconds; 0 loops for as long as the state plays
+  float amplitude =
+      0;  // Pulse: extra scale at the peak (0 picks 0.12); Shake: canvas units (0 picks 18)
+  float period = 0.6f;  // seconds per cycle
+  float duration = 0;   // seconds; 0 loops for as long as the state plays
 };
 
 struct AnimatorEffect {

@@ -15,7 +15,9 @@ Rect Transform2D::Apply(const Rect& r) const {
   return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-float Transform2D::UniformScale() const { return std::sqrt(std::abs(scale.x * scale.y)); }
+float Transform2D::UniformScale() const {
+  return std::sqrt(std::abs(scale.x * scale.y));
+}
 
 Rect Intersect(const Rect& a, const Rect& b) {
   const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);

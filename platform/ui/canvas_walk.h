@@ -24,7 +24,7 @@ struct NodeView {
   float alpha = 1;       // product of the subtree alphas down to this object
   bool clipped = false;  // a RectMask above limits it to `clip` (canvas units)
   Rect clip;
-  Color tint;            // an animator's tint, for the object's own graphics
+  Color tint;  // an animator's tint, for the object's own graphics
   bool Visible(Vec2 canvasPoint) const {
     return canvasRect.Contains(canvasPoint) && (!clipped || clip.Contains(canvasPoint));
   }

@@ -45,10 +45,13 @@ void EventSystem::PointerDown(Vec2 p) {
   pressAt_ = last_ = p;
   const PointerEvent e{p, p, {}};
   GameObject* hit = HitTest(p);
-  press_ = Find(hit, [](PointerHandler& h, const PointerEvent& ev) { return h.OnPointerDown(ev); }, e);
-  drag_ = Find(hit, [](PointerHandler& h, const PointerEvent&) { return h.HandlesDrag(); }, e);
+  press_ = Find(
+      hit, [](PointerHandler& h, const PointerEvent& ev) { return h.OnPointerDown(ev); }, e);
+  drag_ = Find(
+      hit, [](PointerHandler& h, const PointerEvent&) { return h.HandlesDrag(); }, e);
   // Pressing anywhere but the focused field takes its focus away.
-  if (InputField* f = Focused(); f && static_cast<PointerHandler*>(f) != press_.Get()) SetFocus(nullptr);
+  if (InputField* f = Focused(); f && static_cast<PointerHandler*>(f) != press_.Get())
+    SetFocus(nullptr);
 }
 
 void EventSystem::PointerMove(Vec2 p) {
@@ -83,8 +86,10 @@ void EventSystem::PointerUp(Vec2 p) {
 }
 
 void EventSystem::Wheel(Vec2 p, Vec2 wheel) {
-  Find(HitTest(p), [](PointerHandler& h, const PointerEvent& e) { return h.OnScroll(e.position, e.delta); },
-       PointerEvent{p, p, wheel});
+  Find(
+      HitTest(p),
+      [](PointerHandler& h, const PointerEvent& e) { return h.OnScroll(e.position, e.delta); },
+      PointerEvent{p, p, wheel});
 }
 
 void EventSystem::KeyDown(Key key) {

@@ -49,7 +49,9 @@ class EventSystem final : public SceneService {
     PointerHandler* handler = nullptr;
     GameObject* object = nullptr;
     std::weak_ptr<void> life;
-    PointerHandler* Get() const { return handler && !life.expired() && !object->IsDestroyed() ? handler : nullptr; }
+    PointerHandler* Get() const {
+      return handler && !life.expired() && !object->IsDestroyed() ? handler : nullptr;
+    }
   };
   static Target Find(GameObject* from, bool (*accept)(PointerHandler&, const PointerEvent&),
                      const PointerEvent& e);

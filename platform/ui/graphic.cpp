@@ -4,7 +4,9 @@
 
 namespace vg {
 
-Color Multiply(Color a, Color b) { return Color{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(Color a, Color b) {
+  return Color{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 void Graphic::Changed() {
   Object().MarkVisualChange();
@@ -30,8 +32,9 @@ Color Graphic::DrawColor(const NodeView& view) const {
 
 FloatTweenRef TweenColorAlpha(Graphic& graphic, float to, float duration) {
   return Tweens::Of(graphic.GetScene())
-      .Float(&graphic.Object(), [&graphic] { return graphic.ColorAlpha(); },
-             [&graphic](float a) { graphic.SetColorAlpha(a); }, to, duration);
+      .Float(
+          &graphic.Object(), [&graphic] { return graphic.ColorAlpha(); },
+          [&graphic](float a) { graphic.SetColorAlpha(a); }, to, duration);
 }
 
 }  // namespace vg

@@ -21,8 +21,8 @@ void PictureGraphic::SetPreserveAspect(bool on) {
   Changed();
 }
 
-void PictureGraphic::PaintPicture(Painter& painter, const NodeView& view,
-                                  const TextureRef& texture, const Rect& source) {
+void PictureGraphic::PaintPicture(Painter& painter, const NodeView& view, const TextureRef& texture,
+                                  const Rect& source) {
   const Color color = DrawColor(view);
   if (color.a <= 0) return;
   ShapeStyle s = shape_;
@@ -31,7 +31,8 @@ void PictureGraphic::PaintPicture(Painter& painter, const NodeView& view,
     painter.Fill(view.canvasRect, color, s);
     return;
   }
-  const Rect dst = preserveAspect_ ? FitAspect(view.canvasRect, source.w, source.h) : view.canvasRect;
+  const Rect dst =
+      preserveAspect_ ? FitAspect(view.canvasRect, source.w, source.h) : view.canvasRect;
   painter.DrawTexture(texture, source, dst, color, s);
 }
 

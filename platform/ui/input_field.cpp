@@ -27,8 +27,12 @@ void InputField::Apply(std::string text, bool notify) {
   if (notify) onValueChanged.Invoke(text_);
 }
 
-void InputField::SetText(std::string text) { Apply(std::move(text), true); }
-void InputField::SetTextWithoutNotify(std::string text) { Apply(std::move(text), false); }
+void InputField::SetText(std::string text) {
+  Apply(std::move(text), true);
+}
+void InputField::SetTextWithoutNotify(std::string text) {
+  Apply(std::move(text), false);
+}
 
 void InputField::SetTextComponent(Label* label) {
   label_ = label;
@@ -58,8 +62,10 @@ void InputField::SetFocused(bool on) {
   if (on == focused_) return;
   focused_ = on;
   SetSelected(on);
-  if (on) onSelect.Invoke(text_);
-  else onDeselect.Invoke(text_);
+  if (on)
+    onSelect.Invoke(text_);
+  else
+    onDeselect.Invoke(text_);
 }
 
 void InputField::TypeText(std::string_view utf8) {
@@ -68,7 +74,8 @@ void InputField::TypeText(std::string_view utf8) {
   for (std::size_t i = 0; i < utf8.size();) {
     // One code point at a time, so the limit never cuts one in half.
     std::size_t len = 1;
-    while (i + len < utf8.size() && (static_cast<unsigned char>(utf8[i + len]) & 0xC0) == 0x80) ++len;
+    while (i + len < utf8.size() && (static_cast<unsigned char>(utf8[i + len]) & 0xC0) == 0x80)
+      ++len;
     const std::string_view cp = utf8.substr(i, len);
     i += len;
     if (cp == "\n" && !multiLine_) continue;
@@ -95,8 +102,11 @@ void InputField::PressKey(Key key) {
         Deselect();
       }
       break;
-    case Key::Escape: Deselect(); break;
-    default: break;  // the caret always stays at the end
+    case Key::Escape:
+      Deselect();
+      break;
+    default:
+      break;  // the caret always stays at the end
   }
 }
 

@@ -12,8 +12,12 @@ bool Assign(T& field, T value) {
   return true;
 }
 
-float Fraction(HAlign a) { return a == HAlign::Left ? 0 : a == HAlign::Center ? 0.5f : 1; }
-float Fraction(VAlign a) { return a == VAlign::Top ? 0 : a == VAlign::Middle ? 0.5f : 1; }
+float Fraction(HAlign a) {
+  return a == HAlign::Left ? 0 : a == HAlign::Center ? 0.5f : 1;
+}
+float Fraction(VAlign a) {
+  return a == VAlign::Top ? 0 : a == VAlign::Middle ? 0.5f : 1;
+}
 
 }  // namespace
 
@@ -77,7 +81,8 @@ void Label::Paint(Painter& painter, const NodeView& view) {
   const Rect& box = view.local;
   Vec2 origin;
   // A wrapped layout is as wide as the box and aligns its lines itself; a single line is placed.
-  origin.x = drawn_.width > 0 ? box.x : box.x + (box.w - t.logical.w) * Fraction(align_) - t.logical.x;
+  origin.x =
+      drawn_.width > 0 ? box.x : box.x + (box.w - t.logical.w) * Fraction(align_) - t.logical.x;
   origin.y = box.y + (box.h - t.logical.h) * Fraction(valign_) - t.logical.y;
   const Rect dst{origin.x + t.bounds.x, origin.y + t.bounds.y, t.bounds.w, t.bounds.h};
   const Rect source{0, 0, float(t.texture->width), float(t.texture->height)};

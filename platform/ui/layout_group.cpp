@@ -8,8 +8,12 @@
 namespace vg {
 namespace {
 
-float Fraction(HAlign a) { return a == HAlign::Left ? 0 : a == HAlign::Center ? 0.5f : 1; }
-float Fraction(VAlign a) { return a == VAlign::Top ? 0 : a == VAlign::Middle ? 0.5f : 1; }
+float Fraction(HAlign a) {
+  return a == HAlign::Left ? 0 : a == HAlign::Center ? 0.5f : 1;
+}
+float Fraction(VAlign a) {
+  return a == VAlign::Top ? 0 : a == VAlign::Middle ? 0.5f : 1;
+}
 
 int Depth(const GameObject& o) {
   int d = 0;
@@ -19,8 +23,12 @@ int Depth(const GameObject& o) {
 
 }  // namespace
 
-void LayoutGroup::OnEnable() { LayoutSystem::Of(GetScene()).Add(this); }
-void LayoutGroup::OnDisable() { LayoutSystem::Of(GetScene()).Remove(this); }
+void LayoutGroup::OnEnable() {
+  LayoutSystem::Of(GetScene()).Add(this);
+}
+void LayoutGroup::OnDisable() {
+  LayoutSystem::Of(GetScene()).Remove(this);
+}
 
 void LayoutGroup::Apply() {
   GameObject& self = Object();
@@ -83,7 +91,9 @@ void LayoutSystem::Add(LayoutGroup* group) {
   group->Apply();
 }
 
-void LayoutSystem::Remove(LayoutGroup* group) { std::erase(groups_, group); }
+void LayoutSystem::Remove(LayoutGroup* group) {
+  std::erase(groups_, group);
+}
 
 void LayoutSystem::ApplyAll() {
   if (groups_.empty()) return;

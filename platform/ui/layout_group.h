@@ -26,8 +26,10 @@ class LayoutGroup : public Component {
   // Where the block of children sits in the free space: along the axis and across it.
   HAlign alignX = HAlign::Left;
   VAlign alignY = VAlign::Top;
-  bool controlChildWidth = false;   // horizontal group: share the width out; vertical: stretch across
-  bool controlChildHeight = false;  // vertical group: share the height out; horizontal: stretch across
+  bool controlChildWidth =
+      false;  // horizontal group: share the width out; vertical: stretch across
+  bool controlChildHeight =
+      false;  // vertical group: share the height out; horizontal: stretch across
   bool fitContent = false;
 
   // Places the children now.

@@ -19,8 +19,12 @@ void Scrollbar::Set(float value, bool notify) {
   if (attached_) attached_->FromBar(this, value_);
 }
 
-void Scrollbar::SetValue(float value) { Set(value, true); }
-void Scrollbar::SetValueWithoutNotify(float value) { Set(value, false); }
+void Scrollbar::SetValue(float value) {
+  Set(value, true);
+}
+void Scrollbar::SetValueWithoutNotify(float value) {
+  Set(value, false);
+}
 
 void Scrollbar::SetSize(float size) {
   size = std::clamp(size, 0.f, 1.f);
@@ -43,15 +47,24 @@ void Scrollbar::UpdateVisuals() {
   if (!handle_) return;
   const float start = value_ * (1 - size_), end = start + size_;
   switch (direction_) {
-    case Direction::LeftToRight: handle_->Rect().SetAnchors({start, 0}, {end, 1}); break;
-    case Direction::RightToLeft: handle_->Rect().SetAnchors({1 - end, 0}, {1 - start, 1}); break;
-    case Direction::BottomToTop: handle_->Rect().SetAnchors({0, 1 - end}, {1, 1 - start}); break;
-    case Direction::TopToBottom: handle_->Rect().SetAnchors({0, start}, {1, end}); break;
+    case Direction::LeftToRight:
+      handle_->Rect().SetAnchors({start, 0}, {end, 1});
+      break;
+    case Direction::RightToLeft:
+      handle_->Rect().SetAnchors({1 - end, 0}, {1 - start, 1});
+      break;
+    case Direction::BottomToTop:
+      handle_->Rect().SetAnchors({0, 1 - end}, {1, 1 - start});
+      break;
+    case Direction::TopToBottom:
+      handle_->Rect().SetAnchors({0, start}, {1, end});
+      break;
   }
 }
 
 void Scrollbar::FromPointer(Vec2 p) {
-  const bool vertical = direction_ == Direction::BottomToTop || direction_ == Direction::TopToBottom;
+  const bool vertical =
+      direction_ == Direction::BottomToTop || direction_ == Direction::TopToBottom;
   float f = FractionAlong(Object(), p, vertical);
   if (direction_ == Direction::BottomToTop || direction_ == Direction::RightToLeft) f = 1 - f;
   if (size_ >= 1) return;
@@ -95,8 +108,12 @@ void ScrollRect::Attach(Scrollbar*& slot, Scrollbar* bar) {
   SyncBars();
 }
 
-void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) { Attach(vBar_, bar); }
-void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) { Attach(hBar_, bar); }
+void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) {
+  Attach(vBar_, bar);
+}
+void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) {
+  Attach(hBar_, bar);
+}
 
 ScrollRect::Geometry ScrollRect::Measure() const {
   Geometry g;
@@ -130,7 +147,8 @@ float ScrollRect::HorizontalNormalizedPosition() const {
 void ScrollRect::MoveTo(Vec2 offset) {
   const Geometry g = Measure();
   if (!g.ok) return;
-  const Vec2 range{std::max(0.f, g.content.w - g.viewport.w), std::max(0.f, g.content.h - g.viewport.h)};
+  const Vec2 range{std::max(0.f, g.content.w - g.viewport.w),
+                   std::max(0.f, g.content.h - g.viewport.h)};
   const Vec2 target{std::clamp(offset.x, 0.f, range.x), std::clamp(offset.y, 0.f, range.y)};
   // Only the axes that scroll are moved or clamped; the other stays where the layout put it.
   Vec2 delta{};
@@ -185,8 +203,10 @@ void ScrollRect::SyncBars() {
 }
 
 void ScrollRect::FromBar(Scrollbar* bar, float value) {
-  if (bar == vBar_) SetVerticalNormalizedPosition(value);
-  else if (bar == hBar_) SetHorizontalNormalizedPosition(value);
+  if (bar == vBar_)
+    SetVerticalNormalizedPosition(value);
+  else if (bar == hBar_)
+    SetHorizontalNormalizedPosition(value);
 }
 
 void ScrollRect::OnDrag(const PointerEvent& e) {
@@ -197,8 +217,10 @@ void ScrollRect::OnDrag(const PointerEvent& e) {
 
 bool ScrollRect::OnScroll(Vec2, Vec2 wheel) {
   if (!vertical_ && !horizontal_) return false;
-  if (vertical_) ScrollBy({-wheel.x * sensitivity_, -wheel.y * sensitivity_});
-  else ScrollBy({-(wheel.x + wheel.y) * sensitivity_, 0});
+  if (vertical_)
+    ScrollBy({-wheel.x * sensitivity_, -wheel.y * sensitivity_});
+  else
+    ScrollBy({-(wheel.x + wheel.y) * sensitivity_, 0});
   return true;
 }
 

@@ -101,7 +101,9 @@ class ScrollRect : public Component, public PointerHandler {
   };
   Geometry Measure() const;
   // How far the content's top-left is scrolled past the viewport's top-left.
-  Vec2 Offset(const Geometry& g) const { return {g.viewport.x - g.content.x, g.viewport.y - g.content.y}; }
+  Vec2 Offset(const Geometry& g) const {
+    return {g.viewport.x - g.content.x, g.viewport.y - g.content.y};
+  }
   void MoveTo(Vec2 offset);
   void Attach(Scrollbar*& slot, Scrollbar* bar);
   void SyncBars();

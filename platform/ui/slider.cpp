@@ -28,8 +28,12 @@ void Slider::Set(float value, bool notify) {
   if (notify) onValueChanged.Invoke(value_);
 }
 
-void Slider::SetValue(float value) { Set(value, true); }
-void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
+void Slider::SetValue(float value) {
+  Set(value, true);
+}
+void Slider::SetValueWithoutNotify(float value) {
+  Set(value, false);
+}
 
 void Slider::SetMinValue(float min) {
   if (min == min_) return;
@@ -55,7 +59,9 @@ float Slider::NormalizedValue() const {
   return std::clamp((value_ - min_) / (max_ - min_), 0.f, 1.f);
 }
 
-void Slider::SetNormalizedValue(float t) { SetValue(min_ + (max_ - min_) * t); }
+void Slider::SetNormalizedValue(float t) {
+  SetValue(min_ + (max_ - min_) * t);
+}
 
 void Slider::SetFillRect(GameObject* fill) {
   fill_ = fill;

@@ -7,8 +7,8 @@ namespace vg {
 
 struct Sprite {
   TextureRef texture;
-  Rect region;               // in texture pixels
-  Vec2 pivot{0.5f, 0.5f};    // fraction of the region
+  Rect region;             // in texture pixels
+  Vec2 pivot{0.5f, 0.5f};  // fraction of the region
   explicit operator bool() const { return texture != nullptr; }
   friend bool operator==(const Sprite& a, const Sprite& b) {
     return a.texture == b.texture && a.region == b.region && a.pivot == b.pivot;

@@ -51,7 +51,8 @@ struct Child {
         lines.push_back(line);
         return line;
       }
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
       if (left.count() <= 0) return {};
       pollfd p{out, POLLIN, 0};
       if (poll(&p, 1, int(left.count())) <= 0) continue;
@@ -70,7 +71,8 @@ struct Child {
   int Wait() {
     int status = 0;
     for (int i = 0; i < 200; ++i) {
-      if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      if (waitpid(pid, &status, WNOHANG) == pid)
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
       usleep(50000);
     }
     kill(pid, SIGKILL);
@@ -87,18 +89,22 @@ TEST(AutomationStdio, HeadlessSessionFromReadyToQuit) {
   Child c;
   c.Start();
   EXPECT_EQ(json::parse(c.ReadLine(), nullptr, false), (json{{"event", "ready"}}));
-  EXPECT_EQ(c.Ask({{"id", 1}, {"cmd", "panels"}}), (json{{"id", 1}, {"ok", true}, {"shown", {"LoadingPanel"}}}));
+  EXPECT_EQ(c.Ask({{"id", 1}, {"cmd", "panels"}}),
+            (json{{"id", 1}, {"ok", true}, {"shown", {"LoadingPanel"}}}));
   const std::string file = std::string(VG_BINARY_DIR) + "/screenshots/automation_stdio.png";
   std::filesystem::remove(file);
   EXPECT_EQ(c.Ask({{"id", 2}, {"cmd", "screenshot"}, {"file", file}}),
             (json{{"id", 2}, {"ok", true}, {"width", 1080}, {"height", 1920}}));
   EXPECT_TRUE(std::filesystem::exists(file));
   c.Ask({{"id", 3}, {"cmd", "wait"}, {"seconds", 0.2}});
-  EXPECT_EQ(c.Ask({{"id", 4}, {"cmd", "click"}, {"path", "PairMatchingPanel/playWithBotBtn"}})["ok"], false);
+  EXPECT_EQ(
+      c.Ask({{"id", 4}, {"cmd", "click"}, {"path", "PairMatchingPanel/playWithBotBtn"}})["ok"],
+      false);
   EXPECT_EQ(c.Ask({{"id", 5}, {"cmd", "quit"}}), (json{{"id", 5}, {"ok", true}}));
   EXPECT_EQ(c.Wait(), 0);
   // Standard output carried nothing but JSON objects.
-  for (const auto& line : c.lines) EXPECT_TRUE(json::parse(line, nullptr, false).is_object()) << line;
+  for (const auto& line : c.lines)
+    EXPECT_TRUE(json::parse(line, nullptr, false).is_object()) << line;
 }
 
 TEST(AutomationStdio, EndOfInputEndsTheClient) {

@@ -35,18 +35,22 @@ struct AutomationTest : ::testing::Test {
     GameObject& pair = scene.Root().AddChild("PairMatchingPanel");
     pair.Rect().Stretch();
     GameObject& details = pair.AddChild("MatchDetailsTxt");
-    details.Rect().SetAnchor({0, 0}).SetPivot({0, 0}).SetAnchoredPosition({90, 640}).SetSize({900, 120});
+    details.Rect().SetAnchor({0, 0}).SetPivot({0, 0}).SetAnchoredPosition({90, 640}).SetSize(
+        {900, 120});
     auto& label = details.AddComponent<Label>();
     label.SetText("Searching for Game Partner...");
     GameObject& bot = pair.AddChild("playWithBotBtn");
     bot.AddComponent<Image>();
     botButton = &bot.AddComponent<Button>();
     botButton->onClick.AddListener([this] { log.push_back("bot"); });
-    pair.AddChild("playWithBotBtn").AddComponent<Button>().onClick.AddListener([this] { log.push_back("second"); });
+    pair.AddChild("playWithBotBtn").AddComponent<Button>().onClick.AddListener([this] {
+      log.push_back("second");
+    });
     GameObject& chat = pair.AddChild("chatMessageInputField");
     input = &chat.AddComponent<InputField>();
     input->onSelect.AddListener([this](const std::string&) { log.push_back("select"); });
-    input->onValueChanged.AddListener([this](const std::string& t) { log.push_back("change:" + t); });
+    input->onValueChanged.AddListener(
+        [this](const std::string& t) { log.push_back("change:" + t); });
     input->onDeselect.AddListener([this](const std::string&) { log.push_back("deselect"); });
     pair.SetActive(false);
     scene.Load();
@@ -83,16 +87,21 @@ struct AutomationTest : ::testing::Test {
 };
 
 TEST_F(AutomationTest, ListsPanelsAndReadsObjectsWithTheirWidgets) {
-  EXPECT_EQ(One({{"id", 1}, {"cmd", "panels"}}), (json{{"id", 1}, {"ok", true}, {"shown", {"LoadingPanel"}}}));
+  EXPECT_EQ(One({{"id", 1}, {"cmd", "panels"}}),
+            (json{{"id", 1}, {"ok", true}, {"shown", {"LoadingPanel"}}}));
   const json got = One({{"id", 2}, {"cmd", "get"}, {"path", "PairMatchingPanel/MatchDetailsTxt"}});
   ASSERT_TRUE(got["ok"]);
   const json& o = got["object"];
   EXPECT_EQ(o["path"], "PairMatchingPanel/MatchDetailsTxt");
   EXPECT_EQ(o["active"], true);
   EXPECT_EQ(o["activeInHierarchy"], false);  // its panel is hidden
-  EXPECT_EQ(o["rect"], (json{{"x", 90}, {"y", 640}, {"w", 900}, {"h", 120}, {"scale", {1, 1}}, {"alpha", 1}}));
-  EXPECT_EQ(o["label"], (json{{"text", "Searching for Game Partner..."}, {"font", "latin-regular"}, {"size", 40},
-                              {"color", {1, 1, 1, 1}}, {"richText", true}}));
+  EXPECT_EQ(o["rect"],
+            (json{{"x", 90}, {"y", 640}, {"w", 900}, {"h", 120}, {"scale", {1, 1}}, {"alpha", 1}}));
+  EXPECT_EQ(o["label"], (json{{"text", "Searching for Game Partner..."},
+                              {"font", "latin-regular"},
+                              {"size", 40},
+                              {"color", {1, 1, 1, 1}},
+                              {"richText", true}}));
   EXPECT_FALSE(o.contains("children"));
 
   const json tree = One({{"id", 3}, {"cmd", "tree"}});
@@ -107,9 +116,10 @@ TEST_F(AutomationTest, ListsPanelsAndReadsObjectsWithTheirWidgets) {
 }
 
 TEST_F(AutomationTest, ClickPressesOnlyAnActiveInteractableButton) {
-  const auto replies = Send({{{"id", 1}, {"cmd", "click"}, {"path", "PairMatchingPanel/playWithBotBtn"}},
-                             {{"id", 2}, {"cmd", "click"}, {"path", "LoadingPanel"}},
-                             {{"id", 3}, {"cmd", "click"}, {"path", "Nowhere/x"}}});
+  const auto replies =
+      Send({{{"id", 1}, {"cmd", "click"}, {"path", "PairMatchingPanel/playWithBotBtn"}},
+            {{"id", 2}, {"cmd", "click"}, {"path", "LoadingPanel"}},
+            {{"id", 3}, {"cmd", "click"}, {"path", "Nowhere/x"}}});
   ASSERT_EQ(replies.size(), 3u);
   EXPECT_EQ(replies[0]["error"], "not active");
   EXPECT_EQ(replies[1]["error"], "no button");
@@ -119,8 +129,11 @@ TEST_F(AutomationTest, ClickPressesOnlyAnActiveInteractableButton) {
   EXPECT_EQ(One({{"id", 4}, {"cmd", "click"}, {"path", "PairMatchingPanel/playWithBotBtn"}}),
             (json{{"id", 4}, {"ok", false}, {"error", "not interactable"}}));
   botButton->SetInteractable(true);
-  EXPECT_EQ(One({{"id", 5}, {"cmd", "click"}, {"path", "PairMatchingPanel/playWithBotBtn"}})["ok"], true);
-  EXPECT_EQ(One({{"id", 6}, {"cmd", "click"}, {"path", "PairMatchingPanel/playWithBotBtn#1"}})["ok"], true);
+  EXPECT_EQ(One({{"id", 5}, {"cmd", "click"}, {"path", "PairMatchingPanel/playWithBotBtn"}})["ok"],
+            true);
+  EXPECT_EQ(
+      One({{"id", 6}, {"cmd", "click"}, {"path", "PairMatchingPanel/playWithBotBtn#1"}})["ok"],
+      true);
   EXPECT_EQ(log, (std::vector<std::string>{"bot", "second"}));
 }
 
@@ -141,7 +154,8 @@ TEST_F(AutomationTest, SelectTypeAndDeselectRunTheFieldsNotifications) {
 TEST_F(AutomationTest, WaitHoldsLaterRequestsWhileTheLoopRuns) {
   int frames = 0;
   loop.AddHook(LoopPhase::Network, [&] { ++frames; });
-  const auto replies = Send({{{"id", 1}, {"cmd", "wait"}, {"seconds", 0.5}}, {{"id", 2}, {"cmd", "panels"}}});
+  const auto replies =
+      Send({{{"id", 1}, {"cmd", "wait"}, {"seconds", 0.5}}, {{"id", 2}, {"cmd", "panels"}}});
   ASSERT_EQ(replies.size(), 2u);
   EXPECT_EQ(replies[0], (json{{"id", 1}, {"ok", true}}));
   EXPECT_EQ(replies[1]["id"], 2);
@@ -151,14 +165,15 @@ TEST_F(AutomationTest, WaitHoldsLaterRequestsWhileTheLoopRuns) {
 
 TEST_F(AutomationTest, DeviceSimulationsSettingsAndEvents) {
   ASSERT_EQ(device.network.Current(), Network::DesktopReachability());
-  auto replies = Send({{{"id", 1}, {"cmd", "network"}, {"reachability", "none"}},
-                       {{"id", 2}, {"cmd", "ping"}, {"mode", {{"ms", 250}}}},
-                       {{"id", 3}, {"cmd", "lifecycle"}, {"state", "pause"}},
-                       {{"id", 4}, {"cmd", "settings"}, {"key", "MusicTglBtnState"}, {"value", "ON"}},
-                       {{"id", 5}, {"cmd", "settings"}, {"key", "SoundVolumeSlider"}, {"value", 0.5}},
-                       {{"id", 6}, {"cmd", "settings"}, {"key", "absent"}},
-                       {{"id", 7}, {"cmd", "network"}, {"reachability", "wifi"}},
-                       {{"id", 8}, {"cmd", "ping"}, {"mode", "sometimes"}}});
+  auto replies =
+      Send({{{"id", 1}, {"cmd", "network"}, {"reachability", "none"}},
+            {{"id", 2}, {"cmd", "ping"}, {"mode", {{"ms", 250}}}},
+            {{"id", 3}, {"cmd", "lifecycle"}, {"state", "pause"}},
+            {{"id", 4}, {"cmd", "settings"}, {"key", "MusicTglBtnState"}, {"value", "ON"}},
+            {{"id", 5}, {"cmd", "settings"}, {"key", "SoundVolumeSlider"}, {"value", 0.5}},
+            {{"id", 6}, {"cmd", "settings"}, {"key", "absent"}},
+            {{"id", 7}, {"cmd", "network"}, {"reachability", "wifi"}},
+            {{"id", 8}, {"cmd", "ping"}, {"mode", "sometimes"}}});
   ASSERT_EQ(replies.size(), 8u);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(replies[i]["ok"], true) << i;
   EXPECT_EQ(replies[3]["value"], "ON");

@@ -10,7 +10,8 @@ namespace {
 
 std::vector<short> Tone(double seconds) {
   std::vector<short> s(std::size_t(44100 * seconds));
-  for (std::size_t i = 0; i < s.size(); ++i) s[i] = short(8000 * std::sin(i * 2 * 3.14159265 * 440 / 44100));
+  for (std::size_t i = 0; i < s.size(); ++i)
+    s[i] = short(8000 * std::sin(i * 2 * 3.14159265 * 440 / 44100));
   return s;
 }
 

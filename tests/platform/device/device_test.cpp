@@ -80,7 +80,8 @@ TEST(Ping, SimulatedAnswersComeAfterTheirTimeOrNever) {
 }
 
 bool WaitDone(Ping& p) {
-  for (int i = 0; i < 200 && !p.IsDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  for (int i = 0; i < 200 && !p.IsDone(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   return p.IsDone();
 }
 

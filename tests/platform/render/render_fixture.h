@@ -27,7 +27,9 @@ inline SDL_Surface* LoadRgba(const std::string& path) {
 }
 
 inline bool Near(Pixel p, Color c, int tolerance = 6) {
-  auto close = [tolerance](int v, float f) { return std::abs(v - int(f * 255 + 0.5f)) <= tolerance; };
+  auto close = [tolerance](int v, float f) {
+    return std::abs(v - int(f * 255 + 0.5f)) <= tolerance;
+  };
   return close(p.r, c.r) && close(p.g, c.g) && close(p.b, c.b);
 }
 

@@ -58,17 +58,22 @@ TEST(Screenshot, WidgetsTextInEnglishAndHindiAndColourEmoji) {
   card.GetComponent<Image>()->SetColor(CARD);
   const Color ink = Color::Hex(0x2D1B4E);
   AddLabel(card, "title", {40, 40, 820, 90}, "No Internet!", FontHandle::LatinBold(), 64, ink);
-  AddLabel(card, "titleHindi", {40, 140, 820, 90}, "इंटरनेट कनेक्शन नहीं है!", FontHandle::HindiBold(), 56, ink);
-  AddLabel(card, "conjuncts", {40, 240, 820, 80}, "क्षत्रिय कि — Rahul ने 250 अंक जीते", FontHandle::HindiRegular(), 44, ink);
+  AddLabel(card, "titleHindi", {40, 140, 820, 90}, "इंटरनेट कनेक्शन नहीं है!", FontHandle::HindiBold(),
+           56, ink);
+  AddLabel(card, "conjuncts", {40, 240, 820, 80}, "क्षत्रिय कि — Rahul ने 250 अंक जीते",
+           FontHandle::HindiRegular(), 44, ink);
   AddLabel(card, "rich", {40, 330, 820, 80},
-           "<b>Bold</b>, <color=#01CEFF>colour</color> and <size=60%>small</size>", FontHandle::LatinRegular(), 44, ink);
+           "<b>Bold</b>, <color=#01CEFF>colour</color> and <size=60%>small</size>",
+           FontHandle::LatinRegular(), 44, ink);
   auto& literal = AddLabel(card, "literal", {40, 420, 820, 70}, "typed: <size=900%>hi</size>",
                            FontHandle::LatinRegular(), 36, ink);
   literal.SetRichText(false);
-  AddLabel(card, "emoji", {40, 500, 820, 120}, "😍 🎮 ❤️", FontHandle::LatinRegular(), 96, ink);
-  AddLabel(card, "wrapped", {40, 630, 820, 160},
-           "Confirm to exit this romantic rendezvous. इस रोमांटिक मुलाकात से बाहर निकलने के लिए पुष्टि करें।",
-           FontHandle::LatinRegular(), 38, ink);
+  AddLabel(card, "emoji", {40, 500, 820, 120}, "😍 🎮 ❤️", FontHandle::LatinRegular(), 96,
+           ink);
+  AddLabel(
+      card, "wrapped", {40, 630, 820, 160},
+      "Confirm to exit this romantic rendezvous. इस रोमांटिक मुलाकात से बाहर निकलने के लिए पुष्टि करें।",
+      FontHandle::LatinRegular(), 38, ink);
 
   GameObject& picture = Place(card, "picture", {60, 820, 200, 200});
   picture.AddComponent<RawImage>().SetTexture(Gradient());
@@ -86,7 +91,8 @@ TEST(Screenshot, WidgetsTextInEnglishAndHindiAndColourEmoji) {
   disabled.AddComponent<Image>().SetShape(Shape::RoundedRect, 55);
   disabled.GetComponent<Image>()->SetColor(PINK);
   disabled.AddComponent<Button>().SetInteractable(false);
-  AddLabel(disabled, "caption", {0, 0, 380, 110}, "पुनः प्रयास करें", FontHandle::HindiBold(), 44, CARD);
+  AddLabel(disabled, "caption", {0, 0, 380, 110}, "पुनः प्रयास करें", FontHandle::HindiBold(), 44,
+           CARD);
 
   GameObject& track = Place(card, "slider", {60, 1110, 780, 30});
   track.AddComponent<Image>().SetShape(Shape::RoundedRect, 15);

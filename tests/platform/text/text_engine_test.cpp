@@ -12,10 +12,19 @@ TEST(Unpremultiply, RestoresStraightColourAndKeepsAlpha) {
   const std::uint32_t px[4] = {0x80800000u, 0x00000000u, 0xFF00FF00u, 0x40102030u};
   std::uint8_t out[16];
   UnpremultiplyArgb32(reinterpret_cast<const std::uint8_t*>(px), 4, 1, sizeof px, out);
-  EXPECT_EQ(out[0], 255); EXPECT_EQ(out[1], 0); EXPECT_EQ(out[2], 0); EXPECT_EQ(out[3], 128);
+  EXPECT_EQ(out[0], 255);
+  EXPECT_EQ(out[1], 0);
+  EXPECT_EQ(out[2], 0);
+  EXPECT_EQ(out[3], 128);
   EXPECT_EQ(out[7], 0);  // fully transparent stays black and clear
-  EXPECT_EQ(out[8], 0); EXPECT_EQ(out[9], 255); EXPECT_EQ(out[10], 0); EXPECT_EQ(out[11], 255);
-  EXPECT_EQ(out[12], 64); EXPECT_EQ(out[13], 128); EXPECT_EQ(out[14], 191); EXPECT_EQ(out[15], 64);
+  EXPECT_EQ(out[8], 0);
+  EXPECT_EQ(out[9], 255);
+  EXPECT_EQ(out[10], 0);
+  EXPECT_EQ(out[11], 255);
+  EXPECT_EQ(out[12], 64);
+  EXPECT_EQ(out[13], 128);
+  EXPECT_EQ(out[14], 191);
+  EXPECT_EQ(out[15], 64);
 }
 
 TextRequest Request(std::string text) {
@@ -40,8 +49,10 @@ TEST(TextEngine, RendersPixelsAtTheRequestedScaleInTheTextColour) {
   for (std::size_t i = 0; i < px.size(); i += 4) {
     if (px[i + 3] == 0) continue;
     // Straight alpha: even the antialiased edges keep the full colour.
-    if (px[i] == 0 && px[i + 1] == 0 && px[i + 2] == 255) ++opaqueBlue;
-    else ++otherColour;
+    if (px[i] == 0 && px[i + 1] == 0 && px[i + 2] == 255)
+      ++opaqueBlue;
+    else
+      ++otherColour;
   }
   EXPECT_GT(opaqueBlue, 100);
   EXPECT_EQ(otherColour, 0);
@@ -59,9 +70,10 @@ TEST(TextEngine, CachesByTextStyleWidthAndScale) {
   for (auto change : std::vector<void (*)(TextRequest&)>{
            [](TextRequest& q) { q.text = "other"; },
            [](TextRequest& q) { q.style.font = FontHandle::LatinBold(); },
-           [](TextRequest& q) { q.style.color = Color{1, 0, 0, 1}; },
-           [](TextRequest& q) { q.width = 300; },
-           [](TextRequest& q) { q.scale = 0.5f; },
+           [](TextRequest& q) {
+             q.style.color = Color{1, 0, 0, 1};
+           },
+           [](TextRequest& q) { q.width = 300; }, [](TextRequest& q) { q.scale = 0.5f; },
            [](TextRequest& q) { q.style.richText = false; }}) {
     TextRequest q = r;
     change(q);
@@ -101,7 +113,9 @@ TEST(TextEngine, WrapsAtTheWidthAndKeepsTagsOfMembersLiteral) {
 }
 
 TEST(TextEngine, RepairsBrokenUtf8AndDrawsNothingForBlankText) {
-  auto broken = TextEngine::Instance().Render(Request("ab\xC3\x28" "cd\xFF"));
+  auto broken =
+      TextEngine::Instance().Render(Request("ab\xC3\x28"
+                                            "cd\xFF"));
   EXPECT_TRUE(broken->texture);
   auto blank = TextEngine::Instance().Render(Request(""));
   EXPECT_FALSE(blank->texture);

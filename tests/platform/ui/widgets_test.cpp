@@ -91,7 +91,8 @@ struct InputFixture : Widgets {
     field->SetTextComponent(text);
     field->onSelect.AddListener([this](const std::string& t) { log.push_back("select:" + t); });
     field->onDeselect.AddListener([this](const std::string& t) { log.push_back("deselect:" + t); });
-    field->onValueChanged.AddListener([this](const std::string& t) { log.push_back("change:" + t); });
+    field->onValueChanged.AddListener(
+        [this](const std::string& t) { log.push_back("change:" + t); });
     field->onSubmit.AddListener([this](const std::string& t) { log.push_back("submit:" + t); });
     Place("elsewhere", {0, 800, 300, 300}).AddComponent<Image>();
   }
@@ -221,7 +222,9 @@ TEST_F(Widgets, VerticalGroupStacksActiveChildrenAndFitsItsContent) {
   for (const char* n : {"a", "b", "c"}) list.AddChild(n).Rect().SetSize({100, 50});
   list.Child(1).SetActive(false);
   Frame();
-  auto rectOf = [&](std::size_t i) { return list.Child(i).Rect().Layout(Rect{0, 0, 500, list.Rect().Size().y}); };
+  auto rectOf = [&](std::size_t i) {
+    return list.Child(i).Rect().Layout(Rect{0, 0, 500, list.Rect().Size().y});
+  };
   EXPECT_EQ(rectOf(0), (Rect{10, 20, 480, 50}));
   EXPECT_EQ(rectOf(2), (Rect{10, 75, 480, 50}));
   EXPECT_FLOAT_EQ(list.Rect().Size().y, 20 + 50 + 5 + 50 + 20);

@@ -293,6 +293,25 @@ TEST_F(Widgets, ADisabledButtonLooksDisabledAndSubtreeAlphaReachesTheGraphic) {
   EXPECT_EQ(image.GetColor(), (Color{1, 0, 0, 1}));  // the screen's own colour is untouched
 }
 
+TEST_F(Widgets, FadingALabelsColourNeverLaysItsTextOutAgain) {
+  GameObject& o = Place("label", {0, 0, 600, 80});
+  auto& label = o.AddComponent<Label>();
+  label.SetText("Leaving so soon?");
+  testing::RecordingPainter painter;
+  label.Paint(painter, ViewOf(o));
+  const auto layouts = TextEngine::Instance().Stats().misses;
+  TweenColorAlpha(label, 0.25f, 0.1f).get()->SetEase(Ease::Linear);
+  o.Rect().SetScale(1.5f);  // and a scale animation's frame
+  for (int i = 0; i < 10; ++i) {
+    Frame(0.02f);
+    label.Paint(painter, ViewOf(o));
+  }
+  EXPECT_FLOAT_EQ(label.ColorAlpha(), 0.25f);
+  EXPECT_FLOAT_EQ(painter.ops.back().color.a, 0.25f);
+  EXPECT_GT(painter.ops.back().rect.h, painter.ops.front().rect.h * 1.4f);
+  EXPECT_EQ(TextEngine::Instance().Stats().misses, layouts);
+}
+
 TEST_F(Widgets, LinePointsAreOffsetsFromThePivotAndScaleWithTheObject) {
   GameObject& o = Place("line", {100, 100, 200, 200});
   o.Rect().SetPivot({0.5f, 0.5f}).SetAnchoredPosition({200, 200}).SetScale(2);

@@ -38,8 +38,8 @@ struct Constants {
 // picture storage base URL (ends with '/'; every received picture path is appended to it as it is)
 // and the host the connectivity monitor pings. Set once at start-up from the command line.
 struct NetworkConstants {
-  static inline std::string GAME_SERVER_BASE_URL = "http://127.0.0.1:8300";
-  static inline std::string PROFILE_PIC_BASE_URL = "http://127.0.0.1:8300/pictures/";
+  static inline std::string GAME_SERVER_BASE_URL = "http://127.0.0.1:3000";
+  static inline std::string PROFILE_PIC_BASE_URL = "http://127.0.0.1:3000/pictures/";
   static inline std::string PING_HOST = "127.0.0.1";
 
   static std::string SocketEndpoint() { return GAME_SERVER_BASE_URL + "/socket.io/"; }

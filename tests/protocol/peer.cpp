@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "tests/protocol/peer.h"
 
 #include <fcntl.h>
@@ -55,11 +56,15 @@ std::optional<std::string> Peer::ReadLine(std::chrono::milliseconds timeout) {
       pending_.erase(0, newline + 1);
       return line;
     }
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0 || out_ < 0) return std::nullopt;
+    if (out_ < 0) return std::nullopt;
+    // Rounded up, and polled once even when the time is up, so that a short timeout still reads
+    // what is already there.
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     pollfd p{out_, POLLIN, 0};
-    if (poll(&p, 1, int(left.count())) <= 0) continue;
+    if (poll(&p, 1, int(std::max<long>(left.count(), 0))) <= 0) {
+      if (left.count() <= 0) return std::nullopt;
+      continue;
+    }
     char chunk[4096];
     const ssize_t n = read(out_, chunk, sizeof chunk);
     if (n <= 0) {

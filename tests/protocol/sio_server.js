@@ -20,6 +20,7 @@
 //   freeze                 -> the server goes silent on this connection: no more pings, no more
 //                             packets, and it stops timing the client out; the TCP stays open
 // With --greet each connection is greeted with "welcome" carrying {"sid":...} as text.
+// Every event a client sends is also printed as "EVENT <name> <json array of its arguments>".
 "use strict";
 const fs = require("fs");
 const http = require("http");
@@ -61,6 +62,7 @@ io.on("connection", (socket) => {
   process.stdout.write(`CONNECTION ${JSON.stringify(query)}\n`);
   if (greet) socket.emit("welcome", JSON.stringify({ sid: socket.id }));
 
+  socket.onAny((name, ...args) => process.stdout.write(`EVENT ${name} ${JSON.stringify(args)}\n`));
   socket.on("echo", (...args) => socket.emit("echo", ...args));
   socket.on("emitToClient", (text) => {
     let order;

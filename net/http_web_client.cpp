@@ -1,0 +1,47 @@
+#include "net/http_web_client.h"
+
+namespace vg {
+namespace {
+
+WebResult ToWebResult(HttpResult r) {
+  switch (r) {
+    case HttpResult::InProgress: return WebResult::InProgress;
+    case HttpResult::Success: return WebResult::Success;
+    case HttpResult::ConnectionError: return WebResult::ConnectionError;
+    case HttpResult::ProtocolError: return WebResult::ProtocolError;
+    case HttpResult::DataProcessingError: return WebResult::DataProcessingError;
+  }
+  return WebResult::ConnectionError;
+}
+
+void Fill(WebResponse& out, const HttpResponse& in) {
+  out.status = in.code;
+  out.body = in.text;
+  out.error = in.error;
+  out.result = ToWebResult(in.result);
+}
+
+}  // namespace
+
+std::shared_ptr<const WebResponse> HttpWebClient::Send(const WebRequest& request) {
+  auto response = std::make_shared<WebResponse>();
+  // Nobody waiting any more: the answer is dropped.
+  std::weak_ptr<WebResponse> waiting = response;
+  if (request.decodePicture) {
+    http_.GetPicture(request.url, [waiting](TextureRef picture, const HttpResponse& r) {
+      if (auto out = waiting.lock()) {
+        out->texture = std::move(picture);
+        Fill(*out, r);
+        if (out->result == WebResult::Success && !out->texture) out->result = WebResult::DataProcessingError;
+      }
+    });
+  } else {
+    http_.Send(HttpRequest{request.method, request.url, request.headers, request.body},
+               [waiting](const HttpResponse& r) {
+                 if (auto out = waiting.lock()) Fill(*out, r);
+               });
+  }
+  return response;
+}
+
+}  // namespace vg

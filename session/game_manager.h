@@ -15,6 +15,8 @@
 
 namespace vg {
 
+class AppLifecycle;
+
 class GameManager : public Component {
  public:
   // Component settings.
@@ -24,6 +26,7 @@ class GameManager : public Component {
   float pictureTimeoutSeconds = 10;
   std::function<void()> initVibration;  // the device's vibration facility
   std::function<void()> vibrate;
+  AppLifecycle* lifecycle = nullptr;     // the platform's app-lifecycle notifications
 
   // The records, published in StaticData when the component starts.
   UserDataObject playerDataObject;

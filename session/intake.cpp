@@ -7,6 +7,7 @@
 #include "core/static_data.h"
 #include "core/wire_names.h"
 #include "net/api_calling.h"
+#include "platform/device/app_lifecycle.h"
 #include "platform/json/json.h"
 #include "platform/scene/log.h"
 #include "platform/scene/scene.h"
@@ -56,6 +57,11 @@ void GameManager::OnEnable() {
   Subscribe<&GameManager::GetTotalCategoriesOfGamesInGameApp>(a.GetTotalcategoriesOfGamesInGameApp);
   Subscribe<&GameManager::InitiateHapticFeedback>(a.OnInitiateHapticFeedback);
   Subscribe<&GameManager::InitiateFindingGameplayNewPartner>(a.OnCallFindNewPartnerForGameplay);
+  if (lifecycle) {
+    Subscribe<&GameManager::OnApplicationPause>(lifecycle->pause);
+    Subscribe<&GameManager::OnApplicationFocus>(lifecycle->focus);
+    Subscribe<&GameManager::OnApplicationQuit>(lifecycle->quit);
+  }
 }
 
 void GameManager::SplitName(const std::string& fullName, std::string& firstName, std::string& lastName) {

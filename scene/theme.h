@@ -1,0 +1,34 @@
+#pragma once
+// The look of the module: colours, type sizes and shapes, in one place.
+#include "platform/scene/math.h"
+
+namespace vg::theme {
+
+// Colours
+inline const Color BACKGROUND = Color::Hex(0x1E0F33);     // deep plum
+inline const Color BACKGROUND_TOP = Color::Hex(0x3B1458);
+inline const Color SURFACE = Color::Hex(0x2E1A4D);        // cards and panels
+inline const Color SURFACE_RAISED = Color::Hex(0x43276B);
+inline const Color ACCENT = Color::Hex(0xFF4F8B);         // hearts, main buttons
+inline const Color ACCENT_DARK = Color::Hex(0xC7306A);
+inline const Color HIGHLIGHT = Color::Hex(0x01CEFF);      // the cyan of the texts' own colour tags
+inline const Color GOLD = Color::Hex(0xFFC94D);
+inline const Color TEXT = Color::Hex(0xFFFFFF);
+inline const Color TEXT_MUTED = Color::Hex(0xCBB8E6);
+inline const Color SCRIM = Color{0.05f, 0.02f, 0.1f, 0.72f};  // behind overlays
+inline const Color ERROR = Color::Hex(0xFF6B6B);
+inline const Color SUCCESS = Color::Hex(0x39D98A);
+
+// Type sizes (canvas units)
+inline constexpr float TITLE = 64;
+inline constexpr float HEADING = 52;
+inline constexpr float BODY = 44;
+inline constexpr float CAPTION = 36;
+inline constexpr float BUTTON = 46;
+
+// Shapes
+inline constexpr float CARD_RADIUS = 48;
+inline constexpr float BUTTON_HEIGHT = 130;
+inline constexpr float BUTTON_RADIUS = 65;
+
+}  // namespace vg::theme

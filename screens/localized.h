@@ -1,0 +1,61 @@
+#pragma once
+// Screen texts in the own language.
+//
+// Every screen text exists in English and Hindi; the own record's selectedLanguage picks one.
+// Hindi needs no shaping pass of its own: Pango shapes each run with HarfBuzz when a label lays
+// its text out, so ShapeHindi hands the Unicode text on unchanged. Screens still call it where a
+// Hindi text is assembled, which keeps "this text is shown in Hindi" visible in the code.
+#include <initializer_list>
+#include <string>
+
+#include "core/action_manager.h"
+#include "core/static_data.h"
+#include "platform/ui/label.h"
+
+namespace vg {
+
+struct LocalizedText {
+  const char* english;
+  const char* hindi;
+};
+
+inline std::string ShapeHindi(std::string text) { return text; }
+
+inline EnumSelectedLanguage OwnLanguage() {
+  return StaticData::userDataStaticObject ? StaticData::userDataStaticObject->selectedLanguage
+                                          : EnumSelectedLanguage::English;
+}
+inline bool OwnLanguageIsHindi() { return OwnLanguage() == EnumSelectedLanguage::Hindi; }
+
+inline std::string Pick(const LocalizedText& text, EnumSelectedLanguage language) {
+  return language == EnumSelectedLanguage::Hindi ? ShapeHindi(text.hindi) : std::string(text.english);
+}
+inline std::string Pick(const LocalizedText& text) { return Pick(text, OwnLanguage()); }
+
+// The panel manager's Hindi font in the label's weight: a bold caption stays bold.
+inline FontHandle HindiFontFor(const Label& label) {
+  const FontHandle font = ActionManager::Get().GetHindiFont.AskOr(FontHandle{});
+  if (font == FontHandle::HindiRegular() && label.Font().bold) return FontHandle::HindiBold();
+  return font;
+}
+
+// Gives the labels the Hindi font (when the panel manager has one).
+inline void UseHindiFont(std::initializer_list<Label*> labels) {
+  for (Label* label : labels)
+    if (label) label->SetFont(HindiFontFor(*label));
+}
+
+// Sets a label's text; a Hindi text also switches the label to the Hindi font when it has another.
+inline void SetScreenText(Label* label, const std::string& text, EnumSelectedLanguage language) {
+  if (!label) return;
+  if (language == EnumSelectedLanguage::Hindi) {
+    const FontHandle font = HindiFontFor(*label);
+    if (font && label->Font().families != font.families) label->SetFont(font);
+  }
+  label->SetText(text);
+}
+
+// The countdown format "{0:0}:{1:00}": 75 seconds show 1:15, 9 show 0:09.
+std::string FormatCountdown(double seconds);
+
+}  // namespace vg

@@ -1,0 +1,69 @@
+#include "screens/status_panels.h"
+
+#include "core/action_manager.h"
+#include "platform/scene/game_object.h"
+#include "screens/localized.h"
+
+namespace vg {
+namespace {
+
+const LocalizedText NO_INTERNET{"No Internet!", "इंटरनेट कनेक्शन नहीं है!"};
+const LocalizedText CHECK_CONNECTION_ALERT{"Check Your Connection", "अपने कनेक्शन की जाँच करें"};
+const LocalizedText BAD_CONNECTION{"Bad Network Connection!", "खराब नेटवर्क कनेक्शन!"};
+const LocalizedText CHECK_CONNECTION{"Check Your Connection", "अपना कनेक्शन चेक करें"};
+const LocalizedText TRY_AGAIN{"Try Again", "पुनः प्रयास करें"};
+const LocalizedText SERVER_DISCONNECTED{"Connection lost!", "कनेक्शन टूट गया है!"};
+const LocalizedText SERVER_RECONNECTING{"Reconnecting server...", "सर्वर कनेक्ट कर रहा है..."};
+const LocalizedText LOADING{"Loading", "लोड हो रहा है"};
+
+// In Hindi: the Hindi font and the shaped Hindi texts; in English the labels keep their texts.
+void ApplyHindi(std::initializer_list<std::pair<Label*, const LocalizedText*>> labels) {
+  if (!OwnLanguageIsHindi()) return;
+  for (auto [label, text] : labels) {
+    if (!label) continue;
+    label->SetFont(HindiFontFor(*label));
+    label->SetText(ShapeHindi(text->hindi));
+  }
+}
+
+}  // namespace
+
+void InternetConnectionPanelHandler::SetHindiFontOnTextComponent() {
+  ApplyHindi({{noInternetTxt, &NO_INTERNET}, {checkConnectionAlertTxt, &CHECK_CONNECTION_ALERT}});
+}
+
+void BadNetworkConnectionPanelHandler::SetHindiFontOnTextComponent() {
+  ApplyHindi({{badConnectionTxt, &BAD_CONNECTION}, {checkConnectionTxt, &CHECK_CONNECTION},
+              {tryAgainBtnTxt, &TRY_AGAIN}});
+}
+
+void BadNetworkConnectionPanelHandler::OnCloseBtnClick() {
+  ActionManager::Get().OnDisableOneUIPanel.Publish(UIPanelEnum::BadNetworkConnectionPanel);
+}
+
+void BadNetworkConnectionPanelHandler::OnTryAgainBtnClick() {
+  ActionManager::Get().OnDisableOneUIPanel.Publish(UIPanelEnum::BadNetworkConnectionPanel);
+}
+
+void ServerDisconnectedpanelHandler::SetHindiFontOnTextComponent() {
+  ApplyHindi({{serverDisconnectedTxt, &SERVER_DISCONNECTED}, {serverReconnectingAlertTxt, &SERVER_RECONNECTING}});
+}
+
+void DataLoadingPanelHandler::SetHindiFontOnTextComponent() { ApplyHindi({{loadingTxt, &LOADING}}); }
+
+Routine DataLoadingPanelHandler::AnimateLoadingDots() {
+  const std::string word = Pick(LOADING);  // the language is read once per showing
+  static constexpr const char* DOTS[] = {".", ". .", ". . ."};
+  for (;;) {
+    for (const char* dots : DOTS) {
+      if (loadingTxt) loadingTxt->SetText(ShapeHindi(word + dots));
+      co_await WaitSeconds{DOT_SECONDS};
+    }
+  }
+}
+
+void TextWrapper::Awake() {
+  if (auto* label = Object().GetComponent<Label>()) label->SetText(ShapeHindi(text));
+}
+
+}  // namespace vg

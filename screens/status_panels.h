@@ -1,0 +1,83 @@
+#pragma once
+// The four status panels: no internet, bad network, server disconnected, data loading. Each reads
+// the own language once, at its first activation: a panel first shown before the server has said
+// which language the player uses keeps its English texts.
+#include <string>
+
+#include "platform/scene/component.h"
+
+namespace vg {
+
+class Label;
+
+class InternetConnectionPanelHandler : public Component {
+ public:
+  bool isLogsEnable = false;
+  Label* noInternetTxt = nullptr;
+  Label* checkConnectionAlertTxt = nullptr;
+
+ protected:
+  void Awake() override { SetHindiFontOnTextComponent(); }
+
+ private:
+  void SetHindiFontOnTextComponent();
+};
+
+class BadNetworkConnectionPanelHandler : public Component {
+ public:
+  bool isLogsEnable = false;
+  Label* badConnectionTxt = nullptr;
+  Label* checkConnectionTxt = nullptr;
+  Label* tryAgainBtnTxt = nullptr;
+
+  void OnCloseBtnClick();
+  void OnTryAgainBtnClick();
+
+ protected:
+  void Awake() override { SetHindiFontOnTextComponent(); }
+
+ private:
+  void SetHindiFontOnTextComponent();
+};
+
+class ServerDisconnectedpanelHandler : public Component {
+ public:
+  bool isLogsEnable = false;
+  Label* serverDisconnectedTxt = nullptr;
+  Label* serverReconnectingAlertTxt = nullptr;
+
+ protected:
+  void Awake() override { SetHindiFontOnTextComponent(); }
+
+ private:
+  void SetHindiFontOnTextComponent();
+};
+
+// Animates "Loading." "Loading. ." "Loading. . ." every 0.15 s while shown, from the start at
+// every activation.
+class DataLoadingPanelHandler : public Component {
+ public:
+  bool isLogsEnable = false;
+  Label* loadingTxt = nullptr;
+  static constexpr float DOT_SECONDS = 0.15f;
+
+ protected:
+  void Awake() override { SetHindiFontOnTextComponent(); }
+  void OnEnable() override { StartRoutine(AnimateLoadingDots()); }
+
+ private:
+  void SetHindiFontOnTextComponent();
+  Routine AnimateLoadingDots();
+};
+
+// Sets its label's text to the shaped form of `text`, once, at its first activation: how fixed
+// Hindi texts of the scene are written.
+class TextWrapper : public Component {
+ public:
+  std::string text;
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace vg

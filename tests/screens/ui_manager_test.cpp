@@ -1,0 +1,207 @@
+// The panel manager and the status panels on the real scene.
+#include "screens/ui_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "screens/localized.h"
+#include "screens/ui_panels_handler.h"
+#include "tests/support/scene_fixture.h"
+
+namespace vg::testing {
+namespace {
+
+// Counts the activations of a panel.
+struct ActivationCounter : Component {
+  int* count;
+  void OnEnable() override { ++*count; }
+};
+
+using PanelManagerTest = SceneFixture;
+
+TEST_F(PanelManagerTest, SceneLoadShowsTheLoadingCoverAndTheFirstExclusiveSwitchRemovesIt) {
+  Start();
+  EXPECT_TRUE(PanelShown(UIPanelEnum::LoadingPanel));
+  ActionManager::Get().OnEnableOneAndDisableRestUIPanel.Publish(UIPanelEnum::PairMatchingPanel);
+  EXPECT_FALSE(PanelShown(UIPanelEnum::LoadingPanel));
+  EXPECT_TRUE(PanelShown(UIPanelEnum::PairMatchingPanel));
+}
+
+TEST_F(PanelManagerTest, ExclusiveSwitchHidesStatusPanelsAndRunsTheTargetsActivationAgain) {
+  Start();
+  int activations = 0;
+  refs.Panel(UIPanelEnum::PairMatchingPanel).AddComponent<ActivationCounter>().count = &activations;
+  auto& a = ActionManager::Get();
+  a.OnEnableOneAndDisableRestUIPanel.Publish(UIPanelEnum::PairMatchingPanel);
+  a.OnEnableOneUIPanel.Publish(UIPanelEnum::InternetConnectionPanel);
+  a.OnEnableOneUIPanel.Publish(UIPanelEnum::BadNetworkConnectionPanel);
+  a.OnEnableOneAndDisableRestUIPanel.Publish(UIPanelEnum::PairMatchingPanel);
+  EXPECT_FALSE(PanelShown(UIPanelEnum::InternetConnectionPanel));
+  EXPECT_FALSE(PanelShown(UIPanelEnum::BadNetworkConnectionPanel));
+  EXPECT_EQ(activations, 2);
+}
+
+TEST_F(PanelManagerTest, OpenOverAnOpenPanelAndHideAHiddenOneChangeNothing) {
+  Start();
+  int activations = 0;
+  refs.Panel(UIPanelEnum::ServerDisconnected).AddComponent<ActivationCounter>().count = &activations;
+  auto& a = ActionManager::Get();
+  a.OnEnableOneUIPanel.Publish(UIPanelEnum::ServerDisconnected);
+  a.OnEnableOneUIPanel.Publish(UIPanelEnum::ServerDisconnected);
+  EXPECT_EQ(activations, 1);
+  EXPECT_TRUE(PanelShown(UIPanelEnum::LoadingPanel));  // opened over, the cover stays
+  a.OnDisableOneUIPanel.Publish(UIPanelEnum::BadNetworkConnectionPanel);
+  EXPECT_FALSE(PanelShown(UIPanelEnum::BadNetworkConnectionPanel));
+  // The overlay opened last is drawn on top.
+  EXPECT_EQ(refs.Panel(UIPanelEnum::ServerDisconnected).SiblingIndex(), scene->Root().ChildCount() - 1);
+}
+
+TEST_F(PanelManagerTest, EnabledCheckReadsThePanelsOwnFlag) {
+  Start();
+  auto& a = ActionManager::Get();
+  a.OnEnableOneUIPanel.Publish(UIPanelEnum::GamePlayPanel);
+  scene->Root().SetActive(false);  // every parent hidden (the manager too, so asked directly)
+  EXPECT_TRUE(refs.uiManager->CheckIfThisPanelIsEnabled(UIPanelEnum::GamePlayPanel));
+  EXPECT_FALSE(refs.uiManager->CheckIfThisPanelIsEnabled(UIPanelEnum::GameFAQPanel));
+  scene->Root().SetActive(true);
+  EXPECT_TRUE(a.CheckIfUIPanelIsEnabled.Ask(UIPanelEnum::GamePlayPanel));
+  EXPECT_EQ(a.GetUIPanelObject.Ask(UIPanelEnum::GamePlayPanel), &refs.Panel(UIPanelEnum::GamePlayPanel));
+}
+
+TEST_F(PanelManagerTest, ExitTextsDependOnThePairingScreenAndTheLanguage) {
+  struct Case {
+    bool hindi;
+    UIPanelEnum screen;
+    const char* title;
+    const char* sub;
+  };
+  const Case cases[] = {
+      {false, UIPanelEnum::PairMatchingPanel, "Leave Game?", "Confirm to exit."},
+      {false, UIPanelEnum::GamePlayPanel, "Leaving so soon?", "Confirm to exit this romantic rendezvous."},
+      {true, UIPanelEnum::PairMatchingPanel, "गेम छोड़ें?", "निकास की पुष्टि करें।"},
+      {true, UIPanelEnum::GamePlayPanel, "इतनी जल्दी क्यों जा रहे हो?",
+       "इस रोमांटिक मुलाकात से बाहर निकलने के लिए पुष्टि करें।"},
+  };
+  Start();
+  for (const Case& c : cases) {
+    Game().playerDataObject.selectedLanguage = c.hindi ? EnumSelectedLanguage::Hindi : EnumSelectedLanguage::English;
+    ActionManager::Get().OnEnableOneAndDisableRestUIPanel.Publish(c.screen);
+    refs.uiManager->OnExitButtonClick();
+    EXPECT_TRUE(PanelShown(UIPanelEnum::ConfirmExitGameplayRoundPanel));
+    EXPECT_EQ(TextAt("ConfirmExitGameplayRoundPanel/Card/confirmExitGameplayTxt"), c.title);
+    EXPECT_EQ(TextAt("ConfirmExitGameplayRoundPanel/Card/confirmExitGameplaySubTxt"), c.sub);
+    EXPECT_EQ(LabelAt("ConfirmExitGameplayRoundPanel/Card/confirmExitGameplayTxt").Font().families,
+              c.hindi ? FontHandle::HindiBold().families : FontHandle::LatinBold().families);
+  }
+}
+
+TEST_F(PanelManagerTest, ExitYesHandsBackOnPairingAndSendsTheExitElsewhere) {
+  int hostExits = 0;
+  struct ExitProbe {
+    int* n;
+    void On() { ++*n; }
+  } probe{&hostExits};
+  host.exitClicked.Subscribe<&ExitProbe::On>(&probe);
+  StartAsEnglishPlayer();
+  refs.uiManager->OnExitButtonClick();
+  EXPECT_TRUE(Click("ConfirmExitGameplayRoundPanel/Card/noBtn"));
+  EXPECT_FALSE(PanelShown(UIPanelEnum::ConfirmExitGameplayRoundPanel));
+  ActionManager::Get().OnEnableOneAndDisableRestUIPanel.Publish(UIPanelEnum::GamePlayPanel);
+  refs.uiManager->OnExitButtonClick();
+  EXPECT_TRUE(Click("ConfirmExitGameplayRoundPanel/Card/yesBtn"));
+  EXPECT_EQ(Sent().back(), "exitFromGame");
+  EXPECT_EQ(hostExits, 0);
+  ActionManager::Get().OnEnableOneAndDisableRestUIPanel.Publish(UIPanelEnum::PairMatchingPanel);
+  refs.uiManager->OnExitButtonClick();
+  EXPECT_TRUE(Click("ConfirmExitGameplayRoundPanel/Card/yesBtn"));
+  EXPECT_EQ(hostExits, 1);
+  EXPECT_FALSE(server.Last().connected);
+  host.exitClicked.Unsubscribe<&ExitProbe::On>(&probe);
+}
+
+TEST_F(PanelManagerTest, SharedAssetsAndThePartnerProfileButtonAgainstTheBot) {
+  Start();
+  auto& a = ActionManager::Get();
+  EXPECT_EQ(a.GetDefaultGenderTextureForProfile.Ask(EnumGender::Female)->name, "default-female");
+  EXPECT_EQ(a.GetDefaultGenderTextureForProfile.Ask(EnumGender::Male)->name, "default-male");
+  EXPECT_EQ(a.GetSpriteForMatchedPartnerLikeUnlike.Ask(true).texture->name, "like");
+  EXPECT_EQ(a.GetSpriteForMatchedPartnerLikeUnlike.Ask(false).texture->name, "unlike");
+  EXPECT_EQ(a.GetHindiFont.Ask(), FontHandle::HindiRegular());
+  int opened = 0;
+  struct Probe : Component {
+    int* n;
+    void OnEnable() override { Subscribe<&Probe::On>(ActionManager::Get().OnMatchedPlayerProfileBtnClick); }
+    void On() { ++*n; }
+  };
+  refs.services->AddComponent<Probe>().n = &opened;
+  StaticData::isPlayingWithBot = true;
+  refs.uiManager->OnMatchedPlayerProfileClick();
+  StaticData::isPlayingWithBot = false;
+  refs.uiManager->OnMatchedPlayerProfileClick();
+  EXPECT_EQ(opened, 1);
+}
+
+TEST_F(PanelManagerTest, AKeyMissingFromTheListIsIgnored) {
+  Start();
+  auto& list = refs.services->GetComponent<UIPanelsHandler>()->uIPanelsList;
+  list.erase(list.begin() + int(UIPanelEnum::GameFAQPanel));
+  ActionManager::Get().OnEnableOneUIPanel.Publish(UIPanelEnum::GameFAQPanel);
+  EXPECT_FALSE(ActionManager::Get().CheckIfUIPanelIsEnabled.Ask(UIPanelEnum::GameFAQPanel));
+  EXPECT_EQ(ActionManager::Get().GetUIPanelObject.Ask(UIPanelEnum::GameFAQPanel), nullptr);
+}
+
+using StatusPanelTest = SceneFixture;
+
+TEST_F(StatusPanelTest, LanguageIsFixedAtTheFirstActivation) {
+  Start();  // no "userConnect" yet: the language is not known
+  auto& a = ActionManager::Get();
+  a.OnEnableOneUIPanel.Publish(UIPanelEnum::InternetConnectionPanel);
+  EXPECT_EQ(TextAt("InternetConnectionPanel/Card/noInternetTxt"), "No Internet!");
+  Game().playerDataObject.selectedLanguage = EnumSelectedLanguage::Hindi;
+  a.OnDisableOneUIPanel.Publish(UIPanelEnum::InternetConnectionPanel);
+  a.OnEnableOneUIPanel.Publish(UIPanelEnum::InternetConnectionPanel);
+  EXPECT_EQ(TextAt("InternetConnectionPanel/Card/noInternetTxt"), "No Internet!");  // stays English
+  a.OnEnableOneUIPanel.Publish(UIPanelEnum::ServerDisconnected);  // first shown now, in Hindi
+  EXPECT_EQ(TextAt("ServerDisconnected/Card/serverDisconnectedTxt"), "कनेक्शन टूट गया है!");
+  EXPECT_EQ(TextAt("ServerDisconnected/Card/serverReconnectingAlertTxt"), "सर्वर कनेक्ट कर रहा है...");
+  EXPECT_EQ(LabelAt("ServerDisconnected/Card/serverDisconnectedTxt").Font(), FontHandle::HindiBold());
+}
+
+TEST_F(StatusPanelTest, BadNetworkButtonsCloseIt) {
+  Start();
+  for (const char* button : {"BadNetworkConnectionPanel/Card/tryAgainBtn", "BadNetworkConnectionPanel/Card/closeBtn"}) {
+    ActionManager::Get().OnEnableOneUIPanel.Publish(UIPanelEnum::BadNetworkConnectionPanel);
+    EXPECT_TRUE(Click(button)) << button;
+    EXPECT_FALSE(PanelShown(UIPanelEnum::BadNetworkConnectionPanel)) << button;
+  }
+}
+
+TEST_F(StatusPanelTest, LoadingDotsCycleEveryFifteenHundredthsAndRestartAtEachActivation) {
+  Start();
+  auto& a = ActionManager::Get();
+  const char* label = "DataLoadingPanel/loadingTxt";
+  a.OnEnableOneUIPanel.Publish(UIPanelEnum::DataLoadingPanel);
+  std::vector<std::string> seen{TextAt(label)};
+  for (int i = 0; i < 4; ++i) {
+    scene->Tick(0.15f);
+    seen.push_back(TextAt(label));
+  }
+  EXPECT_THAT(seen, ::testing::ElementsAre("Loading.", "Loading. .", "Loading. . .", "Loading.", "Loading. ."));
+  scene->Tick(0.1f);
+  EXPECT_EQ(TextAt(label), "Loading. .");  // not yet the next step
+  a.OnDisableOneUIPanel.Publish(UIPanelEnum::DataLoadingPanel);
+  a.OnEnableOneUIPanel.Publish(UIPanelEnum::DataLoadingPanel);
+  EXPECT_EQ(TextAt(label), "Loading.");
+}
+
+TEST(Countdown, FormatTable) {
+  struct Case {
+    double seconds;
+    const char* text;
+  };
+  const Case cases[] = {{75, "1:15"}, {9, "0:09"}, {5, "0:05"}, {600, "10:00"}, {59.9, "0:59"},
+                        {60, "1:00"}, {0, "0:00"}, {-3, "0:00"}};
+  for (const Case& c : cases) EXPECT_EQ(FormatCountdown(c.seconds), c.text) << c.seconds;
+}
+
+}  // namespace
+}  // namespace vg::testing

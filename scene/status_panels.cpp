@@ -44,7 +44,7 @@ void BuildBadNetworkConnectionPanel(PanelContext& panel) {
                              "tryAgainBtnTxt", Primary());
   h.tryAgainBtnTxt = retry.Object().Find("tryAgainBtnTxt")->GetComponent<Label>();
   retry.onClick.AddListener([&h] { h.OnTryAgainBtnClick(); });
-  Button& close = TextButton(card, "closeBtn", At(370, 70, 100, 100), "✕", "closeBtnTxt", Secondary());
+  Button& close = TextButton(card, "closeBtn", At(370, 70, 100, 100), "×", "closeBtnTxt", Secondary());
   close.onClick.AddListener([&h] { h.OnCloseBtnClick(); });
 }
 
@@ -61,10 +61,7 @@ void BuildDataLoadingPanel(PanelContext& panel) {
   auto& h = panel.root.AddComponent<DataLoadingPanelHandler>();
   OverlayBackdrop(panel.root);
   Text(panel.root, "Heart", At(0, 860, 200, 200), "💗", TextLook{150});
-  TextLook look = Bold(theme::HEADING);
-  look.align = HAlign::Left;
-  // Left-aligned from a fixed start, so the word stays put while the dots grow.
-  h.loadingTxt = &Text(panel.root, "loadingTxt", At(40, 1030, 520, 90), "Loading", look);
+  h.loadingTxt = &Text(panel.root, "loadingTxt", At(0, 1030, 900, 90), "Loading", Bold(theme::HEADING));
 }
 
 }  // namespace vg

@@ -1,0 +1,48 @@
+// The automation interface of the real program, headless.
+"use strict";
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const os = require("node:os");
+const path = require("node:path");
+const { Client } = require("./driver");
+
+test("ready, panels, screenshot, a refused click, quit with status 0", async () => {
+  const configDir = fs.mkdtempSync(path.join(os.tmpdir(), "vg-e2e-"));
+  // No server answers on port 1: the loading cover stays, which is what this test looks at.
+  const client = new Client({ server: "http://127.0.0.1:1", handshake: { playerId: "u1001" }, configDir });
+  try {
+    await client.ready();
+    assert.deepEqual(await client.shown(), ["LoadingPanel"]);
+
+    const file = path.join(configDir, "loading.png");
+    const shot = await client.request("screenshot", { file });
+    assert.equal(shot.ok, true);
+    assert.deepEqual([shot.width, shot.height], [1080, 1920]);
+    assert.equal(fs.readFileSync(file).subarray(1, 4).toString(), "PNG");
+
+    // A button on a hidden panel is not active in the hierarchy.
+    const hidden = await client.click("ServerDisconnected/Card/noBtn");
+    assert.equal(hidden.ok, false);
+    const refused = await client.click("BadNetworkConnectionPanel/Card/tryAgainBtn");
+    assert.equal(refused.ok, false);
+    assert.match(refused.error, /not (active|interactable)/);
+    const title = await client.get("LoadingPanel/TitleTxt");
+    assert.equal(title.label.text, "Vellora Games");
+
+    const exit = await client.quit();
+    assert.equal(exit.code, 0);
+    assert.deepEqual(client.nonJson, [], "standard output carries JSON only");
+  } finally {
+    client.kill();
+  }
+});
+
+test("--help lists every flag and exits 0", async () => {
+  const { execFileSync } = require("node:child_process");
+  const { CLIENT } = require("./driver");
+  const help = execFileSync(CLIENT, ["--help"]).toString();
+  for (const flag of ["--server", "--pictures", "--handshake", "--handshake-file", "--headless",
+    "--automation", "--ca-file", "--config-dir", "--verbose"])
+    assert.ok(help.includes(flag), flag);
+});

@@ -1,0 +1,113 @@
+// Drives the real vellora-games program through its automation interface, against the reference
+// game server, both started here as child processes on loopback.
+"use strict";
+const { spawn } = require("node:child_process");
+const path = require("node:path");
+const readline = require("node:readline");
+
+const ROOT = path.resolve(__dirname, "..", "..");
+const CLIENT = process.env.VG_CLIENT || path.join(ROOT, "build", "dev", "app", "vellora-games");
+
+function withTimeout(promise, ms, what) {
+  let timer;
+  const timeout = new Promise((_, reject) => {
+    timer = setTimeout(() => reject(new Error(`timed out after ${ms} ms: ${what}`)), ms);
+  });
+  return Promise.race([promise, timeout]).finally(() => clearTimeout(timer));
+}
+
+// The reference server on a free port; resolves once it listens.
+async function startServer({ speed = 4, botAfter = 3, extra = [] } = {}) {
+  const child = spawn(process.execPath, [path.join(ROOT, "server", "main.js"), "--port", "0", "--quiet",
+    "--speed", String(speed), "--bot-after", String(botAfter), ...extra], { stdio: ["ignore", "pipe", "pipe"] });
+  let log = "";
+  child.stderr.on("data", (d) => { log += d; });
+  const lines = readline.createInterface({ input: child.stdout });
+  const port = await withTimeout(new Promise((resolve, reject) => {
+    lines.once("line", (line) => {
+      const m = /^listening on (\d+)/.exec(line);
+      m ? resolve(Number(m[1])) : reject(new Error(`unexpected server output: ${line}`));
+    });
+    child.once("exit", (code) => reject(new Error(`server exited with ${code}: ${log}`)));
+  }), 60000, "server start");
+  const url = `http://127.0.0.1:${port}`;
+  return {
+    port,
+    url,
+    log: () => log,
+    stop() { child.kill("SIGKILL"); },
+  };
+}
+
+class Client {
+  // Starts the client headless with automation on stdio; `handshake` is the host app's answer.
+  constructor({ server, handshake, configDir, extraArgs = [] }) {
+    const args = ["--headless", "--automation", "stdio", "--handshake", JSON.stringify(handshake)];
+    if (server) args.push("--server", server);
+    if (configDir) args.push("--config-dir", configDir);
+    this.child = spawn(CLIENT, [...args, ...extraArgs], { stdio: ["pipe", "pipe", "pipe"] });
+    this.stderr = "";
+    this.child.stderr.on("data", (d) => { this.stderr += d; });
+    this.nextId = 1;
+    this.pending = new Map();
+    this.events = [];
+    this.nonJson = [];
+    this.exit = new Promise((resolve) => this.child.once("exit", (code, signal) => resolve({ code, signal })));
+    readline.createInterface({ input: this.child.stdout }).on("line", (line) => {
+      let message;
+      try {
+        message = JSON.parse(line);
+      } catch {
+        this.nonJson.push(line);
+        return;
+      }
+      if (message.event) this.events.push(message.event);
+      else if (this.pending.has(message.id)) {
+        this.pending.get(message.id)(message);
+        this.pending.delete(message.id);
+      }
+    });
+  }
+
+  async ready() {
+    await this.until(() => this.events.includes("ready"), 20000, "ready");
+  }
+
+  // Sends one request and resolves with its reply.
+  request(cmd, args = {}, timeout = 20000) {
+    const id = this.nextId++;
+    const reply = new Promise((resolve) => this.pending.set(id, resolve));
+    this.child.stdin.write(JSON.stringify({ id, cmd, ...args }) + "\n");
+    return withTimeout(reply, timeout, `${cmd} ${JSON.stringify(args)}`);
+  }
+
+  async shown() { return (await this.request("panels")).shown; }
+  async get(p) { return (await this.request("get", { path: p })).object; }
+  async text(p) { const o = await this.get(p); return o && o.label ? o.label.text : undefined; }
+  async click(p) { return this.request("click", { path: p }); }
+
+  // Polls `check` (which may be async) every 100 ms until it holds.
+  async until(check, ms = 30000, what = "condition") {
+    const end = Date.now() + ms;
+    for (;;) {
+      if (await check()) return;
+      if (Date.now() > end) throw new Error(`timed out waiting for ${what}; client log:\n${this.stderr.slice(-2000)}`);
+      await new Promise((r) => setTimeout(r, 100));
+    }
+  }
+  async untilShown(panel, ms = 30000) {
+    await this.until(async () => (await this.shown()).includes(panel), ms, `${panel} shown`);
+  }
+
+  async quit() {
+    try {
+      await this.request("quit", {}, 5000);
+    } catch {
+      // already gone
+    }
+    return withTimeout(this.exit, 10000, "client exit");
+  }
+  kill() { this.child.kill("SIGKILL"); }
+}
+
+module.exports = { startServer, Client, CLIENT, ROOT };

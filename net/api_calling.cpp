@@ -87,10 +87,11 @@ Routine ImageFromURL::GetTextureFromImageURL(std::string address,
   request.url = address;
   request.decodePicture = true;
   auto response = client_->Send(request);
+  const bool trace = isLogsEnable;  // the object may be gone once the routine has waited
   auto done = [response] { return response->Done(); };
   co_await WaitUntil{done};
   if (response->result != WebResult::Success || !response->texture) {
-    log::TraceIf(isLogsEnable, "ImageFromURL", "no picture from " + address + ": " + response->error);
+    log::TraceIf(trace, "ImageFromURL", "no picture from " + address + ": " + response->error);
     if (onFailure) onFailure();
     co_return;
   }

@@ -2,7 +2,8 @@
 // APICalling: one HTTPS request with a JSON body; the completion always runs, with the success flag
 // and the response body. ImageFromURL: one picture download into a texture; the completion runs
 // only when a picture arrived. Both are created by a caller for one use, and their routines run on
-// the caller's component (StartRoutine), so they end when the caller becomes inactive.
+// the caller's component (StartRoutine), so they end when the caller becomes inactive. A routine
+// touches its object only until its first wait, so the object may be a local of the caller.
 #include <functional>
 #include <string>
 

@@ -20,8 +20,8 @@ namespace {
 constexpr std::array<PanelBuilder, UI_PANEL_COUNT> PANEL_BUILDERS = {
     BuildInternetConnectionPanel,        // InternetConnectionPanel
     BuildLoadingPanel,                   // LoadingPanel
-    BuildEmptyPanel,                     // FindingPartnerPanel
-    BuildEmptyPanel,                     // PairMatchingPanel
+    BuildFindingPartnerPanel,            // FindingPartnerPanel
+    BuildPairMatchingPanel,              // PairMatchingPanel
     BuildEmptyPanel,                     // GamePlayPanel
     BuildEmptyPanel,                     // NextQuestionClickReminderPanel
     BuildEmptyPanel,                     // ResultGameplayRoundOverPanel
@@ -38,7 +38,7 @@ constexpr std::array<PanelBuilder, UI_PANEL_COUNT> PANEL_BUILDERS = {
     BuildEmptyPanel,                     // ChatPauseResumeIndicator
     BuildServerDisconnectedPanel,        // ServerDisconnected
     BuildEmptyPanel,                     // GameFAQPanel
-    BuildEmptyPanel,                     // GameSelectionPanel
+    BuildGameSelectionPanel,             // GameSelectionPanel
     BuildEmptyPanel,                     // GameDisclaimerPanel
     BuildDataLoadingPanel,               // DataLoadingPanel
 };

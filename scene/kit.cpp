@@ -11,6 +11,12 @@ Place At(float x, float y, float w, float h) {
   return p;
 }
 
+Place FromCentre(float x, float y, float w, float h) {
+  Place p = At(x, y, w, h);
+  p.anchorMin = p.anchorMax = {0.5f, 0.5f};
+  return p;
+}
+
 Place Fill(float inset) {
   Place p;
   p.anchorMin = {0, 0};

@@ -25,6 +25,8 @@ struct Place {
 
 // Centre at (x, y) from the parent's top centre, w x h.
 Place At(float x, float y, float w, float h);
+// Centre at (x, y) from the parent's centre (y down), w x h: anchored position = local position.
+Place FromCentre(float x, float y, float w, float h);
 // The whole parent, inset on every side.
 Place Fill(float inset = 0);
 

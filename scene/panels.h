@@ -23,5 +23,8 @@ void BuildServerDisconnectedPanel(PanelContext& panel);
 void BuildDataLoadingPanel(PanelContext& panel);
 void BuildConfirmExitGameplayRoundPanel(PanelContext& panel);
 void BuildPartnerLeftGameplayRoundPanel(PanelContext& panel);
+void BuildFindingPartnerPanel(PanelContext& panel);
+void BuildPairMatchingPanel(PanelContext& panel);
+void BuildGameSelectionPanel(PanelContext& panel);
 
 }  // namespace vg

@@ -1,0 +1,387 @@
+#include "matchmaking/pair_matching_panel_handler.h"
+
+#include "core/action_manager.h"
+#include "core/network_action_manager.h"
+#include "core/static_data.h"
+#include "core/wire_names.h"
+#include "matchmaking/matchmaking_texts.h"
+#include "platform/json/json.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/log.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "screens/localized.h"
+
+namespace vg {
+namespace {
+
+const LocalizedText CONNECTING{"Connecting with Game Challenge Partner...",
+                               "गेम चुनौती के लिए साथी से कनेक्ट कर रहे हैं..."};
+const LocalizedText CHALLENGE_FAILED{
+    "Game Challenge partner is currently unavailable to play the game.",
+    "गेम चुनौती साथी वर्तमान में खेलने के लिए अनुपलब्ध है।"};
+const LocalizedText FIRST_GAME_YES_OR_NO{"Yes or No Game starts...", "हाँ या नहीं गेम शुरू होता है..."};
+const LocalizedText FIRST_GAME_TIKORA{"Tikora Game starts...", "टिकोरा गेम शुरू होता है..."};
+const LocalizedText FIRST_GAME_EMOJI{"Glyphara Game starts...", "ग्लिफारा, गेम शुरू होता है..."};
+const LocalizedText PLAY_NOW{"Play Now", "अब खेलें"};
+const LocalizedText FIND_NEW_PARTNER{"Find New Partner", "नया साथी ढूंढें"};
+
+constexpr float SLIDE_SECONDS = 1;
+constexpr float FADE_IN_SECONDS = 1;
+constexpr float HEART_IN_SECONDS = 2;
+constexpr float HIDE_SECONDS = 0.25f;
+
+const LocalizedText& FirstGameText(EnumGameplay game) {
+  switch (game) {
+    case EnumGameplay::YesOrNo:
+      return FIRST_GAME_YES_OR_NO;
+    case EnumGameplay::Tikora:
+      return FIRST_GAME_TIKORA;
+    default:
+      return FIRST_GAME_EMOJI;
+  }
+}
+
+const UserDataObject& Own() {
+  static const UserDataObject none;
+  return StaticData::userDataStaticObject ? *StaticData::userDataStaticObject : none;
+}
+const PartnerDataObject& Partner() {
+  static const PartnerDataObject none;
+  return StaticData::matchedPartnerStaticObject ? *StaticData::matchedPartnerStaticObject : none;
+}
+const BotPlayerDataObject& Bot() {
+  static const BotPlayerDataObject none;
+  return StaticData::botPlayerStaticObject ? *StaticData::botPlayerStaticObject : none;
+}
+
+std::string OwnFirstName() {
+  return OwnLanguageIsHindi() ? Own().FirstName_HINDI : Own().FirstName_ENG;
+}
+
+// The language's text, shaped when it is Hindi.
+std::string Shaped(std::string text) {
+  return OwnLanguageIsHindi() ? ShapeHindi(std::move(text)) : text;
+}
+
+void Show(GameObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+bool Finished(const TweenRef& t) {
+  return !t || t->IsComplete() || t->IsKilled();
+}
+
+}  // namespace
+
+void PairMatchingPanelHandler::Trace(const std::string& what) const {
+  log::TraceIf(isLogsEnable, "PairMatchingPanelHandler", what);
+}
+
+void PairMatchingPanelHandler::SetText(Label* label, const std::string& text) {
+  SetScreenText(label, text, OwnLanguage());
+}
+
+// [SECTION] Activation and reset
+
+void PairMatchingPanelHandler::Awake() {
+  // The first showing animates exactly as every later one: from the reset state.
+  ResetPanel();
+  SetHindiFontOnTextComponent();
+}
+
+void PairMatchingPanelHandler::OnEnable() {
+  auto& a = ActionManager::Get();
+  auto& n = NetworkActionManager::Get();
+  Subscribe<&PairMatchingPanelHandler::SetTimerTxt>(n.GameRoundCounterStartAction);
+  Subscribe<&PairMatchingPanelHandler::MatchingPartnerFoundPairMatchingScreenAction>(
+      a.MatchedPartnerProfileSeter);
+  Subscribe<&PairMatchingPanelHandler::SetGameStartPlayerDataOnThisPanel>(
+      a.OnGameStartTimerPlayerDataAction);
+  Subscribe<&PairMatchingPanelHandler::MatchingPartnerNotFoundForGameplayPairMatchingPanel>(
+      a.OnNoMatchingPartnerFound);
+  Subscribe<&PairMatchingPanelHandler::GameChallengePartnerNotFoundForGameplayPairMatchingPanel>(
+      a.OnGameChallengePartnerNotFound);
+  PrepareSearch();
+}
+
+void PairMatchingPanelHandler::OnDisable() {
+  // A slide still running would carry a card back on-screen after the reset.
+  StopAnimations();
+  ResetPanel();
+}
+
+void PairMatchingPanelHandler::PrepareSearch() {
+  Trace("-> PrepareSearch");
+  auto& a = ActionManager::Get();
+  StaticData::isPlayingWithBot = false;
+  if (matchingPartnerProfileBtn) matchingPartnerProfileBtn->SetInteractable(false);
+  if (playerProfilePic) playerProfilePic->SetTexture(Own().playerProfilePicTexture);
+  const bool challenge = StaticData::gameType == EnumGameType::gamechallenge;
+  SetText(MatchDetailsTxt, Pick(challenge ? CONNECTING : SEARCHING_TEXT));
+  SetText(playerProfileNameTxt, Shaped(OwnFirstName()));
+  a.OnSetValueOfTotalCategoriesOfGamesPlayed.Publish(0);
+
+  if (a.CheckIfGameplayToStartWithSameOpponentPlayer.AskOr(false)) {
+    SetGameStartPlayerDataOnThisPanel();
+    ShowPartnerInCard();
+    if (PlayedWithMatchedPartnerTxt) {
+      SetText(PlayedWithMatchedPartnerTxt, Shaped(ExPartnerText(Partner(), OwnLanguage())));
+      Show(&PlayedWithMatchedPartnerTxt->Object(), true);
+    }
+    Show(VelloraTitleObject, false);
+    StartRoutine(SameOpponentAnimation());
+  } else if (challenge) {
+    Show(connectingGameChallengePartnerLoadingImageObject, true);
+    StartRoutine(ChallengeAnimation());
+  } else {
+    StartRoutine(ProfileAnimation());
+  }
+}
+
+void PairMatchingPanelHandler::ResetPanel() {
+  SetText(gameToStartTxt, "");
+  SetText(MatchDetailsTxt, "");
+  Show(GameStartTimerObject, false);
+  Show(GameStartTextObject, false);
+  if (matchingPartnerProfilePic) Show(&matchingPartnerProfilePic->Object(), false);
+  Show(partnerFoundProfileUpperMaskObject, false);
+  Show(playWithBotBtnObject, false);
+  Show(findNewPartnerBtnObject, false);
+  Show(connectingGameChallengePartnerLoadingImageObject, false);
+  if (PlayedWithMatchedPartnerTxt) Show(&PlayedWithMatchedPartnerTxt->Object(), false);
+  SetButtonsInteractable(true);
+  // Local y grows upwards in the positions the screen was designed with.
+  if (ownPlayerProfilePicFrame)
+    ownPlayerProfilePicFrame->Rect().SetAnchoredPosition({-CARD_HIDDEN_X, -CARD_LOCAL_Y});
+  if (matchedPartnerProfilePicFrame)
+    matchedPartnerProfilePicFrame->Rect().SetAnchoredPosition({CARD_HIDDEN_X, -CARD_LOCAL_Y});
+  if (vsHeartRectTransform) vsHeartRectTransform->Rect().SetScale(0);
+  for (Label* name : {playerProfileNameTxt, matchedPartnerProfileNameTxt})
+    if (name) name->SetColor(Color{1, 1, 1, 0});
+  gameChallengePartnerFound = false;
+  Show(VelloraTitleObject, true);
+}
+
+void PairMatchingPanelHandler::SetHindiFontOnTextComponent() {
+  if (!OwnLanguageIsHindi()) return;
+  UseHindiFont({PlayedWithMatchedPartnerTxt, gameToStartTxt, MatchDetailsTxt,
+                findNewPartnerButtonTxt, playWithBotButtonTxt, matchedPartnerProfileNameTxt,
+                playerProfileNameTxt});
+  if (findNewPartnerButtonTxt) findNewPartnerButtonTxt->SetText(ShapeHindi(FIND_NEW_PARTNER.hindi));
+  if (playWithBotButtonTxt) playWithBotButtonTxt->SetText(ShapeHindi(PLAY_NOW.hindi));
+}
+
+// [SECTION] Animations
+
+TweenRef PairMatchingPanelHandler::SlideCard(GameObject* card, float x) {
+  if (!card) return nullptr;
+  TweenRef& slot = card == ownPlayerProfilePicFrame ? ownCardSlide_ : partnerCardSlide_;
+  if (slot) slot->Kill();
+  slot = Tweens::Of(GetScene()).AnchorX(*card, x, SLIDE_SECONDS);
+  return slot;
+}
+
+TweenRef PairMatchingPanelHandler::FadeName(Label* name, float to, float seconds) {
+  if (!name) return nullptr;
+  TweenRef& slot = name == playerProfileNameTxt ? ownNameFade_ : partnerNameFade_;
+  if (slot) slot->Kill();
+  slot = TweenColorAlpha(*name, to, seconds);
+  return slot;
+}
+
+TweenRef PairMatchingPanelHandler::ScaleHeart(float to, float seconds, Ease ease) {
+  if (!vsHeartRectTransform) return nullptr;
+  if (heartScale_) heartScale_->Kill();
+  heartScale_ = Tweens::Of(GetScene()).Scale(*vsHeartRectTransform, to, seconds);
+  heartScale_->SetEase(ease);
+  return heartScale_;
+}
+
+void PairMatchingPanelHandler::StopAnimations() {
+  for (TweenRef* t :
+       {&ownCardSlide_, &partnerCardSlide_, &ownNameFade_, &partnerNameFade_, &heartScale_}) {
+    if (*t) (*t)->Kill();
+    t->reset();
+  }
+}
+
+void PairMatchingPanelHandler::RevealAnimation() {
+  FadeName(matchedPartnerProfileNameTxt, 1, FADE_IN_SECONDS);
+  ScaleHeart(1, HEART_IN_SECONDS, Ease::OutBounce);
+}
+
+Routine PairMatchingPanelHandler::ProfileAnimation() {
+  const TweenRef own = SlideCard(ownPlayerProfilePicFrame, -CARD_SHOWN_X);
+  const TweenRef partner = SlideCard(matchedPartnerProfilePicFrame, CARD_SHOWN_X);
+  const TweenRef name = FadeName(playerProfileNameTxt, 1, FADE_IN_SECONDS);
+  // A tween replaced by a newer one counts as done, so the search is never left unasked.
+  auto allDone = [own, partner, name] {
+    return Finished(own) && Finished(partner) && Finished(name);
+  };
+  co_await WaitUntil{allDone};
+  Trace("profile animation done");
+  if (ActionManager::Get().CheckIfStartingNewGameplay.AskOr(false))
+    NetworkActionManager::Get().OnFindingNewPartner.Publish();
+  StartSearchingStrip();
+}
+
+Routine PairMatchingPanelHandler::ChallengeAnimation() {
+  SlideCard(ownPlayerProfilePicFrame, -CARD_SHOWN_X);
+  FadeName(playerProfileNameTxt, 1, FADE_IN_SECONDS);
+  // The challenged partner may never come; the server's "playerNotFoundAction" then offers Find
+  // New Partner while this keeps waiting.
+  auto partnerArrived = [this] { return gameChallengePartnerFound; };
+  co_await WaitUntil{partnerArrived};
+  Show(connectingGameChallengePartnerLoadingImageObject, false);
+  ShowPartnerInCard();
+  const TweenRef slide = SlideCard(matchedPartnerProfilePicFrame, CARD_SHOWN_X);
+  auto slid = [slide] { return Finished(slide); };
+  co_await WaitUntil{slid};
+  if (matchingPartnerProfileBtn) matchingPartnerProfileBtn->SetInteractable(true);
+  RevealAnimation();
+}
+
+Routine PairMatchingPanelHandler::SameOpponentAnimation() {
+  const TweenRef own = SlideCard(ownPlayerProfilePicFrame, -CARD_SHOWN_X);
+  const TweenRef partner = SlideCard(matchedPartnerProfilePicFrame, CARD_SHOWN_X);
+  auto bothSlid = [own, partner] { return Finished(own) && Finished(partner); };
+  co_await WaitUntil{bothSlid};
+  FadeName(playerProfileNameTxt, 1, FADE_IN_SECONDS);
+  RevealAnimation();
+}
+
+void PairMatchingPanelHandler::StartSearchingStrip() {
+  ActionManager::Get().OnStartSearchingPartnerScrolling.Publish(scrollSpeed, targetPositionToReach,
+                                                                startPositionToBegin);
+}
+
+// [SECTION] Partner, bot and challenge
+
+void PairMatchingPanelHandler::ShowPartnerInCard() {
+  if (matchingPartnerProfilePic) {
+    matchingPartnerProfilePic->SetTexture(Partner().playerProfilePicTexture);
+    Show(&matchingPartnerProfilePic->Object(), true);
+  }
+  SetText(matchedPartnerProfileNameTxt, Shaped(PartnerFirstName(Partner(), OwnLanguage())));
+}
+
+void PairMatchingPanelHandler::ShowExPartnerLineIfAny() {
+  const bool exPartner = Partner().IsExPartner;
+  if (PlayedWithMatchedPartnerTxt) {
+    if (exPartner)
+      SetText(PlayedWithMatchedPartnerTxt, Shaped(ExPartnerText(Partner(), OwnLanguage())));
+    Show(&PlayedWithMatchedPartnerTxt->Object(), exPartner);
+  }
+  Show(VelloraTitleObject, !exPartner);
+}
+
+void PairMatchingPanelHandler::MatchingPartnerFoundPairMatchingScreenAction() {
+  Trace("-> MatchingPartnerFoundPairMatchingScreenAction");
+  if (StaticData::gameType == EnumGameType::gamechallenge)
+    gameChallengePartnerFound = true;
+  else
+    ManageMatchingPartnerProfilePicAndScrolling(true);
+  SetText(MatchDetailsTxt, Shaped(PartnerFoundText(Partner(), OwnLanguage())));
+  ShowExPartnerLineIfAny();
+}
+
+void PairMatchingPanelHandler::ManageMatchingPartnerProfilePicAndScrolling(bool reveal) {
+  if (!reveal) return;
+  const bool bot = StaticData::isPlayingWithBot;
+  if (matchingPartnerProfilePic) {
+    const EnumGender opposite =
+        Own().PlayerGender == EnumGender::Male ? EnumGender::Female : EnumGender::Male;
+    matchingPartnerProfilePic->SetTexture(
+        bot ? ActionManager::Get().GetDefaultGenderTextureForProfile.AskOr(TextureRef{}, opposite)
+            : Partner().playerProfilePicTexture);
+  }
+  if (matchingPartnerProfileBtn) matchingPartnerProfileBtn->SetInteractable(!bot);
+  ActionManager::Get().OnStopScrollSearchingPartner.Publish(true);
+  if (matchingPartnerProfilePic) Show(&matchingPartnerProfilePic->Object(), true);
+  Show(partnerFoundProfileUpperMaskObject, true);
+  SetText(matchedPartnerProfileNameTxt,
+          bot ? Shaped(Bot().botName) : Shaped(PartnerFirstName(Partner(), OwnLanguage())));
+  RevealAnimation();
+}
+
+void PairMatchingPanelHandler::SetGameStartPlayerDataOnThisPanel() {
+  Trace("-> SetGameStartPlayerDataOnThisPanel");
+  const std::string own = OwnFirstName();
+  const std::string opponent =
+      StaticData::isPlayingWithBot ? Bot().botName : PartnerFirstName(Partner(), OwnLanguage());
+  if (OwnLanguageIsHindi())
+    SetText(MatchDetailsTxt, ShapeHindi("नमस्ते " + own + " और " + opponent +
+                                        ", देखते हैं कि तुम कितने मेल खाते हो एक मजेदार खेल के जरिए।"));
+  else
+    SetText(MatchDetailsTxt, "Hi " + own + " and " + opponent +
+                                 ",\nLet's see how compatible you are \n by playing a fun game.");
+  Show(playWithBotBtnObject, false);
+  Show(findNewPartnerBtnObject, false);
+}
+
+void PairMatchingPanelHandler::MatchingPartnerNotFoundForGameplayPairMatchingPanel() {
+  Trace("-> MatchingPartnerNotFoundForGameplayPairMatchingPanel");
+  const std::string name = Bot().botName;
+  SetText(MatchDetailsTxt, OwnLanguageIsHindi() ? ShapeHindi(name + " खेलने के लिए उपलब्ध है।")
+                                                : name + " is available to play the game.");
+  Show(playWithBotBtnObject, true);
+  Show(findNewPartnerBtnObject, true);
+  ManageMatchingPartnerProfilePicAndScrolling(true);
+}
+
+void PairMatchingPanelHandler::GameChallengePartnerNotFoundForGameplayPairMatchingPanel() {
+  Trace("-> GameChallengePartnerNotFoundForGameplayPairMatchingPanel");
+  Show(connectingGameChallengePartnerLoadingImageObject, false);
+  SetText(MatchDetailsTxt, Pick(CHALLENGE_FAILED));
+  Show(playWithBotBtnObject, false);
+  Show(findNewPartnerBtnObject, true);
+}
+
+// [SECTION] Buttons and countdown
+
+void PairMatchingPanelHandler::SetButtonsInteractable(bool on) {
+  if (playWithBotBtn) playWithBotBtn->SetInteractable(on);
+  if (findNewPartnerBtn) findNewPartnerBtn->SetInteractable(on);
+}
+
+void PairMatchingPanelHandler::OnPlayNowWithBotBtnClick() {
+  Trace("-> OnPlayNowWithBotBtnClick");
+  NetworkActionManager::Get().OnPlayWithAISelection.Publish(Bot().botName);
+  SetButtonsInteractable(false);
+}
+
+void PairMatchingPanelHandler::OnFindNewPartner() {
+  Trace("-> OnFindNewPartner");
+  if (StaticData::gameType == EnumGameType::gamechallenge) {
+    SlideCard(matchedPartnerProfilePicFrame, CARD_SHOWN_X);
+    ActionManager::Get().SetGameType.Publish(EnumGameType::matchfinding);
+  }
+  SetButtonsInteractable(false);
+  NetworkActionManager::Get().OnFindingNewPartner.Publish();
+  StartSearchingStrip();
+  if (matchingPartnerProfilePic) Show(&matchingPartnerProfilePic->Object(), false);
+  Show(partnerFoundProfileUpperMaskObject, false);
+  ScaleHeart(0, HIDE_SECONDS, DEFAULT_EASE);
+  FadeName(matchedPartnerProfileNameTxt, 0, HIDE_SECONDS);
+  SetText(MatchDetailsTxt, Pick(SEARCHING_TEXT));
+  Show(playWithBotBtnObject, false);
+  Show(findNewPartnerBtnObject, false);
+  SetButtonsInteractable(true);
+}
+
+void PairMatchingPanelHandler::SetTimerTxt(const SocketArgs& args) {
+  const JsonNode data = JsonNode::Parse(FirstArgText(args));
+  Show(GameStartTimerObject, true);
+  Show(GameStartTextObject, true);
+  if (MatchStartingTimerTxt)
+    MatchStartingTimerTxt->SetText(FormatCountdown(data["gameStart"].Float()));
+  const auto game = ReadGameNameStrict(data["StartFirstGame"].Text());
+  if (!game) return;
+  SetText(gameToStartTxt, Pick(FirstGameText(*game)));
+  StaticData::nextGameToBePlayed = *game;
+  if (StaticData::userDataStaticObject) StaticData::userDataStaticObject->Round1Game = *game;
+}
+
+}  // namespace vg

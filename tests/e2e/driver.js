@@ -111,3 +111,29 @@ class Client {
 }
 
 module.exports = { startServer, Client, CLIENT, ROOT };
+
+// The path of the first object named `name` below the root `panel` (active or not).
+Client.prototype.pathOf = async function pathOf(panel, name) {
+  this.paths = this.paths || new Map();
+  const key = `${panel}/${name}`;
+  if (this.paths.has(key)) return this.paths.get(key);
+  const { tree } = await this.request("tree", { path: panel, all: true });
+  const queue = Array.isArray(tree) ? [...tree] : [tree];
+  while (queue.length) {
+    const node = queue.shift();
+    if (node.name === name) {
+      this.paths.set(key, node.path);
+      return node.path;
+    }
+    queue.push(...(node.children || []));
+  }
+  throw new Error(`no object named ${name} under ${panel}`);
+};
+// The label text of the object named `name` under `panel`.
+Client.prototype.textOf = async function textOf(panel, name) {
+  return this.text(await this.pathOf(panel, name));
+};
+Client.prototype.activeNamed = async function activeNamed(panel, name) {
+  const o = await this.get(await this.pathOf(panel, name));
+  return Boolean(o) && o.active && o.activeInHierarchy !== false;
+};

@@ -1,7 +1,6 @@
 #include "scene/generated_pictures.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/text/text_engine.h"
 
@@ -13,18 +12,13 @@ TextureRef MakeEmojiPicture(const std::string& emoji, Color background, int size
   picture->width = picture->height = size;
   picture->rgba.assign(std::size_t(size) * std::size_t(size) * 4, 0);
   picture->name = std::move(name);
-  const float c = size / 2.f;
-  // The disc, with a one-pixel soft edge.
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      const float d = std::hypot(x + 0.5f - c, y + 0.5f - c);
-      const float coverage = std::clamp(c - d, 0.f, 1.f) * background.a;
-      std::uint8_t* p = &picture->rgba[(std::size_t(y) * size + x) * 4];
-      p[0] = std::uint8_t(background.r * 255);
-      p[1] = std::uint8_t(background.g * 255);
-      p[2] = std::uint8_t(background.b * 255);
-      p[3] = std::uint8_t(coverage * 255);
-    }
+  // The background fills the square; the frame a screen shows the picture in gives it its shape.
+  for (std::size_t i = 0; i < picture->rgba.size(); i += 4) {
+    picture->rgba[i] = std::uint8_t(background.r * 255);
+    picture->rgba[i + 1] = std::uint8_t(background.g * 255);
+    picture->rgba[i + 2] = std::uint8_t(background.b * 255);
+    picture->rgba[i + 3] = std::uint8_t(background.a * 255);
+  }
   // The emoji, blended over it.
   TextRequest request;
   request.text = emoji;

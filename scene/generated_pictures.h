@@ -1,6 +1,6 @@
 #pragma once
 // Pictures the client makes itself instead of shipping files: the default profile pictures and
-// the like button's faces, drawn from colour emoji on a disc.
+// the like button's faces, drawn from colour emoji on a plain square.
 #include <string>
 
 #include "platform/render/texture.h"
@@ -9,7 +9,7 @@
 
 namespace vg {
 
-// A size x size picture: a disc of `background` (transparent when its alpha is 0) with the emoji
+// A size x size picture filled with `background` (transparent when its alpha is 0) with the emoji
 // centred on it at `emojiFraction` of the size.
 TextureRef MakeEmojiPicture(const std::string& emoji, Color background, int size, float emojiFraction,
                             std::string name);

@@ -86,7 +86,7 @@ void ScreenBackground(GameObject& root) {
   Box(root, "Background", Fill(), theme::BACKGROUND);
   // A soft glow behind the upper half, so the screen is not a flat slab.
   auto& glow = Box(root, "BackgroundGlow", At(0, 520, 1500, 1500), theme::BACKGROUND_TOP, Shape::Circle);
-  glow.SetColorAlpha(0.55f);
+  glow.SetColorAlpha(0.35f);
   glow.SetRaycastTarget(false);
 }
 

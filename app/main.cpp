@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
   }
 
   vg::Device& device = vg::Device::Instance();
-  device.settings.Open(options->configDir.empty() ? vg::Settings::DefaultDirectory() : options->configDir);
+  device.settings.Open(options->configDir.empty() ? vg::Settings::DefaultDirectory()
+                                                  : options->configDir);
   vg::DesktopHostBridge host(handshake);
   device.host = &host;
 
@@ -104,7 +105,8 @@ int main(int argc, char** argv) {
   if (!options->headless) {
     window = std::make_unique<vg::Window>(scene, &device.lifecycle);
     if (!window->Ok()) {
-      std::fprintf(stderr, "vellora-games: no window (%s); try --headless\n", window->Error().c_str());
+      std::fprintf(stderr, "vellora-games: no window (%s); try --headless\n",
+                   window->Error().c_str());
       return 1;
     }
     window->Attach(loop);

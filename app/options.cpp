@@ -49,13 +49,16 @@ const char* AppUsage() {
 )";
 }
 
-std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error) {
+std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
+                                          std::string& error) {
   AppOptions o;
   for (const Flag& f : FLAGS) {
     const char* value = std::getenv(f.env);
     if (!value) continue;
-    if (f.text) o.*(f.text) = value;
-    else o.*(f.on) = std::string(value) == "1" || std::string(value) == "true";
+    if (f.text)
+      o.*(f.text) = value;
+    else
+      o.*(f.on) = std::string(value) == "1" || std::string(value) == "true";
   }
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];

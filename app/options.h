@@ -7,16 +7,16 @@
 namespace vg {
 
 struct AppOptions {
-  std::string server = "http://127.0.0.1:3000";            // --server, VELLORA_SERVER
-  std::string pictures;                                      // --pictures, VELLORA_PICTURES (default <server>/pictures/)
-  std::string pingHost;                                      // --ping-host, VELLORA_PING_HOST (default: the server's host)
-  std::string handshake;                                     // --handshake, VELLORA_HANDSHAKE
-  std::string handshakeFile;                                 // --handshake-file, VELLORA_HANDSHAKE_FILE
-  bool headless = false;                                     // --headless, VELLORA_HEADLESS=1
-  std::string automation;                                    // --automation stdio, VELLORA_AUTOMATION
-  std::string caFile;                                        // --ca-file, VELLORA_CA_FILE
-  std::string configDir;                                     // --config-dir, VELLORA_CONFIG_DIR
-  bool verbose = false;                                      // --verbose, VELLORA_VERBOSE=1
+  std::string server = "http://127.0.0.1:3000";  // --server, VELLORA_SERVER
+  std::string pictures;       // --pictures, VELLORA_PICTURES (default <server>/pictures/)
+  std::string pingHost;       // --ping-host, VELLORA_PING_HOST (default: the server's host)
+  std::string handshake;      // --handshake, VELLORA_HANDSHAKE
+  std::string handshakeFile;  // --handshake-file, VELLORA_HANDSHAKE_FILE
+  bool headless = false;      // --headless, VELLORA_HEADLESS=1
+  std::string automation;     // --automation stdio, VELLORA_AUTOMATION
+  std::string caFile;         // --ca-file, VELLORA_CA_FILE
+  std::string configDir;      // --config-dir, VELLORA_CONFIG_DIR
+  bool verbose = false;       // --verbose, VELLORA_VERBOSE=1
   bool help = false;
 };
 

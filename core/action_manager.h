@@ -54,7 +54,8 @@ struct ActionManager {
 
   // [SECTION] Shared assets, host id, session flags
   VG_HUB_CHANNEL(GetHindiFont, FontHandle(), None);  // AskOr(FontHandle{}): no font
-  VG_HUB_CHANNEL(GetDefaultGenderTextureForProfile, TextureRef(EnumGender), None);  // AskOr(nullptr)
+  VG_HUB_CHANNEL(GetDefaultGenderTextureForProfile, TextureRef(EnumGender),
+                 None);  // AskOr(nullptr)
   VG_HUB_CHANNEL(GetSpriteForMatchedPartnerLikeUnlike, Sprite(bool), None);
   VG_HUB_CHANNEL(GetOwnPlayerCustomIDToSetStaticData, std::string(), None);
   VG_HUB_CHANNEL(OnInitiateHapticFeedback, void(), DoNothing);
@@ -69,7 +70,8 @@ struct ActionManager {
   VG_HUB_CHANNEL(OnPreTextMessageSelected, void(const std::string&), DoNothing);
   VG_HUB_CHANNEL(OnEmojiMessageSelected, void(std::int32_t), DoNothing);
   VG_HUB_CHANNEL(OnSetBoolForChatOnAndGamePause, void(bool), DoNothing);
-  VG_HUB_CHANNEL(OnSendOwnPlayerProfileDataOnOwnPlayerProfilePanel, void(const std::string&), DoNothing);
+  VG_HUB_CHANNEL(OnSendOwnPlayerProfileDataOnOwnPlayerProfilePanel, void(const std::string&),
+                 DoNothing);
   VG_HUB_CHANNEL(OnPlayerProfileBtnClick, void(), DoNothing);
   VG_HUB_CHANNEL(OnMatchedPlayerProfileBtnClick, void(), DoNothing);
   // (scroll speed, target position, start position)
@@ -88,9 +90,11 @@ struct ActionManager {
   VG_HUB_CHANNEL(OnSetBoolOfIsGameplayToStartWithSameOpponentPlayer, void(bool), DoNothing);
   VG_HUB_CHANNEL(OnSetEmojiAnswerTextInpuAsSelected, void(std::int32_t), DoNothing);
   // (index of the letter button, its block number, the letter)
-  VG_HUB_CHANNEL(OnEmojiGameplayGuessAnsLetterBtnClick, void(std::int32_t, std::int32_t, const std::string&), DoNothing);
+  VG_HUB_CHANNEL(OnEmojiGameplayGuessAnsLetterBtnClick,
+                 void(std::int32_t, std::int32_t, const std::string&), DoNothing);
   // (block number of the selected input, the letter)
-  VG_HUB_CHANNEL(OnEnableAnswerGuessBtnOfSelectedTextInput, void(std::int32_t, const std::string&), DoNothing);
+  VG_HUB_CHANNEL(OnEnableAnswerGuessBtnOfSelectedTextInput, void(std::int32_t, const std::string&),
+                 DoNothing);
   // (answer correct, start the animation)
   VG_HUB_CHANNEL(OnManageEnteredAnswerTextImageAnimation, void(bool, bool), DoNothing);
   VG_HUB_CHANNEL(GetTotalcategoriesOfGamesPlayed, std::int32_t(), None);

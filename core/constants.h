@@ -57,7 +57,8 @@ struct RegisterEventsConstants {
   static constexpr std::string_view PAIR_MATCH_START_DATA = "gameStartPlayerDataAction";
   static constexpr std::string_view GAME_ROUND_COUNTER_START = "counterStartAction";
   static constexpr std::string_view GAME_ROUND_COUNTER_OVER = "counterOverGameStartAction";
-  static constexpr std::string_view DELAY_TIME_BETWEEN_GAMEPLAY_ROUNDS = "delayBetweenTwoGameAction";
+  static constexpr std::string_view DELAY_TIME_BETWEEN_GAMEPLAY_ROUNDS =
+      "delayBetweenTwoGameAction";
   static constexpr std::string_view PLAYER_EXIT_GAME_ROUND_ROOM = "playerExitRoomAction";
   static constexpr std::string_view PLAYER_WAIT_FOR_PARTNER_TO_PRESS_NEXTROUND_BTN =
       "playerWaitToPartnerPressBTNAction";
@@ -74,7 +75,8 @@ struct RegisterEventsConstants {
   static constexpr std::string_view BOTH_PLAYERS_INCORRECT_ANSWER = "bothPlayerAnswerGivenAction";
   static constexpr std::string_view TIME_DELAY_BETWEEN_QUESTIONS = "delayBetweenTwoQuestionAction";
   static constexpr std::string_view TIME_FOR_NEXT_QUESTION_BUTTON = "timerForNextQuestionBTNAction";
-  static constexpr std::string_view YES_OR_NO_GAMEPLAY_ROUND_OVER = "yesOrNoQuestionRoundOverAction";
+  static constexpr std::string_view YES_OR_NO_GAMEPLAY_ROUND_OVER =
+      "yesOrNoQuestionRoundOverAction";
   static constexpr std::string_view WAITING_RESPONSE_NEXT_QUESTION_BTN_PRESS =
       "waitingForPartnerToPressBtnYesNoGameAction";
   static constexpr std::string_view EXTRA_WAITING_TIME_NEXT_QUESTION_BTN_PRESS =
@@ -86,13 +88,15 @@ struct RegisterEventsConstants {
   static constexpr std::string_view TIKORA_TIMER_TURN_ACTION = "tikoraTimerAction";
   static constexpr std::string_view TIKORA_MATCH_ROUND_OVER_ACTION = "gameRoundOverAction";
   static constexpr std::string_view TIKORA_DELAY_BTW_MATCHES_ACTION = "delayBetweenTwoRoundAction";
-  static constexpr std::string_view TIKORA_GAMEPLAY_BOTH_ROUND_OVER_ACTION = "TikoraGameRoundOverAction";
+  static constexpr std::string_view TIKORA_GAMEPLAY_BOTH_ROUND_OVER_ACTION =
+      "TikoraGameRoundOverAction";
   static constexpr std::string_view EMOJI_GUESS_EMOJI_NEW_QUESTION_ACTION =
       "newQuestionForGuessTheEmojiGameAction";
   static constexpr std::string_view EMOJI_GAME_ENTERED_ANSWER_ACTION = "emojiAnswerAction";
   static constexpr std::string_view EMOJI_GAME_DELAY_BTW_TWO_EMOJI_QUESTION_ACTION =
       "delayBetweenTwoEmojiQuestionAction";
-  static constexpr std::string_view EMOJI_GAME_ROUND_OVER_ACTION = "GuessTheEmojiQuestionRoundOverAction";
+  static constexpr std::string_view EMOJI_GAME_ROUND_OVER_ACTION =
+      "GuessTheEmojiQuestionRoundOverAction";
   static constexpr std::string_view RECEIVE_CHAT_MESSAGE = "reciveChatMessage";
   static constexpr std::string_view CHAT_GAME_PAUSE_ACTION = "gamePauseAction";
   static constexpr std::string_view CHAT_GAME_RESUME_ACTION = "gameResumeAction";
@@ -107,7 +111,8 @@ struct EmitEventsConstants {
   static constexpr std::string_view FINDING_NEW_PARTNER = "findNewPartener";
   static constexpr std::string_view PLAY_WITH_AI = "PlayWithAI";
   static constexpr std::string_view SEND_CHAT_MESSAGE = "sendChatMessage";
-  static constexpr std::string_view NEXT_QUESTION_BTN_PRESS_YES_NO = "nextQuestionButtonPressYesNoGame";
+  static constexpr std::string_view NEXT_QUESTION_BTN_PRESS_YES_NO =
+      "nextQuestionButtonPressYesNoGame";
   static constexpr std::string_view CHECK_MOVE_TIKORA_GAME_BOX_CLICK = "checkMoveTikoraGame";
   static constexpr std::string_view CHECK_MOVE_TIKORA_GAME_BOX_CLICK_AI = "checkMoveTikoraGameAI";
   static constexpr std::string_view TIME_PAUSE_IN_GAME = "timerPauseInGame";
@@ -116,8 +121,10 @@ struct EmitEventsConstants {
   static constexpr std::string_view PLAY_AGAIN_REQUEST_SENT = "playAgainRequestSent";
   static constexpr std::string_view PLAY_AGAIN_REQUEST_ACCEPT = "playAgainRequestAccept";
   static constexpr std::string_view PLAY_AGAIN_REQUEST_REJECT = "playAgainRequestReject";
-  static constexpr std::string_view CHECK_GUESS_THE_EMOJI_GAME_ANSWER = "checkGuessTheEmojiGameAnswer";
-  static constexpr std::string_view CHECK_GUESS_THE_EMOJI_GAME_ANSWER_AI = "checkGuessTheEmojiGameAnswerAI";
+  static constexpr std::string_view CHECK_GUESS_THE_EMOJI_GAME_ANSWER =
+      "checkGuessTheEmojiGameAnswer";
+  static constexpr std::string_view CHECK_GUESS_THE_EMOJI_GAME_ANSWER_AI =
+      "checkGuessTheEmojiGameAnswerAI";
   static constexpr std::string_view SHOW_GAME_RESULT_BTN_PRESS = "showFinalResultScreen";
   static constexpr std::string_view SHOW_GAME_RESULT_BTN_PRESS_AI = "showFinalResultScreenAI";
 };

@@ -32,11 +32,15 @@ class HubChannel : public Channel<Sig> {
   HubChannel& operator=(const HubChannel&) = delete;
 
  private:
-  static std::size_t Count(const void* c) { return static_cast<const HubChannel*>(c)->HandlerCount(); }
+  static std::size_t Count(const void* c) {
+    return static_cast<const HubChannel*>(c)->HandlerCount();
+  }
 };
 
 // Declares one hub channel: VG_HUB_CHANNEL(OnEnableOneUIPanel, void(UIPanelEnum), DoNothing);
 #define VG_HUB_CHANNEL(NAME, SIGNATURE, DEFAULT) \
-  ::vg::HubChannel<SIGNATURE> NAME { channels_, #NAME, ::vg::HubDefault::DEFAULT }
+  ::vg::HubChannel<SIGNATURE> NAME {             \
+    channels_, #NAME, ::vg::HubDefault::DEFAULT  \
+  }
 
 }  // namespace vg

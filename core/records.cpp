@@ -2,7 +2,9 @@
 
 namespace vg {
 
-void UserDataObject::ResetUserDataRecordData() { *this = UserDataObject{}; }
+void UserDataObject::ResetUserDataRecordData() {
+  *this = UserDataObject{};
+}
 
 void UserDataObject::ResetUserDataRecordGameplayData() {
   const UserDataObject fresh;
@@ -20,7 +22,9 @@ void UserDataObject::ResetUserDataRecordGameplayData() {
   currentGameBeingPlayed = fresh.currentGameBeingPlayed;
 }
 
-void PartnerDataObject::ResetPartnerDataRecordData() { *this = PartnerDataObject{}; }
+void PartnerDataObject::ResetPartnerDataRecordData() {
+  *this = PartnerDataObject{};
+}
 
 void PartnerDataObject::ResetPartnerDataRecordGameplayData() {
   const PartnerDataObject fresh;
@@ -34,6 +38,8 @@ void PartnerDataObject::ResetPartnerDataRecordGameplayData() {
   currentGameBeingPlayed = fresh.currentGameBeingPlayed;
 }
 
-void BotPlayerDataObject::ResetBotPlayerDataRecordData() { *this = BotPlayerDataObject{}; }
+void BotPlayerDataObject::ResetBotPlayerDataRecordData() {
+  *this = BotPlayerDataObject{};
+}
 
 }  // namespace vg

@@ -6,10 +6,14 @@ namespace vg {
 
 std::string_view GameWireName(EnumGameplay game) {
   switch (game) {
-    case EnumGameplay::YesOrNo: return Constants::STRING_YES_OR_NO_GAME;
-    case EnumGameplay::Tikora: return Constants::STRING_TIKORA_GAME;
-    case EnumGameplay::Emoji: return Constants::STRING_EMOJI_GAME;
-    case EnumGameplay::DefaultNone: break;
+    case EnumGameplay::YesOrNo:
+      return Constants::STRING_YES_OR_NO_GAME;
+    case EnumGameplay::Tikora:
+      return Constants::STRING_TIKORA_GAME;
+    case EnumGameplay::Emoji:
+      return Constants::STRING_EMOJI_GAME;
+    case EnumGameplay::DefaultNone:
+      break;
   }
   return {};
 }
@@ -45,7 +49,8 @@ EnumGender ReadGenderMaleOrFemale(std::string_view text) {
 }
 
 bool IsYesWord(std::string_view text) {
-  return text == Constants::STRING_FOR_IN_YES_OR_NO_U || text == Constants::STRING_FOR_IN_YES_OR_NO_L ||
+  return text == Constants::STRING_FOR_IN_YES_OR_NO_U ||
+         text == Constants::STRING_FOR_IN_YES_OR_NO_L ||
          text == Constants::STRING_FOR_IN_YES_OR_NO_HINDI;
 }
 
@@ -57,7 +62,8 @@ bool IsNoWord(std::string_view text) {
 
 std::string_view YesOrNoWord(bool yes, EnumSelectedLanguage language) {
   if (language == EnumSelectedLanguage::Hindi)
-    return yes ? Constants::STRING_FOR_IN_YES_OR_NO_HINDI : Constants::STRING_FOR_NO_IN_YES_OR_NO_HINDI;
+    return yes ? Constants::STRING_FOR_IN_YES_OR_NO_HINDI
+               : Constants::STRING_FOR_NO_IN_YES_OR_NO_HINDI;
   return yes ? Constants::STRING_FOR_IN_YES_OR_NO_U : Constants::STRING_FOR_NO_IN_YES_OR_NO_U;
 }
 

@@ -6,21 +6,30 @@ namespace vg {
 namespace {
 std::string_view MethodName(EnumAPIMethods m) {
   switch (m) {
-    case EnumAPIMethods::Get: return "Get";
-    case EnumAPIMethods::PostWithoutToken: return "PostWithoutToken";
-    case EnumAPIMethods::PostWithoutData: return "PostWithoutData";
-    case EnumAPIMethods::PostWithToken: return "PostWithToken";
+    case EnumAPIMethods::Get:
+      return "Get";
+    case EnumAPIMethods::PostWithoutToken:
+      return "PostWithoutToken";
+    case EnumAPIMethods::PostWithoutData:
+      return "PostWithoutData";
+    case EnumAPIMethods::PostWithToken:
+      return "PostWithToken";
   }
   return "?";
 }
 
 std::string_view ResultName(WebResult r) {
   switch (r) {
-    case WebResult::InProgress: return "InProgress";
-    case WebResult::Success: return "Success";
-    case WebResult::ConnectionError: return "ConnectionError";
-    case WebResult::ProtocolError: return "ProtocolError";
-    case WebResult::DataProcessingError: return "DataProcessingError";
+    case WebResult::InProgress:
+      return "InProgress";
+    case WebResult::Success:
+      return "Success";
+    case WebResult::ConnectionError:
+      return "ConnectionError";
+    case WebResult::ProtocolError:
+      return "ProtocolError";
+    case WebResult::DataProcessingError:
+      return "DataProcessingError";
   }
   return "?";
 }

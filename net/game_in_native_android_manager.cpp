@@ -7,8 +7,10 @@ namespace vg {
 
 void GameInNativeAndroidManager::OnEnable() {
   auto& n = NetworkActionManager::Get();
-  Subscribe<&GameInNativeAndroidManager::GetUserCustomIDFromNativeAndroid>(n.CallNativeAndroidToGetCustomID);
-  Subscribe<&GameInNativeAndroidManager::MoveTaskBackToNativeAndroid>(n.CallToInitiateGameToNativeAndroid);
+  Subscribe<&GameInNativeAndroidManager::GetUserCustomIDFromNativeAndroid>(
+      n.CallNativeAndroidToGetCustomID);
+  Subscribe<&GameInNativeAndroidManager::MoveTaskBackToNativeAndroid>(
+      n.CallToInitiateGameToNativeAndroid);
 }
 
 std::string GameInNativeAndroidManager::GetUserCustomIDFromNativeAndroid() {

@@ -5,11 +5,16 @@ namespace {
 
 WebResult ToWebResult(HttpResult r) {
   switch (r) {
-    case HttpResult::InProgress: return WebResult::InProgress;
-    case HttpResult::Success: return WebResult::Success;
-    case HttpResult::ConnectionError: return WebResult::ConnectionError;
-    case HttpResult::ProtocolError: return WebResult::ProtocolError;
-    case HttpResult::DataProcessingError: return WebResult::DataProcessingError;
+    case HttpResult::InProgress:
+      return WebResult::InProgress;
+    case HttpResult::Success:
+      return WebResult::Success;
+    case HttpResult::ConnectionError:
+      return WebResult::ConnectionError;
+    case HttpResult::ProtocolError:
+      return WebResult::ProtocolError;
+    case HttpResult::DataProcessingError:
+      return WebResult::DataProcessingError;
   }
   return WebResult::ConnectionError;
 }
@@ -32,7 +37,8 @@ std::shared_ptr<const WebResponse> HttpWebClient::Send(const WebRequest& request
       if (auto out = waiting.lock()) {
         out->texture = std::move(picture);
         Fill(*out, r);
-        if (out->result == WebResult::Success && !out->texture) out->result = WebResult::DataProcessingError;
+        if (out->result == WebResult::Success && !out->texture)
+          out->result = WebResult::DataProcessingError;
       }
     });
   } else {

@@ -30,7 +30,8 @@ void NetworkEmitter::OnEnable() {
   Subscribe<&NetworkEmitter::OnPlayAgainRequestAccepted>(n.OnAcceptingPlayAgainResquest);
   Subscribe<&NetworkEmitter::OnPlayAgainRequestRejected>(n.OnRejectingPlayAgainResquest);
   Subscribe<&NetworkEmitter::OnEmojiGameCheckEnteredAnswer>(n.OnCheckingInputAnswerEmojiGame);
-  Subscribe<&NetworkEmitter::OnResultRoundOverShowGameResultBtnClick>(n.OnShowGameResultButtonClick);
+  Subscribe<&NetworkEmitter::OnResultRoundOverShowGameResultBtnClick>(
+      n.OnShowGameResultButtonClick);
 }
 
 void NetworkEmitter::LinkToNetworkManager() {
@@ -39,13 +40,16 @@ void NetworkEmitter::LinkToNetworkManager() {
 
 NetworkEmitter::Message NetworkEmitter::NewMessage() {
   Message m;
-  m.AddText("playerId", StaticData::userDataStaticObject ? StaticData::userDataStaticObject->User_Id : "");
+  m.AddText("playerId",
+            StaticData::userDataStaticObject ? StaticData::userDataStaticObject->User_Id : "");
   return m;
 }
 
-void NetworkEmitter::Send(std::string_view event, const Message& message, std::string_view botEvent) {
+void NetworkEmitter::Send(std::string_view event, const Message& message,
+                          std::string_view botEvent) {
   // Decided at the moment of sending: the bot flag may change between two presses.
-  const std::string_view name = StaticData::isPlayingWithBot && !botEvent.empty() ? botEvent : event;
+  const std::string_view name =
+      StaticData::isPlayingWithBot && !botEvent.empty() ? botEvent : event;
   const std::string text = message.Text();
   if (!socket || !socket->IsConnected()) {
     log::Warn("NetworkEmitter", "not connected; dropped " + std::string(name) + " " + text);
@@ -63,8 +67,9 @@ void NetworkEmitter::OnGameSelectionByPlayer(const std::string& gameName) {
 
 void NetworkEmitter::OnYesNoAnswerSelected(bool yes) {
   Message m = NewMessage();
-  const auto language = StaticData::userDataStaticObject ? StaticData::userDataStaticObject->selectedLanguage
-                                                         : EnumSelectedLanguage::English;
+  const auto language = StaticData::userDataStaticObject
+                            ? StaticData::userDataStaticObject->selectedLanguage
+                            : EnumSelectedLanguage::English;
   m.AddText("answer", std::string(YesOrNoWord(yes, language)));
   Send(C::CHECK_YES_OR_NO_ANSWER, m);
 }
@@ -73,7 +78,9 @@ void NetworkEmitter::OnExitFromGameplayRound() {
   Send(C::EXIT_FROM_GAME_ROUND, NewMessage(), C::EXIT_FROM_GAME_ROUND_AI);
 }
 
-void NetworkEmitter::OnInitiateFindingNewPartner() { Send(C::FINDING_NEW_PARTNER, NewMessage()); }
+void NetworkEmitter::OnInitiateFindingNewPartner() {
+  Send(C::FINDING_NEW_PARTNER, NewMessage());
+}
 
 void NetworkEmitter::OnPlayNowWithAI(const std::string& botName) {
   Message m = NewMessage();
@@ -93,7 +100,9 @@ void NetworkEmitter::OnSendChatEmojiIndex(std::int32_t index) {
   Send(C::SEND_CHAT_MESSAGE, m);
 }
 
-void NetworkEmitter::OnPressNextQuestionBtn() { Send(C::NEXT_QUESTION_BTN_PRESS_YES_NO, NewMessage()); }
+void NetworkEmitter::OnPressNextQuestionBtn() {
+  Send(C::NEXT_QUESTION_BTN_PRESS_YES_NO, NewMessage());
+}
 
 void NetworkEmitter::OnTikoraBoxClick(std::int32_t index) {
   Message m = NewMessage();
@@ -101,19 +110,29 @@ void NetworkEmitter::OnTikoraBoxClick(std::int32_t index) {
   Send(C::CHECK_MOVE_TIKORA_GAME_BOX_CLICK, m, C::CHECK_MOVE_TIKORA_GAME_BOX_CLICK_AI);
 }
 
-void NetworkEmitter::OnPauseGameTimerOnChat() { Send(C::TIME_PAUSE_IN_GAME, NewMessage()); }
+void NetworkEmitter::OnPauseGameTimerOnChat() {
+  Send(C::TIME_PAUSE_IN_GAME, NewMessage());
+}
 
-void NetworkEmitter::OnResumeGameTimerOnChat() { Send(C::TIME_RESUME_IN_GAME, NewMessage()); }
+void NetworkEmitter::OnResumeGameTimerOnChat() {
+  Send(C::TIME_RESUME_IN_GAME, NewMessage());
+}
 
 void NetworkEmitter::OnResultRoundOverNextRoundBtnClick() {
   Send(C::NEXT_GAMEROUND_START_BTN_PRESS, NewMessage());
 }
 
-void NetworkEmitter::OnPlayAgainRequestSent() { Send(C::PLAY_AGAIN_REQUEST_SENT, NewMessage()); }
+void NetworkEmitter::OnPlayAgainRequestSent() {
+  Send(C::PLAY_AGAIN_REQUEST_SENT, NewMessage());
+}
 
-void NetworkEmitter::OnPlayAgainRequestAccepted() { Send(C::PLAY_AGAIN_REQUEST_ACCEPT, NewMessage()); }
+void NetworkEmitter::OnPlayAgainRequestAccepted() {
+  Send(C::PLAY_AGAIN_REQUEST_ACCEPT, NewMessage());
+}
 
-void NetworkEmitter::OnPlayAgainRequestRejected() { Send(C::PLAY_AGAIN_REQUEST_REJECT, NewMessage()); }
+void NetworkEmitter::OnPlayAgainRequestRejected() {
+  Send(C::PLAY_AGAIN_REQUEST_REJECT, NewMessage());
+}
 
 void NetworkEmitter::OnEmojiGameCheckEnteredAnswer(const std::string& answer) {
   Message m = NewMessage();

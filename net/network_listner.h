@@ -16,9 +16,9 @@ namespace vg {
 class NetworkManager;
 
 struct ServerEventRoute {
-  std::string_view event;                                     // the name on the wire
+  std::string_view event;  // the name on the wire
   HubChannel<NetworkActionManager::ServerEvent> NetworkActionManager::*channel;
-  std::string_view listenerMethod;                            // named in traces
+  std::string_view listenerMethod;  // named in traces
 };
 
 // The 42 server events in registration order.

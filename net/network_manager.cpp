@@ -17,7 +17,8 @@ void NetworkManager::OnEnable() {
   auto& net = NetworkActionManager::Get();
   Subscribe<&NetworkManager::ManageReconnectingSocket>(net.ReconnectSocketManually);
   Subscribe<&NetworkManager::ManageDisconnectingSocket>(net.DisconnectSocketManually);
-  Subscribe<&NetworkManager::ReturnOpwnPlayerCustomID>(ActionManager::Get().GetOwnPlayerCustomIDToSetStaticData);
+  Subscribe<&NetworkManager::ReturnOpwnPlayerCustomID>(
+      ActionManager::Get().GetOwnPlayerCustomIDToSetStaticData);
   Subscribe<&NetworkManager::OnSceneLoaded>(GetScene().sceneLoaded);
 }
 
@@ -71,9 +72,15 @@ void NetworkManager::ConnectServer(EnumGameType gameType, const std::string& pla
   // A replaced connection may still report late; only the current one speaks for the module.
   std::weak_ptr<SocketConnection> weak = connection;
   auto isCurrent = [this, weak] { return !weak.expired() && weak.lock() == socketManager; };
-  connection->SetOnConnect([this, isCurrent] { if (isCurrent()) OnConnect(); });
-  connection->SetOnDisconnect([this, isCurrent] { if (isCurrent()) OnDisconnect(); });
-  connection->SetOnError([this, isCurrent](const SocketError& e) { if (isCurrent()) OnError(e); });
+  connection->SetOnConnect([this, isCurrent] {
+    if (isCurrent()) OnConnect();
+  });
+  connection->SetOnDisconnect([this, isCurrent] {
+    if (isCurrent()) OnDisconnect();
+  });
+  connection->SetOnError([this, isCurrent](const SocketError& e) {
+    if (isCurrent()) OnError(e);
+  });
   // Callers close the old connection first; should one still be open, two live connections
   // would both reconnect by themselves, so it is closed here.
   if (socketManager) socketManager->Close();
@@ -101,7 +108,9 @@ void NetworkManager::OnError(const SocketError& error) {
     case SocketErrorCode::ExceptionInEventHandler:
       log::TraceIf(isLogsEnable, TAG, "Exception in an event handler!");
       break;
-    default: log::TraceIf(isLogsEnable, TAG, "Server error! Message: " + error.message); break;
+    default:
+      log::TraceIf(isLogsEnable, TAG, "Server error! Message: " + error.message);
+      break;
   }
 }
 
@@ -115,6 +124,8 @@ void NetworkManager::ManageReconnectingSocket() {
   ConnectServer(StaticData::gameType, playerUserID, std::string{});
 }
 
-std::string NetworkManager::ReturnOpwnPlayerCustomID() { return playerUserID; }
+std::string NetworkManager::ReturnOpwnPlayerCustomID() {
+  return playerUserID;
+}
 
 }  // namespace vg

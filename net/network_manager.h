@@ -24,7 +24,8 @@ class NetworkManager : public Component {
   std::string opponentUserID;
   std::string gameTypeAndPlayerData;
 
-  void ConnectServer(EnumGameType gameType, const std::string& playerId, const std::string& opponentId);
+  void ConnectServer(EnumGameType gameType, const std::string& playerId,
+                     const std::string& opponentId);
   static QueryParameters ConnectQuery(EnumGameType gameType, const std::string& playerId,
                                       const std::string& opponentId);
 

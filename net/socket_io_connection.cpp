@@ -7,14 +7,22 @@ namespace {
 
 SocketErrorCode ToErrorCode(SocketIoErrorCode code) {
   switch (code) {
-    case SocketIoErrorCode::Internal: return SocketErrorCode::Internal;
-    case SocketIoErrorCode::ExceptionInEventHandler: return SocketErrorCode::ExceptionInEventHandler;
-    case SocketIoErrorCode::TransportUnknown: return SocketErrorCode::TransportUnknown;
-    case SocketIoErrorCode::SessionIdUnknown: return SocketErrorCode::SessionIdUnknown;
-    case SocketIoErrorCode::BadHandshakeMethod: return SocketErrorCode::BadHandshakeMethod;
-    case SocketIoErrorCode::BadRequest: return SocketErrorCode::BadRequest;
-    case SocketIoErrorCode::Forbidden: return SocketErrorCode::Forbidden;
-    case SocketIoErrorCode::Custom: return SocketErrorCode::Custom;
+    case SocketIoErrorCode::Internal:
+      return SocketErrorCode::Internal;
+    case SocketIoErrorCode::ExceptionInEventHandler:
+      return SocketErrorCode::ExceptionInEventHandler;
+    case SocketIoErrorCode::TransportUnknown:
+      return SocketErrorCode::TransportUnknown;
+    case SocketIoErrorCode::SessionIdUnknown:
+      return SocketErrorCode::SessionIdUnknown;
+    case SocketIoErrorCode::BadHandshakeMethod:
+      return SocketErrorCode::BadHandshakeMethod;
+    case SocketIoErrorCode::BadRequest:
+      return SocketErrorCode::BadRequest;
+    case SocketIoErrorCode::Forbidden:
+      return SocketErrorCode::Forbidden;
+    case SocketIoErrorCode::Custom:
+      return SocketErrorCode::Custom;
   }
   return SocketErrorCode::Internal;
 }
@@ -42,7 +50,9 @@ class SocketIoConnection final : public SocketConnection {
   void On(std::string_view event, EventHandler handler) override {
     manager_.Socket().On(event, std::move(handler));
   }
-  void Emit(std::string_view event, const std::string& text) override { manager_.Socket().Emit(event, text); }
+  void Emit(std::string_view event, const std::string& text) override {
+    manager_.Socket().Emit(event, text);
+  }
 
  private:
   mutable SocketIoManager manager_;  // its Socket() accessor is not const
@@ -50,7 +60,8 @@ class SocketIoConnection final : public SocketConnection {
 
 }  // namespace
 
-SocketConnectionFactory SocketIoConnectionFactory(boost::asio::io_context& io, SocketIoOptions options) {
+SocketConnectionFactory SocketIoConnectionFactory(boost::asio::io_context& io,
+                                                  SocketIoOptions options) {
   return [&io, options](const std::string& endpoint, const QueryParameters& query) {
     return std::make_shared<SocketIoConnection>(io, endpoint, query, options);
   };

@@ -6,6 +6,7 @@
 namespace vg {
 
 // Connections on `io` (polled once a frame by the main loop) with these TLS options.
-SocketConnectionFactory SocketIoConnectionFactory(boost::asio::io_context& io, SocketIoOptions options);
+SocketConnectionFactory SocketIoConnectionFactory(boost::asio::io_context& io,
+                                                  SocketIoOptions options);
 
 }  // namespace vg

@@ -25,10 +25,10 @@ struct WebRequest {
 
 struct WebResponse {
   WebResult result = WebResult::InProgress;
-  long status = 0;       // HTTP status, 0 when none arrived
-  std::string body;      // the response text, also for an error status
-  TextureRef texture;    // the decoded picture, for decodePicture requests that succeeded
-  std::string error;     // what went wrong, for traces
+  long status = 0;     // HTTP status, 0 when none arrived
+  std::string body;    // the response text, also for an error status
+  TextureRef texture;  // the decoded picture, for decodePicture requests that succeeded
+  std::string error;   // what went wrong, for traces
   bool Done() const { return result != WebResult::InProgress; }
 };
 

@@ -28,7 +28,7 @@ struct SceneSettings {
   AppLifecycle* lifecycle = nullptr;    // pause, resume, focus, quit from the platform
   std::function<void()> initVibration;
   std::function<void()> vibrate;
-  bool verbose = false;                 // every component's trace
+  bool verbose = false;  // every component's trace
 };
 
 struct SceneRefs {

@@ -6,8 +6,8 @@
 
 namespace vg {
 
-TextureRef MakeEmojiPicture(const std::string& emoji, Color background, int size, float emojiFraction,
-                            std::string name) {
+TextureRef MakeEmojiPicture(const std::string& emoji, Color background, int size,
+                            float emojiFraction, std::string name) {
   auto picture = std::make_shared<Texture>();
   picture->width = picture->height = size;
   picture->rgba.assign(std::size_t(size) * std::size_t(size) * 4, 0);
@@ -46,22 +46,26 @@ TextureRef MakeEmojiPicture(const std::string& emoji, Color background, int size
 }
 
 TextureRef DefaultMalePicture() {
-  static const TextureRef picture = MakeEmojiPicture("👨", Color::Hex(0x7FB2F0), 256, 0.58f, "default-male");
+  static const TextureRef picture =
+      MakeEmojiPicture("👨", Color::Hex(0x7FB2F0), 256, 0.58f, "default-male");
   return picture;
 }
 
 TextureRef DefaultFemalePicture() {
-  static const TextureRef picture = MakeEmojiPicture("👩", Color::Hex(0xF7A8C4), 256, 0.58f, "default-female");
+  static const TextureRef picture =
+      MakeEmojiPicture("👩", Color::Hex(0xF7A8C4), 256, 0.58f, "default-female");
   return picture;
 }
 
 Sprite LikeSprite() {
-  static const Sprite sprite = Sprite::Of(MakeEmojiPicture("❤️", Color{0, 0, 0, 0}, 128, 0.8f, "like"));
+  static const Sprite sprite =
+      Sprite::Of(MakeEmojiPicture("❤️", Color{0, 0, 0, 0}, 128, 0.8f, "like"));
   return sprite;
 }
 
 Sprite UnlikeSprite() {
-  static const Sprite sprite = Sprite::Of(MakeEmojiPicture("🤍", Color{0, 0, 0, 0}, 128, 0.8f, "unlike"));
+  static const Sprite sprite =
+      Sprite::Of(MakeEmojiPicture("🤍", Color{0, 0, 0, 0}, 128, 0.8f, "unlike"));
   return sprite;
 }
 

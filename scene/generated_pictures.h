@@ -11,8 +11,8 @@ namespace vg {
 
 // A size x size picture filled with `background` (transparent when its alpha is 0) with the emoji
 // centred on it at `emojiFraction` of the size.
-TextureRef MakeEmojiPicture(const std::string& emoji, Color background, int size, float emojiFraction,
-                            std::string name);
+TextureRef MakeEmojiPicture(const std::string& emoji, Color background, int size,
+                            float emojiFraction, std::string name);
 
 TextureRef DefaultMalePicture();
 TextureRef DefaultFemalePicture();

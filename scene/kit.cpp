@@ -27,15 +27,24 @@ Place Fill(float inset) {
 
 GameObject& Node(GameObject& parent, std::string name, const Place& place) {
   GameObject& o = parent.AddChild(std::move(name));
-  o.Rect().SetAnchors(place.anchorMin, place.anchorMax).SetPivot(place.pivot).SetAnchoredPosition(place.position).SetSize(place.size);
+  o.Rect()
+      .SetAnchors(place.anchorMin, place.anchorMax)
+      .SetPivot(place.pivot)
+      .SetAnchoredPosition(place.position)
+      .SetSize(place.size);
   return o;
 }
 
-TextLook Body() { return TextLook{theme::BODY, theme::TEXT, FontHandle::LatinRegular()}; }
+TextLook Body() {
+  return TextLook{theme::BODY, theme::TEXT, FontHandle::LatinRegular()};
+}
 
-TextLook Bold(float size) { return TextLook{size, theme::TEXT, FontHandle::LatinBold()}; }
+TextLook Bold(float size) {
+  return TextLook{size, theme::TEXT, FontHandle::LatinBold()};
+}
 
-Label& Text(GameObject& parent, std::string name, const Place& place, std::string text, const TextLook& look) {
+Label& Text(GameObject& parent, std::string name, const Place& place, std::string text,
+            const TextLook& look) {
   auto& label = Node(parent, std::move(name), place).AddComponent<Label>();
   label.SetFont(look.font);
   label.SetFontSize(look.size);
@@ -47,7 +56,8 @@ Label& Text(GameObject& parent, std::string name, const Place& place, std::strin
   return label;
 }
 
-Image& Box(GameObject& parent, std::string name, const Place& place, Color color, Shape shape, float radius) {
+Image& Box(GameObject& parent, std::string name, const Place& place, Color color, Shape shape,
+           float radius) {
   auto& image = Node(parent, std::move(name), place).AddComponent<Image>();
   image.SetColor(color);
   image.SetShape(shape, radius);
@@ -61,9 +71,13 @@ RawImage& Picture(GameObject& parent, std::string name, const Place& place, Shap
   return image;
 }
 
-ButtonLook Primary() { return ButtonLook{theme::ACCENT, Bold(theme::BUTTON)}; }
+ButtonLook Primary() {
+  return ButtonLook{theme::ACCENT, Bold(theme::BUTTON)};
+}
 
-ButtonLook Secondary() { return ButtonLook{theme::SURFACE_RAISED, Bold(theme::BUTTON)}; }
+ButtonLook Secondary() {
+  return ButtonLook{theme::SURFACE_RAISED, Bold(theme::BUTTON)};
+}
 
 Button& TextButton(GameObject& parent, std::string name, const Place& place, std::string caption,
                    std::string captionName, const ButtonLook& look) {
@@ -85,11 +99,14 @@ GameObject& PanelRoot(GameObject& canvas, UIPanelEnum key) {
 void ScreenBackground(GameObject& root) {
   Box(root, "Background", Fill(), theme::BACKGROUND);
   // A soft glow behind the upper half, so the screen is not a flat slab.
-  auto& glow = Box(root, "BackgroundGlow", At(0, 520, 1500, 1500), theme::BACKGROUND_TOP, Shape::Circle);
+  auto& glow =
+      Box(root, "BackgroundGlow", At(0, 520, 1500, 1500), theme::BACKGROUND_TOP, Shape::Circle);
   glow.SetColorAlpha(0.35f);
   glow.SetRaycastTarget(false);
 }
 
-void OverlayBackdrop(GameObject& root) { Box(root, "Backdrop", Fill(), theme::SCRIM); }
+void OverlayBackdrop(GameObject& root) {
+  Box(root, "Backdrop", Fill(), theme::SCRIM);
+}
 
 }  // namespace vg::kit

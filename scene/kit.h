@@ -43,10 +43,12 @@ struct TextLook {
 TextLook Body();
 TextLook Bold(float size);
 
-Label& Text(GameObject& parent, std::string name, const Place& place, std::string text, const TextLook& look);
-Image& Box(GameObject& parent, std::string name, const Place& place, Color color, Shape shape = Shape::Rect,
-           float radius = 0);
-RawImage& Picture(GameObject& parent, std::string name, const Place& place, Shape shape = Shape::Circle);
+Label& Text(GameObject& parent, std::string name, const Place& place, std::string text,
+            const TextLook& look);
+Image& Box(GameObject& parent, std::string name, const Place& place, Color color,
+           Shape shape = Shape::Rect, float radius = 0);
+RawImage& Picture(GameObject& parent, std::string name, const Place& place,
+                  Shape shape = Shape::Circle);
 
 struct ButtonLook {
   Color fill;

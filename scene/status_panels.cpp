@@ -1,8 +1,8 @@
 // The loading cover and the four status panels.
+#include "screens/status_panels.h"
 #include "scene/kit.h"
 #include "scene/panels.h"
 #include "scene/theme.h"
-#include "screens/status_panels.h"
 
 namespace vg {
 
@@ -20,7 +20,8 @@ void BuildLoadingPanel(PanelContext& panel) {
 static GameObject& StatusCard(GameObject& root, const char* icon, float height) {
   OverlayBackdrop(root);
   GameObject& card = Box(root, "Card", At(0, 960, 900, height), theme::SURFACE, Shape::RoundedRect,
-                         theme::CARD_RADIUS).Object();
+                         theme::CARD_RADIUS)
+                         .Object();
   Text(card, "Icon", At(0, 150, 200, 200), icon, TextLook{140});
   return card;
 }
@@ -28,40 +29,45 @@ static GameObject& StatusCard(GameObject& root, const char* icon, float height) 
 void BuildInternetConnectionPanel(PanelContext& panel) {
   auto& h = panel.root.AddComponent<InternetConnectionPanelHandler>();
   GameObject& card = StatusCard(panel.root, "📡", 560);
-  h.noInternetTxt = &Text(card, "noInternetTxt", At(0, 330, 800, 90), "No Internet!", Bold(theme::HEADING));
-  h.checkConnectionAlertTxt = &Text(card, "checkConnectionAlertTxt", At(0, 440, 800, 80),
-                                    "Check Your Connection", TextLook{theme::BODY, theme::TEXT_MUTED});
+  h.noInternetTxt =
+      &Text(card, "noInternetTxt", At(0, 330, 800, 90), "No Internet!", Bold(theme::HEADING));
+  h.checkConnectionAlertTxt =
+      &Text(card, "checkConnectionAlertTxt", At(0, 440, 800, 80), "Check Your Connection",
+            TextLook{theme::BODY, theme::TEXT_MUTED});
 }
 
 void BuildBadNetworkConnectionPanel(PanelContext& panel) {
   auto& h = panel.root.AddComponent<BadNetworkConnectionPanelHandler>();
   GameObject& card = StatusCard(panel.root, "📶", 760);
-  h.badConnectionTxt = &Text(card, "badConnectionTxt", At(0, 330, 800, 90), "Bad Network Connection!",
-                             Bold(theme::HEADING));
-  h.checkConnectionTxt = &Text(card, "checkConnectionTxt", At(0, 440, 800, 80), "Check Your Connection",
-                               TextLook{theme::BODY, theme::TEXT_MUTED});
-  Button& retry = TextButton(card, "tryAgainBtn", At(0, 620, 560, theme::BUTTON_HEIGHT), "Try Again",
-                             "tryAgainBtnTxt", Primary());
+  h.badConnectionTxt = &Text(card, "badConnectionTxt", At(0, 330, 800, 90),
+                             "Bad Network Connection!", Bold(theme::HEADING));
+  h.checkConnectionTxt = &Text(card, "checkConnectionTxt", At(0, 440, 800, 80),
+                               "Check Your Connection", TextLook{theme::BODY, theme::TEXT_MUTED});
+  Button& retry = TextButton(card, "tryAgainBtn", At(0, 620, 560, theme::BUTTON_HEIGHT),
+                             "Try Again", "tryAgainBtnTxt", Primary());
   h.tryAgainBtnTxt = retry.Object().Find("tryAgainBtnTxt")->GetComponent<Label>();
   retry.onClick.AddListener([&h] { h.OnTryAgainBtnClick(); });
-  Button& close = TextButton(card, "closeBtn", At(370, 70, 100, 100), "×", "closeBtnTxt", Secondary());
+  Button& close =
+      TextButton(card, "closeBtn", At(370, 70, 100, 100), "×", "closeBtnTxt", Secondary());
   close.onClick.AddListener([&h] { h.OnCloseBtnClick(); });
 }
 
 void BuildServerDisconnectedPanel(PanelContext& panel) {
   auto& h = panel.root.AddComponent<ServerDisconnectedpanelHandler>();
   GameObject& card = StatusCard(panel.root, "🔌", 560);
-  h.serverDisconnectedTxt = &Text(card, "serverDisconnectedTxt", At(0, 330, 800, 90), "Connection lost!",
-                                  Bold(theme::HEADING));
-  h.serverReconnectingAlertTxt = &Text(card, "serverReconnectingAlertTxt", At(0, 440, 800, 80),
-                                       "Reconnecting server...", TextLook{theme::BODY, theme::TEXT_MUTED});
+  h.serverDisconnectedTxt = &Text(card, "serverDisconnectedTxt", At(0, 330, 800, 90),
+                                  "Connection lost!", Bold(theme::HEADING));
+  h.serverReconnectingAlertTxt =
+      &Text(card, "serverReconnectingAlertTxt", At(0, 440, 800, 80), "Reconnecting server...",
+            TextLook{theme::BODY, theme::TEXT_MUTED});
 }
 
 void BuildDataLoadingPanel(PanelContext& panel) {
   auto& h = panel.root.AddComponent<DataLoadingPanelHandler>();
   OverlayBackdrop(panel.root);
   Text(panel.root, "Heart", At(0, 860, 200, 200), "💗", TextLook{150});
-  h.loadingTxt = &Text(panel.root, "loadingTxt", At(0, 1030, 900, 90), "Loading", Bold(theme::HEADING));
+  h.loadingTxt =
+      &Text(panel.root, "loadingTxt", At(0, 1030, 900, 90), "Loading", Bold(theme::HEADING));
 }
 
 }  // namespace vg

@@ -5,13 +5,13 @@
 namespace vg::theme {
 
 // Colours
-inline const Color BACKGROUND = Color::Hex(0x1E0F33);     // deep plum
+inline const Color BACKGROUND = Color::Hex(0x1E0F33);  // deep plum
 inline const Color BACKGROUND_TOP = Color::Hex(0x3B1458);
-inline const Color SURFACE = Color::Hex(0x2E1A4D);        // cards and panels
+inline const Color SURFACE = Color::Hex(0x2E1A4D);  // cards and panels
 inline const Color SURFACE_RAISED = Color::Hex(0x43276B);
-inline const Color ACCENT = Color::Hex(0xFF4F8B);         // hearts, main buttons
+inline const Color ACCENT = Color::Hex(0xFF4F8B);  // hearts, main buttons
 inline const Color ACCENT_DARK = Color::Hex(0xC7306A);
-inline const Color HIGHLIGHT = Color::Hex(0x01CEFF);      // the cyan of the texts' own colour tags
+inline const Color HIGHLIGHT = Color::Hex(0x01CEFF);  // the cyan of the texts' own colour tags
 inline const Color GOLD = Color::Hex(0xFFC94D);
 inline const Color TEXT = Color::Hex(0xFFFFFF);
 inline const Color TEXT_MUTED = Color::Hex(0xCBB8E6);

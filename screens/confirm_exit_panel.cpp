@@ -10,7 +10,8 @@ std::string ConfirmExitGameplayRoundPanelHandler::ConfirmExitFromGameplayString(
   return confirmExitGameplayTxt ? confirmExitGameplayTxt->Text() : std::string{};
 }
 
-void ConfirmExitGameplayRoundPanelHandler::SetConfirmExitFromGameplayString(const std::string& text) {
+void ConfirmExitGameplayRoundPanelHandler::SetConfirmExitFromGameplayString(
+    const std::string& text) {
   SetScreenText(confirmExitGameplayTxt, text, OwnLanguage());
 }
 
@@ -18,7 +19,8 @@ std::string ConfirmExitGameplayRoundPanelHandler::ConfirmExitGameplaySubString()
   return confirmExitGameplaySubTxt ? confirmExitGameplaySubTxt->Text() : std::string{};
 }
 
-void ConfirmExitGameplayRoundPanelHandler::SetConfirmExitGameplaySubString(const std::string& text) {
+void ConfirmExitGameplayRoundPanelHandler::SetConfirmExitGameplaySubString(
+    const std::string& text) {
   SetScreenText(confirmExitGameplaySubTxt, text, OwnLanguage());
 }
 

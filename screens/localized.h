@@ -19,18 +19,25 @@ struct LocalizedText {
   const char* hindi;
 };
 
-inline std::string ShapeHindi(std::string text) { return text; }
+inline std::string ShapeHindi(std::string text) {
+  return text;
+}
 
 inline EnumSelectedLanguage OwnLanguage() {
   return StaticData::userDataStaticObject ? StaticData::userDataStaticObject->selectedLanguage
                                           : EnumSelectedLanguage::English;
 }
-inline bool OwnLanguageIsHindi() { return OwnLanguage() == EnumSelectedLanguage::Hindi; }
+inline bool OwnLanguageIsHindi() {
+  return OwnLanguage() == EnumSelectedLanguage::Hindi;
+}
 
 inline std::string Pick(const LocalizedText& text, EnumSelectedLanguage language) {
-  return language == EnumSelectedLanguage::Hindi ? ShapeHindi(text.hindi) : std::string(text.english);
+  return language == EnumSelectedLanguage::Hindi ? ShapeHindi(text.hindi)
+                                                 : std::string(text.english);
 }
-inline std::string Pick(const LocalizedText& text) { return Pick(text, OwnLanguage()); }
+inline std::string Pick(const LocalizedText& text) {
+  return Pick(text, OwnLanguage());
+}
 
 // The panel manager's Hindi font in the label's weight: a bold caption stays bold.
 inline FontHandle HindiFontFor(const Label& label) {

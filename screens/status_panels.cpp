@@ -33,7 +33,8 @@ void InternetConnectionPanelHandler::SetHindiFontOnTextComponent() {
 }
 
 void BadNetworkConnectionPanelHandler::SetHindiFontOnTextComponent() {
-  ApplyHindi({{badConnectionTxt, &BAD_CONNECTION}, {checkConnectionTxt, &CHECK_CONNECTION},
+  ApplyHindi({{badConnectionTxt, &BAD_CONNECTION},
+              {checkConnectionTxt, &CHECK_CONNECTION},
               {tryAgainBtnTxt, &TRY_AGAIN}});
 }
 
@@ -46,10 +47,13 @@ void BadNetworkConnectionPanelHandler::OnTryAgainBtnClick() {
 }
 
 void ServerDisconnectedpanelHandler::SetHindiFontOnTextComponent() {
-  ApplyHindi({{serverDisconnectedTxt, &SERVER_DISCONNECTED}, {serverReconnectingAlertTxt, &SERVER_RECONNECTING}});
+  ApplyHindi({{serverDisconnectedTxt, &SERVER_DISCONNECTED},
+              {serverReconnectingAlertTxt, &SERVER_RECONNECTING}});
 }
 
-void DataLoadingPanelHandler::SetHindiFontOnTextComponent() { ApplyHindi({{loadingTxt, &LOADING}}); }
+void DataLoadingPanelHandler::SetHindiFontOnTextComponent() {
+  ApplyHindi({{loadingTxt, &LOADING}});
+}
 
 Routine DataLoadingPanelHandler::AnimateLoadingDots() {
   const std::string word = Pick(LOADING);  // the language is read once per showing

@@ -62,15 +62,21 @@ bool UIManager::CheckIfThisPanelIsEnabled(UIPanelEnum key) {
   return panel && panel->ActiveSelf();
 }
 
-GameObject* UIManager::GetObjectOfUIPanel(UIPanelEnum key) { return Lookup(key); }
+GameObject* UIManager::GetObjectOfUIPanel(UIPanelEnum key) {
+  return Lookup(key);
+}
 
 TextureRef UIManager::GetDefaultGenderTexture(EnumGender gender) {
   return gender == EnumGender::Female ? defaultFemaleTexture : defaultMaleTexture;
 }
 
-Sprite UIManager::GetMatchedPartnerLikeUnlikeSprite(bool liked) { return liked ? likeBtnSprite : unlikeBtnSprite; }
+Sprite UIManager::GetMatchedPartnerLikeUnlikeSprite(bool liked) {
+  return liked ? likeBtnSprite : unlikeBtnSprite;
+}
 
-void UIManager::OnGameFAQButtonClick() { ActionManager::Get().OnEnableOneUIPanel.Publish(UIPanelEnum::GameFAQPanel); }
+void UIManager::OnGameFAQButtonClick() {
+  ActionManager::Get().OnEnableOneUIPanel.Publish(UIPanelEnum::GameFAQPanel);
+}
 
 void UIManager::OnGameDisclaimerButtonClick() {
   ActionManager::Get().OnEnableOneUIPanel.Publish(UIPanelEnum::GameDisclaimerPanel);
@@ -88,7 +94,9 @@ void UIManager::OnExitButtonClick() {
   a.OnEnableOneUIPanel.Publish(UIPanelEnum::ConfirmExitGameplayRoundPanel);
 }
 
-void UIManager::OnOwnPlayerProfileClick() { ActionManager::Get().OnPlayerProfileBtnClick.Publish(); }
+void UIManager::OnOwnPlayerProfileClick() {
+  ActionManager::Get().OnPlayerProfileBtnClick.Publish();
+}
 
 void UIManager::OnMatchedPlayerProfileClick() {
   if (!StaticData::isPlayingWithBot) ActionManager::Get().OnMatchedPlayerProfileBtnClick.Publish();

@@ -51,7 +51,8 @@ void GameManager::ManageStartingGamePlayRound(const SocketArgs& args) {
   isThisBeginingOfGameplay = true;
   a.OnUpdateTotalCategoriesOfGameplayed.Publish();
   a.OnEnableOneAndDisableRestUIPanel.Publish(UIPanelEnum::GamePlayPanel);
-  if (a.GetTotalcategoriesOfGamesPlayed.Ask() != 1) a.OnSetValueOfTotalCategoriesOfGamesPlayed.Publish(1);
+  if (a.GetTotalcategoriesOfGamesPlayed.Ask() != 1)
+    a.OnSetValueOfTotalCategoriesOfGamesPlayed.Publish(1);
 }
 
 void GameManager::ManagePlayerExitGameplayRound(const SocketArgs& args) {
@@ -61,7 +62,8 @@ void GameManager::ManagePlayerExitGameplayRound(const SocketArgs& args) {
   auto& a = ActionManager::Get();
   if (id == playerDataObject.User_Id) {
     isThisBeginingOfGameplay = true;
-    if (StaticData::gameType == EnumGameType::gamechallenge) StaticData::gameType = EnumGameType::matchfinding;
+    if (StaticData::gameType == EnumGameType::gamechallenge)
+      StaticData::gameType = EnumGameType::matchfinding;
     a.OnEnableOneAndDisableRestUIPanel.Publish(UIPanelEnum::PairMatchingPanel);
     ManageResetOfBothPlayerOpponenetGameplayData();
     if (a.CheckIfUIPanelIsEnabled.AskOr(false, UIPanelEnum::ChatPauseResumeIndicator))
@@ -73,8 +75,10 @@ void GameManager::ManagePlayerExitGameplayRound(const SocketArgs& args) {
 
 void GameManager::ManageResetOfBothPlayerOpponenetGameplayData() {
   playerDataObject.ResetUserDataRecordGameplayData();
-  if (StaticData::isPlayingWithBot) botPlayerDataObject.ResetBotPlayerDataRecordData();
-  else matchingPartnerDataObject.ResetPartnerDataRecordData();
+  if (StaticData::isPlayingWithBot)
+    botPlayerDataObject.ResetBotPlayerDataRecordData();
+  else
+    matchingPartnerDataObject.ResetPartnerDataRecordData();
 }
 
 void GameManager::ManageMatchedPlayerDisconnected(const SocketArgs&) {
@@ -83,8 +87,10 @@ void GameManager::ManageMatchedPlayerDisconnected(const SocketArgs&) {
 
 void GameManager::InitiateFindingGameplayNewPartner() {
   ActionManager::Get().OnSetBoolOfIsThisNewGameplay.Publish(true);
-  if (StaticData::isPlayingWithBot) botPlayerDataObject.ResetBotPlayerDataRecordData();
-  else matchingPartnerDataObject.ResetPartnerDataRecordData();
+  if (StaticData::isPlayingWithBot)
+    botPlayerDataObject.ResetBotPlayerDataRecordData();
+  else
+    matchingPartnerDataObject.ResetPartnerDataRecordData();
   NetworkActionManager::Get().OnExitFromGameRound.Publish();
 }
 
@@ -104,6 +110,8 @@ void GameManager::OnApplicationPause(bool paused) {
   n.ReconnectSocketManually.Publish();
 }
 
-void GameManager::OnApplicationQuit() { NetworkActionManager::Get().DisconnectSocketManually.Publish(); }
+void GameManager::OnApplicationQuit() {
+  NetworkActionManager::Get().DisconnectSocketManually.Publish();
+}
 
 }  // namespace vg

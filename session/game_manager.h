@@ -26,7 +26,7 @@ class GameManager : public Component {
   float pictureTimeoutSeconds = 10;
   std::function<void()> initVibration;  // the device's vibration facility
   std::function<void()> vibrate;
-  AppLifecycle* lifecycle = nullptr;     // the platform's app-lifecycle notifications
+  AppLifecycle* lifecycle = nullptr;  // the platform's app-lifecycle notifications
 
   // The records, published in StaticData when the component starts.
   UserDataObject playerDataObject;
@@ -51,12 +51,18 @@ class GameManager : public Component {
   bool ManageToCheckIfBeginingOfGameplay() { return isThisBeginingOfGameplay; }
   void ManageBoolIsPlayAgainTimerOver(bool value) { isPlayAgainTimerOver = value; }
   bool ManageToCheckIsPlayAgainTimerOver() { return isPlayAgainTimerOver; }
-  void ManageBoolIsGameplayWithSameOpponentPlayer(bool value) { isGameplayWithSameOpponent = value; }
+  void ManageBoolIsGameplayWithSameOpponentPlayer(bool value) {
+    isGameplayWithSameOpponent = value;
+  }
   bool ManageToCheckIsGameplayWithSameopponentPlayer() { return isGameplayWithSameOpponent; }
-  void SetValueOfTotalCategoriesOfGamesPlayed(std::int32_t value) { totalGameCategoriesPlayedTillNow = value; }
+  void SetValueOfTotalCategoriesOfGamesPlayed(std::int32_t value) {
+    totalGameCategoriesPlayedTillNow = value;
+  }
   void ManageTotalCategoriesOfGamesPlayed();
   std::int32_t GetTotalCategoriesOfGamesPlayed() { return totalGameCategoriesPlayedTillNow; }
-  std::int32_t GetTotalCategoriesOfGamesInGameApp() { return totalCategoriesOfGamesIncludedInGameApp; }
+  std::int32_t GetTotalCategoriesOfGamesInGameApp() {
+    return totalCategoriesOfGamesIncludedInGameApp;
+  }
   void InitiateHapticFeedback();
 
   // First name: the text before the first blank, cut to 10 UTF-16 code units; last name: what

@@ -20,7 +20,9 @@ struct GameManager::PictureDownload {
   TextureRef texture;
 };
 
-void GameManager::Trace(const std::string& what) const { log::TraceIf(isLogsEnable, "GameManager", what); }
+void GameManager::Trace(const std::string& what) const {
+  log::TraceIf(isLogsEnable, "GameManager", what);
+}
 
 void GameManager::Awake() {
   StaticData::userDataStaticObject = &playerDataObject;
@@ -51,8 +53,10 @@ void GameManager::OnEnable() {
       a.OnSetBoolOfIsGameplayToStartWithSameOpponentPlayer);
   Subscribe<&GameManager::ManageToCheckIsGameplayWithSameopponentPlayer>(
       a.CheckIfGameplayToStartWithSameOpponentPlayer);
-  Subscribe<&GameManager::SetValueOfTotalCategoriesOfGamesPlayed>(a.OnSetValueOfTotalCategoriesOfGamesPlayed);
-  Subscribe<&GameManager::ManageTotalCategoriesOfGamesPlayed>(a.OnUpdateTotalCategoriesOfGameplayed);
+  Subscribe<&GameManager::SetValueOfTotalCategoriesOfGamesPlayed>(
+      a.OnSetValueOfTotalCategoriesOfGamesPlayed);
+  Subscribe<&GameManager::ManageTotalCategoriesOfGamesPlayed>(
+      a.OnUpdateTotalCategoriesOfGameplayed);
   Subscribe<&GameManager::GetTotalCategoriesOfGamesPlayed>(a.GetTotalcategoriesOfGamesPlayed);
   Subscribe<&GameManager::GetTotalCategoriesOfGamesInGameApp>(a.GetTotalcategoriesOfGamesInGameApp);
   Subscribe<&GameManager::InitiateHapticFeedback>(a.OnInitiateHapticFeedback);
@@ -64,7 +68,8 @@ void GameManager::OnEnable() {
   }
 }
 
-void GameManager::SplitName(const std::string& fullName, std::string& firstName, std::string& lastName) {
+void GameManager::SplitName(const std::string& fullName, std::string& firstName,
+                            std::string& lastName) {
   const auto blank = fullName.find(' ');
   if (blank == std::string::npos) {
     firstName = lastName = fullName;
@@ -76,16 +81,22 @@ void GameManager::SplitName(const std::string& fullName, std::string& firstName,
   std::size_t units = 0, i = 0;
   while (i < head.size()) {
     const auto lead = static_cast<unsigned char>(head[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 1;
+    const std::size_t length = lead < 0x80         ? 1
+                               : lead >> 5 == 0x6  ? 2
+                               : lead >> 4 == 0xE  ? 3
+                               : lead >> 3 == 0x1E ? 4
+                                                   : 1;
     const std::size_t unitsOfChar = length == 4 ? 2 : 1;
-    if (units + unitsOfChar > static_cast<std::size_t>(Constants::LENGTH_OFPLAYER_FIRST_NAME)) break;
+    if (units + unitsOfChar > static_cast<std::size_t>(Constants::LENGTH_OFPLAYER_FIRST_NAME))
+      break;
     units += unitsOfChar;
     i += length;
   }
   firstName = head.substr(0, std::min(i, head.size()));
 }
 
-std::shared_ptr<GameManager::PictureDownload> GameManager::StartPictureDownload(const std::string& url) {
+std::shared_ptr<GameManager::PictureDownload> GameManager::StartPictureDownload(
+    const std::string& url) {
   auto download = std::make_shared<PictureDownload>();
   ImageFromURL images(WebRequests::Of(GetScene()).Client());
   StartRoutine(images.GetTextureFromImageURL(
@@ -94,7 +105,8 @@ std::shared_ptr<GameManager::PictureDownload> GameManager::StartPictureDownload(
   return download;
 }
 
-std::function<bool()> GameManager::PictureArrivedOrTimedOut(std::shared_ptr<PictureDownload> download) {
+std::function<bool()> GameManager::PictureArrivedOrTimedOut(
+    std::shared_ptr<PictureDownload> download) {
   const double deadline = GetScene().Time() + pictureTimeoutSeconds;
   return [this, download, deadline] { return download->done || GetScene().Time() >= deadline; };
 }
@@ -105,7 +117,9 @@ TextureRef GameManager::PictureOrDefault(const PictureDownload& download, EnumGe
   return ActionManager::Get().GetDefaultGenderTextureForProfile.AskOr(TextureRef{}, gender);
 }
 
-void GameManager::SetUserData(const SocketArgs& args) { StartRoutine(SetReceivedPlayerData(FirstArgText(args))); }
+void GameManager::SetUserData(const SocketArgs& args) {
+  StartRoutine(SetReceivedPlayerData(FirstArgText(args)));
+}
 
 Routine GameManager::SetReceivedPlayerData(std::string payload) {
   const JsonNode user = JsonNode::Parse(payload)["user"][0];
@@ -195,7 +209,9 @@ void GameManager::ResetGameDataDisconnectedSocket() {
   ActionManager::Get().OnSetValueOfTotalCategoriesOfGamesPlayed.Publish(0);
 }
 
-void GameManager::SetGameType(EnumGameType type) { StaticData::gameType = type; }
+void GameManager::SetGameType(EnumGameType type) {
+  StaticData::gameType = type;
+}
 
 void GameManager::ManageTotalCategoriesOfGamesPlayed() {
   ++totalGameCategoriesPlayedTillNow;

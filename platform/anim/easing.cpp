@@ -42,14 +42,22 @@ float OutBack(float t) {
 float Evaluate(Ease ease, float t) {
   t = std::clamp(t, 0.f, 1.f);
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-    case Ease::InQuad: return t * t;
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.f) / 2;
-    case Ease::OutCubic: return 1 - std::pow(1 - t, 3.f);
-    case Ease::OutBack: return t >= 1 ? 1 : OutBack(t);
-    case Ease::OutBounce: return OutBounce(t);
-    case Ease::OutElastic: return OutElastic(t);
+    case Ease::Linear:
+      return t;
+    case Ease::OutQuad:
+      return 1 - (1 - t) * (1 - t);
+    case Ease::InQuad:
+      return t * t;
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.f) / 2;
+    case Ease::OutCubic:
+      return 1 - std::pow(1 - t, 3.f);
+    case Ease::OutBack:
+      return t >= 1 ? 1 : OutBack(t);
+    case Ease::OutBounce:
+      return OutBounce(t);
+    case Ease::OutElastic:
+      return OutElastic(t);
   }
   return t;
 }

@@ -71,7 +71,8 @@ bool Tween::Step(float dt) {
 template <class T>
 std::shared_ptr<ValueTween<T>> Tweens::Make(GameObject* target, std::function<T()> get,
                                             std::function<void(T)> set, T to, float duration) {
-  auto t = std::make_shared<ValueTween<T>>(*this, target, std::move(get), std::move(set), to, duration);
+  auto t =
+      std::make_shared<ValueTween<T>>(*this, target, std::move(get), std::move(set), to, duration);
   Play(t);
   return t;
 }
@@ -93,35 +94,43 @@ Vec2TweenRef Tweens::Vector(GameObject* target, std::function<Vec2()> get,
 }
 
 FloatTweenRef Tweens::AnchorX(GameObject& o, float to, float duration) {
-  return Float(&o, [&o] { return o.Rect().AnchoredPosition().x; },
-               [&o](float x) { o.Rect().SetAnchoredPosition({x, o.Rect().AnchoredPosition().y}); }, to,
-               duration);
+  return Float(
+      &o, [&o] { return o.Rect().AnchoredPosition().x; },
+      [&o](float x) {
+        o.Rect().SetAnchoredPosition({x, o.Rect().AnchoredPosition().y});
+      },
+      to, duration);
 }
 
 FloatTweenRef Tweens::AnchorY(GameObject& o, float to, float duration) {
-  return Float(&o, [&o] { return o.Rect().AnchoredPosition().y; },
-               [&o](float y) { o.Rect().SetAnchoredPosition({o.Rect().AnchoredPosition().x, y}); }, to,
-               duration);
+  return Float(
+      &o, [&o] { return o.Rect().AnchoredPosition().y; },
+      [&o](float y) {
+        o.Rect().SetAnchoredPosition({o.Rect().AnchoredPosition().x, y});
+      },
+      to, duration);
 }
 
 Vec2TweenRef Tweens::AnchorPosition(GameObject& o, Vec2 to, float duration) {
-  return Vector(&o, [&o] { return o.Rect().AnchoredPosition(); },
-                [&o](Vec2 p) { o.Rect().SetAnchoredPosition(p); }, to, duration);
+  return Vector(
+      &o, [&o] { return o.Rect().AnchoredPosition(); },
+      [&o](Vec2 p) { o.Rect().SetAnchoredPosition(p); }, to, duration);
 }
 
 Vec2TweenRef Tweens::Size(GameObject& o, Vec2 to, float duration) {
-  return Vector(&o, [&o] { return o.Rect().Size(); }, [&o](Vec2 s) { o.Rect().SetSize(s); }, to,
-                duration);
+  return Vector(
+      &o, [&o] { return o.Rect().Size(); }, [&o](Vec2 s) { o.Rect().SetSize(s); }, to, duration);
 }
 
 FloatTweenRef Tweens::Scale(GameObject& o, float to, float duration) {
-  return Float(&o, [&o] { return o.Rect().Scale().x; }, [&o](float s) { o.Rect().SetScale(s); }, to,
-               duration);
+  return Float(
+      &o, [&o] { return o.Rect().Scale().x; }, [&o](float s) { o.Rect().SetScale(s); }, to,
+      duration);
 }
 
 FloatTweenRef Tweens::Alpha(GameObject& o, float to, float duration) {
-  return Float(&o, [&o] { return o.Rect().Alpha(); }, [&o](float a) { o.Rect().SetAlpha(a); }, to,
-               duration);
+  return Float(
+      &o, [&o] { return o.Rect().Alpha(); }, [&o](float a) { o.Rect().SetAlpha(a); }, to, duration);
 }
 
 void Tweens::KillAll(const GameObject& target) {

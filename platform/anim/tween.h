@@ -25,14 +25,35 @@ class Tween : public std::enable_shared_from_this<Tween> {
  public:
   virtual ~Tween() = default;
 
-  Tween& SetDelay(float seconds) { delay_ = seconds; return *this; }
-  Tween& SetEase(Ease ease) { ease_ = ease; return *this; }
+  Tween& SetDelay(float seconds) {
+    delay_ = seconds;
+    return *this;
+  }
+  Tween& SetEase(Ease ease) {
+    ease_ = ease;
+    return *this;
+  }
   // Rounds every intermediate value to whole units.
-  Tween& SetSnapping(bool snap) { snap_ = snap; return *this; }
-  Tween& OnPlay(std::function<void()> f) { onPlay_ = std::move(f); return *this; }    // each (re)start, before the delay
-  Tween& OnStart(std::function<void()> f) { onStart_ = std::move(f); return *this; }  // each run, when the delay is over
-  Tween& OnUpdate(std::function<void()> f) { onUpdate_ = std::move(f); return *this; }
-  Tween& OnComplete(std::function<void()> f) { onComplete_ = std::move(f); return *this; }
+  Tween& SetSnapping(bool snap) {
+    snap_ = snap;
+    return *this;
+  }
+  Tween& OnPlay(std::function<void()> f) {
+    onPlay_ = std::move(f);
+    return *this;
+  }  // each (re)start, before the delay
+  Tween& OnStart(std::function<void()> f) {
+    onStart_ = std::move(f);
+    return *this;
+  }  // each run, when the delay is over
+  Tween& OnUpdate(std::function<void()> f) {
+    onUpdate_ = std::move(f);
+    return *this;
+  }
+  Tween& OnComplete(std::function<void()> f) {
+    onComplete_ = std::move(f);
+    return *this;
+  }
 
   float Duration() const { return duration_; }
   bool IsPlaying() const { return playing_; }
@@ -57,7 +78,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool TargetGone() const;
 
   Tweens& owner_;
-  const GameObject* target_;      // compared only; read through lifetime_ while it has not expired
+  const GameObject* target_;  // compared only; read through lifetime_ while it has not expired
   std::weak_ptr<void> lifetime_;
   float duration_;
   float delay_ = 0;
@@ -77,7 +98,10 @@ class ValueTween final : public Tween {
  public:
   ValueTween(Tweens& owner, const GameObject* target, std::function<T()> get,
              std::function<void(T)> set, T to, float duration)
-      : Tween(owner, std::move(target), duration), get_(std::move(get)), set_(std::move(set)), to_(to) {}
+      : Tween(owner, std::move(target), duration),
+        get_(std::move(get)),
+        set_(std::move(set)),
+        to_(to) {}
 
   ValueTween& From(T from) {
     from_ = from;
@@ -118,8 +142,8 @@ class Tweens final : public SceneService {
   static Tweens& Of(Scene& scene) { return scene.Service<Tweens>(); }
 
   // Any value with a getter and a setter; target may be null for a value owned by nobody.
-  FloatTweenRef Float(GameObject* target, std::function<float()> get, std::function<void(float)> set,
-                      float to, float duration);
+  FloatTweenRef Float(GameObject* target, std::function<float()> get,
+                      std::function<void(float)> set, float to, float duration);
   Vec2TweenRef Vector(GameObject* target, std::function<Vec2()> get, std::function<void(Vec2)> set,
                       Vec2 to, float duration);
 

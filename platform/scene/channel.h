@@ -46,7 +46,8 @@ class Channel<R(Args...)> {
 
   Channel() : list_(std::make_shared<const List>()) {}
 
-  // Appends the handler (owner, Method). Method may take its parameters by value or const reference.
+  // Appends the handler (owner, Method). Method may take its parameters by value or const
+  // reference.
   template <auto Method, class T>
   void Subscribe(T* owner) {
     Add(Entry{const_cast<void*>(static_cast<const void*>(owner)), &Call<Method, T>, nextSerial_++});
@@ -73,25 +74,19 @@ class Channel<R(Args...)> {
 
   // Notification: calls every handler of the snapshot that is still subscribed, in order.
   template <class... CallArgs>
-  void Publish(CallArgs&&... args) const
-    requires std::is_void_v<R>
-  {
+  void Publish(CallArgs&&... args) const requires std::is_void_v<R> {
     ForEachLive([&](const Entry& e) { e.thunk(e.owner, args...); });
   }
 
   // Query: calls every provider in order and yields the last one's value. Undefined (a
   // value-initialised R) when nobody provides; use AskOr where that can happen.
   template <class... CallArgs>
-  R Ask(CallArgs&&... args) const
-    requires(!std::is_void_v<R>)
-  {
+  R Ask(CallArgs&&... args) const requires(!std::is_void_v<R>) {
     return AskOr(R{}, std::forward<CallArgs>(args)...);
   }
 
   template <class Fallback, class... CallArgs>
-  R AskOr(Fallback&& fallback, CallArgs&&... args) const
-    requires(!std::is_void_v<R>)
-  {
+  R AskOr(Fallback&& fallback, CallArgs&&... args) const requires(!std::is_void_v<R>) {
     R result = std::forward<Fallback>(fallback);
     ForEachLive([&](const Entry& e) { result = e.thunk(e.owner, args...); });
     return result;

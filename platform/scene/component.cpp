@@ -17,14 +17,18 @@ Component::~Component() {
     if (r->handle && !r->running) r->handle.destroy();
 }
 
-Scene& Component::GetScene() const { return object_->GetScene(); }
+Scene& Component::GetScene() const {
+  return object_->GetScene();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabledSelf_ == enabled) return;
   enabledSelf_ = enabled;
   object_->MarkVisualChange();
-  if (ShouldBeActive() && !active_) Activate();
-  else if (!ShouldBeActive() && active_) Deactivate();
+  if (ShouldBeActive() && !active_)
+    Activate();
+  else if (!ShouldBeActive() && active_)
+    Deactivate();
 }
 
 bool Component::ShouldBeActive() const {
@@ -123,9 +127,15 @@ void Component::StepRoutines() {
     bool ready = false;
     switch (p.wait) {
       case Kind::None:
-      case Kind::Frame: ready = true; break;
-      case Kind::Seconds: ready = scene.Time() >= p.resumeAt - 1e-9; break;
-      case Kind::Until: ready = !p.checkCondition || p.checkCondition(p.condition); break;
+      case Kind::Frame:
+        ready = true;
+        break;
+      case Kind::Seconds:
+        ready = scene.Time() >= p.resumeAt - 1e-9;
+        break;
+      case Kind::Until:
+        ready = !p.checkCondition || p.checkCondition(p.condition);
+        break;
     }
     if (ready) Resume(state);
   }

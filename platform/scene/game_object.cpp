@@ -29,7 +29,8 @@ GameObject& GameObject::AddChild(std::string name) {
 void GameObject::SetAsLastSibling() {
   if (!parent_) return;
   auto& siblings = parent_->children_;
-  auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
+  auto it =
+      std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
   std::rotate(it, it + 1, siblings.end());
   MarkVisualChange();
 }
@@ -120,6 +121,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   if (c->ShouldBeActive()) c->Activate();
 }
 
-void GameObject::MarkVisualChange() { scene_->MarkVisualChange(); }
+void GameObject::MarkVisualChange() {
+  scene_->MarkVisualChange();
+}
 
 }  // namespace vg

@@ -12,8 +12,12 @@ void Print(std::string_view level, std::string_view where, std::string_view what
 }
 }  // namespace
 
-void SetVerbose(bool on) { verbose = on; }
-bool Verbose() { return verbose; }
+void SetVerbose(bool on) {
+  verbose = on;
+}
+bool Verbose() {
+  return verbose;
+}
 
 void Trace(std::string_view where, std::string_view what) {
   if (verbose) Print("", where, what);
@@ -23,6 +27,8 @@ void TraceIf(bool enabled, std::string_view where, std::string_view what) {
   if (enabled) Print("", where, what);
 }
 
-void Warn(std::string_view where, std::string_view what) { Print("warning: ", where, what); }
+void Warn(std::string_view where, std::string_view what) {
+  Print("warning: ", where, what);
+}
 
 }  // namespace vg::log

@@ -8,9 +8,15 @@ namespace vg {
 
 void MainLoop::AddHook(LoopPhase phase, std::function<void()> hook) {
   switch (phase) {
-    case LoopPhase::PlatformEvents: platformHooks_.push_back(std::move(hook)); break;
-    case LoopPhase::Network: networkHooks_.push_back(std::move(hook)); break;
-    case LoopPhase::Draw: drawHooks_.push_back(std::move(hook)); break;
+    case LoopPhase::PlatformEvents:
+      platformHooks_.push_back(std::move(hook));
+      break;
+    case LoopPhase::Network:
+      networkHooks_.push_back(std::move(hook));
+      break;
+    case LoopPhase::Draw:
+      drawHooks_.push_back(std::move(hook));
+      break;
   }
 }
 

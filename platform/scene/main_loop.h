@@ -1,6 +1,7 @@
 #pragma once
 // The frame loop. One thread, no locks; each frame, in this order:
-//   1. platform events (input, window and app-lifecycle events)   hooks of LoopPhase::PlatformEvents
+//   1. platform events (input, window and app-lifecycle events)   hooks of
+//   LoopPhase::PlatformEvents
 //   2. network polling (sockets, HTTP); every network callback runs here   LoopPhase::Network
 //   3. fixed updates, updates, routines, tweens                        Scene::Tick
 //   4. deferred destruction                                            Scene::Tick

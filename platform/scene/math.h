@@ -15,8 +15,12 @@ struct Vec2 {
   friend bool operator==(Vec2, Vec2) = default;
 };
 
-inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline Vec2 Lerp(Vec2 a, Vec2 b, float t) {
+  return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+inline float Lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
 
 struct Rect {
   float x = 0;

@@ -20,6 +20,8 @@ float Random::Range(float min, float max) {
   return std::uniform_real_distribution<float>(min, max)(Engine());
 }
 
-void Random::Seed(std::uint64_t seed) { Engine().seed(seed); }
+void Random::Seed(std::uint64_t seed) {
+  Engine().seed(seed);
+}
 
 }  // namespace vg

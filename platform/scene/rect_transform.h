@@ -2,11 +2,11 @@
 // Where an object sits on the canvas, relative to its parent's rectangle.
 //
 // anchorMin/anchorMax are fractions of the parent's rectangle (0,0 = top left). When both are equal
-// the object has the fixed size `size`; when they differ along an axis the object stretches with the
-// parent along it and `size` is added to the stretched extent (negative insets it). `pivot` is the
-// fraction of the object's own rectangle that is placed at the anchor point plus `anchoredPosition`.
-// `scale` scales around the pivot and `alpha` multiplies the alpha of the whole subtree; both are
-// what animations change, so neither re-lays text.
+// the object has the fixed size `size`; when they differ along an axis the object stretches with
+// the parent along it and `size` is added to the stretched extent (negative insets it). `pivot` is
+// the fraction of the object's own rectangle that is placed at the anchor point plus
+// `anchoredPosition`. `scale` scales around the pivot and `alpha` multiplies the alpha of the whole
+// subtree; both are what animations change, so neither re-lays text.
 #include <cstdint>
 
 #include "platform/scene/math.h"
@@ -36,7 +36,9 @@ class RectTransform {
   RectTransform& SetScale(float uniform) { return SetScale(Vec2{uniform, uniform}); }
   RectTransform& SetAlpha(float alpha);
   // Anchors at all corners with no inset: the object covers its parent.
-  RectTransform& Stretch() { return SetAnchors({0, 0}, {1, 1}).SetSize({0, 0}).SetPivot({0.5f, 0.5f}); }
+  RectTransform& Stretch() {
+    return SetAnchors({0, 0}, {1, 1}).SetSize({0, 0}).SetPivot({0.5f, 0.5f});
+  }
 
   // The rectangle in the parent's space before scaling, given the parent's rectangle.
   Rect Layout(const Rect& parent) const;

@@ -32,10 +32,10 @@ class Routine {
   struct promise_type {
     enum class WaitKind { None, Seconds, Until, Frame };
     WaitKind wait = WaitKind::None;
-    double resumeAt = 0;                         // scene time, for Seconds
-    const void* condition = nullptr;             // for Until: the callable, in the routine's frame
+    double resumeAt = 0;              // scene time, for Seconds
+    const void* condition = nullptr;  // for Until: the callable, in the routine's frame
     bool (*checkCondition)(const void*) = nullptr;
-    const Scene* scene = nullptr;      // set when the routine is started
+    const Scene* scene = nullptr;  // set when the routine is started
 
     Routine get_return_object() {
       return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
@@ -85,8 +85,8 @@ class WaitUntil {
       : condition_(&condition),
         check_([](const void* c) { return static_cast<bool>((*static_cast<const F*>(c))()); }) {}
   template <class F>
-    requires(!std::is_lvalue_reference_v<F>)
-  WaitUntil(F&&) = delete;  // name the condition first (see above)
+  requires(!std::is_lvalue_reference_v<F>) WaitUntil(F&&)
+  = delete;  // name the condition first (see above)
 
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept {

@@ -67,16 +67,22 @@ std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
   return found;
 }
 
-void Scene::Register(Component* c) { active_.push_back(c); }
+void Scene::Register(Component* c) {
+  active_.push_back(c);
+}
 
 void Scene::Unregister(Component* c) {
   auto it = std::find(active_.begin(), active_.end(), c);
   if (it == active_.end()) return;
-  if (iterating_) *it = nullptr;
-  else active_.erase(it);
+  if (iterating_)
+    *it = nullptr;
+  else
+    active_.erase(it);
 }
 
-void Scene::Compact() { std::erase(active_, nullptr); }
+void Scene::Compact() {
+  std::erase(active_, nullptr);
+}
 
 void Scene::Tick(float deltaTime) {
   ++frame_;
@@ -84,7 +90,8 @@ void Scene::Tick(float deltaTime) {
   time_ += deltaTime;
 
   iterating_ = true;
-  // Components activated during a pass join in the next one: the pass covers the count at its start.
+  // Components activated during a pass join in the next one: the pass covers the count at its
+  // start.
   auto forEachActive = [this](auto&& f) {
     const std::size_t n = active_.size();
     for (std::size_t i = 0; i < n && i < active_.size(); ++i)
@@ -121,12 +128,14 @@ void Scene::FlushDestroyed() {
     std::vector<GameObject*> tops;
     for (GameObject* o : queue) {
       bool underQueued = false;
-      for (GameObject* p = o->parent_; p && !underQueued; p = p->parent_) underQueued = p->destroyed_;
+      for (GameObject* p = o->parent_; p && !underQueued; p = p->parent_)
+        underQueued = p->destroyed_;
       if (!underQueued) tops.push_back(o);
     }
     for (GameObject* o : tops) {
       auto& siblings = o->parent_->children_;
-      auto it = std::find_if(siblings.begin(), siblings.end(), [o](auto& p) { return p.get() == o; });
+      auto it =
+          std::find_if(siblings.begin(), siblings.end(), [o](auto& p) { return p.get() == o; });
       if (it == siblings.end()) continue;
       std::unique_ptr<GameObject> owned = std::move(*it);
       siblings.erase(it);

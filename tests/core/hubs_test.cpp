@@ -25,12 +25,17 @@ TEST(Hubs, ChannelsAreDeclaredInTableOrderWithDefaultsWhereTheTablesMarkThem) {
   EXPECT_EQ(a[36].name, "OnTikoraShowWinnerPatternOnBox");
   EXPECT_EQ(a.back().name, "SetCorrectGuessAnswerBtnClickedInEmojiGame");
   // Every notification channel of this hub has the default; exactly the queries do not.
-  const std::set<std::string> queries = {
-      "CheckIfUIPanelIsEnabled", "GetUIPanelObject", "GetHindiFont",
-      "GetDefaultGenderTextureForProfile", "GetSpriteForMatchedPartnerLikeUnlike",
-      "GetOwnPlayerCustomIDToSetStaticData", "CheckIfStartingNewGameplay",
-      "CheckIfPlayAgainTimerIsOver", "CheckIfGameplayToStartWithSameOpponentPlayer",
-      "GetTotalcategoriesOfGamesPlayed", "GetTotalcategoriesOfGamesInGameApp"};
+  const std::set<std::string> queries = {"CheckIfUIPanelIsEnabled",
+                                         "GetUIPanelObject",
+                                         "GetHindiFont",
+                                         "GetDefaultGenderTextureForProfile",
+                                         "GetSpriteForMatchedPartnerLikeUnlike",
+                                         "GetOwnPlayerCustomIDToSetStaticData",
+                                         "CheckIfStartingNewGameplay",
+                                         "CheckIfPlayAgainTimerIsOver",
+                                         "CheckIfGameplayToStartWithSameOpponentPlayer",
+                                         "GetTotalcategoriesOfGamesPlayed",
+                                         "GetTotalcategoriesOfGamesInGameApp"};
   for (const auto& c : a) {
     const bool query = queries.count(std::string(c.name)) > 0;
     EXPECT_EQ(c.HandlerCount(), query ? 0u : 1u) << c.name;

@@ -36,7 +36,8 @@ TEST(Records, UserGameplayResetClearsTheSessionAndKeepsProfileAndTotals) {
   UserDataObject u = FilledUser();
   u.ResetUserDataRecordGameplayData();
   EXPECT_EQ(u.TotalGameplayPoints + u.YesOrNoGamePoints + u.EmojiGamePoints + u.TikoraGamePoints +
-                u.CorrectAnswerCount, 0);
+                u.CorrectAnswerCount,
+            0);
   for (EnumGameplay g : {u.GameSelectedOnPanel, u.LastPlayedGameplay, u.Round1Game, u.Round2Game,
                          u.Round3Game, u.currentGameBeingPlayed})
     EXPECT_EQ(g, EnumGameplay::DefaultNone);

@@ -49,7 +49,8 @@ TEST_F(ListenerTest, NamesMatchExactlyAndEventsWithoutAConsumerAreDropped) {
   server.Last().Connect();
   auto& probe = Probe(NetworkActionManager::Get().UserConnectData);
   EXPECT_FALSE(server.Last().Deliver("UserConnect", "{}"));
-  EXPECT_TRUE(server.Last().Deliver("partnerSearchingTimerAction", R"({"timer":3})"));  // nobody listens
+  EXPECT_TRUE(
+      server.Last().Deliver("partnerSearchingTimerAction", R"({"timer":3})"));  // nobody listens
   EXPECT_TRUE(server.Last().Deliver("delayBetweenTwoGameAction", "{}"));
   EXPECT_TRUE(probe.received.empty());
 }

@@ -16,7 +16,8 @@ TEST_F(ConnectQueryTest, HandshakeDecidesTheQuery) {
   const Case cases[] = {
       {R"({"gametype":"gamechallenge","playerId":"p1","opponentId":"p2"})",
        {{"gametype", "gamechallenge"}, {"userid", "p1"}, {"opponentid", "p2"}}},
-      {R"({"gametype":"gamechallenge","playerId":"p1"})", {{"gametype", "gamechallenge"}, {"userid", "p1"}}},
+      {R"({"gametype":"gamechallenge","playerId":"p1"})",
+       {{"gametype", "gamechallenge"}, {"userid", "p1"}}},
       {R"({"playerId":"p1"})", {{"gametype", "matchfinding"}, {"userid", "p1"}}},
       {R"({"gametype":"GameChallenge","playerId":"p1","opponentId":"p2"})",
        {{"gametype", "matchfinding"}, {"userid", "p1"}}},
@@ -55,7 +56,9 @@ TEST_F(ConnectQueryTest, EmptyHandshakeKeepsAskingEveryTwoSecondsThenConnects) {
   bool loadingShown = false;
   struct PanelProbe : Component {
     bool* shown;
-    void OnEnable() override { Subscribe<&PanelProbe::On>(ActionManager::Get().OnEnableOneUIPanel); }
+    void OnEnable() override {
+      Subscribe<&PanelProbe::On>(ActionManager::Get().OnEnableOneUIPanel);
+    }
     void On(UIPanelEnum p) { *shown |= p == UIPanelEnum::LoadingPanel; }
   };
   services.AddComponent<PanelProbe>().shown = &loadingShown;
@@ -81,7 +84,8 @@ TEST_F(ConnectQueryTest, ReconnectAfterAChallengeSendsOnlyGametypeAndUserid) {
   NetworkActionManager::Get().DisconnectSocketManually.Publish();
   NetworkActionManager::Get().ReconnectSocketManually.Publish();
   ASSERT_EQ(server.connections.size(), 2u);
-  EXPECT_EQ(server.Last().query, (QueryParameters{{"gametype", "gamechallenge"}, {"userid", "p1"}}));
+  EXPECT_EQ(server.Last().query,
+            (QueryParameters{{"gametype", "gamechallenge"}, {"userid", "p1"}}));
 }
 
 TEST_F(ConnectQueryTest, ReconnectWithoutAHandshakeIdUsesTheOwnRecordsCustomId) {

@@ -91,7 +91,8 @@ TEST_F(ConnectedModule, ConnectQueryOfEachKindOfSession) {
   const Case cases[] = {
       {R"({"gametype":"gamechallenge","playerId":"p1","opponentId":"p2"})",
        R"({"gametype":"gamechallenge","userid":"p1","opponentid":"p2"})"},
-      {R"({"gametype":"gamechallenge","playerId":"p1"})", R"({"gametype":"gamechallenge","userid":"p1"})"},
+      {R"({"gametype":"gamechallenge","playerId":"p1"})",
+       R"({"gametype":"gamechallenge","userid":"p1"})"},
       {R"({"gametype":"GameChallenge","playerId":"p1","opponentId":"p2"})",
        R"({"gametype":"matchfinding","userid":"p1"})"},
       {R"({"playerId":"a&b=c d"})", R"({"gametype":"matchfinding","userid":"a&b=c d"})"},
@@ -115,7 +116,8 @@ TEST_F(ConnectedModule, AReconnectAfterAChallengeAsksOnlyForTheOwnPlayer) {
   ASSERT_TRUE(ServerSays("CONNECTION "));
   NetworkActionManager::Get().DisconnectSocketManually.Publish();
   NetworkActionManager::Get().ReconnectSocketManually.Publish();
-  EXPECT_EQ(ServerSays("CONNECTION ").value_or("<none>"), R"({"gametype":"gamechallenge","userid":"p1"})");
+  EXPECT_EQ(ServerSays("CONNECTION ").value_or("<none>"),
+            R"({"gametype":"gamechallenge","userid":"p1"})");
 }
 
 TEST_F(ConnectedModule, EveryClientMessageAsTheServerReceivesIt) {
@@ -134,8 +136,10 @@ TEST_F(ConnectedModule, EveryClientMessageAsTheServerReceivesIt) {
        R"(playerGameSelect ["{\"playerId\":\"u7\",\"selectedGameName\":\"guess the emoji\"}"])"},
       {[](N& n) { n.OnSelectingYesOrNoAnswer.Publish(true); }, false,
        R"(checkYesOrNoGameAnswer ["{\"playerId\":\"u7\",\"answer\":\"हाँ\"}"])"},
-      {[](N& n) { n.OnExitFromGameRound.Publish(); }, true, R"(exitFromGameAI ["{\"playerId\":\"u7\"}"])"},
-      {[](N& n) { n.OnFindingNewPartner.Publish(); }, false, R"(findNewPartener ["{\"playerId\":\"u7\"}"])"},
+      {[](N& n) { n.OnExitFromGameRound.Publish(); }, true,
+       R"(exitFromGameAI ["{\"playerId\":\"u7\"}"])"},
+      {[](N& n) { n.OnFindingNewPartner.Publish(); }, false,
+       R"(findNewPartener ["{\"playerId\":\"u7\"}"])"},
       {[](N& n) { n.OnPlayWithAISelection.Publish(std::string("Riya")); }, false,
        R"(PlayWithAI ["{\"playerId\":\"u7\",\"BotPlayerName\":\"Riya\"}"])"},
       {[](N& n) { n.OnSendChatMessageString.Publish(std::string("\"hi\" \\ नमस्ते\n😀")); }, false,
@@ -148,8 +152,10 @@ TEST_F(ConnectedModule, EveryClientMessageAsTheServerReceivesIt) {
        R"(checkMoveTikoraGameAI ["{\"playerId\":\"u7\",\"index\":4}"])"},
       {[](N& n) { n.OnClickTikoraBoxGame.Publish(8); }, false,
        R"(checkMoveTikoraGame ["{\"playerId\":\"u7\",\"index\":8}"])"},
-      {[](N& n) { n.OnTimerPauseInGame.Publish(); }, false, R"(timerPauseInGame ["{\"playerId\":\"u7\"}"])"},
-      {[](N& n) { n.OnTimerResumeInGame.Publish(); }, false, R"(timerResumeInGame ["{\"playerId\":\"u7\"}"])"},
+      {[](N& n) { n.OnTimerPauseInGame.Publish(); }, false,
+       R"(timerPauseInGame ["{\"playerId\":\"u7\"}"])"},
+      {[](N& n) { n.OnTimerResumeInGame.Publish(); }, false,
+       R"(timerResumeInGame ["{\"playerId\":\"u7\"}"])"},
       {[](N& n) { n.OnNextRoundStartButtonClick.Publish(); }, false,
        R"(nextGamePlayStartButtonPress ["{\"playerId\":\"u7\"}"])"},
       {[](N& n) { n.OnSendingPlayAgainResquest.Publish(); }, false,
@@ -181,7 +187,8 @@ TEST_F(ConnectedModule, ServerEventsReachTheirChannelsWithEveryCharacter) {
   Load(R"({"playerId":"u7"})");
   ASSERT_TRUE(Frames([&] { return emitter.socket && emitter.socket->IsConnected(); }));
   const std::string payload = R"({"user":[{"player_name_hi":"आशा \"वर्मा\"","emoji":"😀"}]})";
-  emitter.socket->Emit("emitToClient", DumpJson(nlohmann::json{{"event", "userConnect"}, {"args", {payload}}}));
+  emitter.socket->Emit("emitToClient",
+                       DumpJson(nlohmann::json{{"event", "userConnect"}, {"args", {payload}}}));
   ASSERT_TRUE(Frames([&] { return !received.empty(); }));
   EXPECT_EQ(received, std::vector<std::string>{payload});
 }

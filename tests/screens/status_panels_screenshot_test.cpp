@@ -13,13 +13,16 @@ struct StatusPanelShots : SceneFixture, ::testing::WithParamInterface<bool> {};
 
 TEST_P(StatusPanelShots, EachPanelOverThePairingScreen) {
   const bool hindi = GetParam();
-  if (hindi) StartAsHindiPlayer();
-  else StartAsEnglishPlayer();
+  if (hindi)
+    StartAsHindiPlayer();
+  else
+    StartAsEnglishPlayer();
   auto renderer = Renderer::Offscreen(1080, 1920);
   ASSERT_TRUE(renderer);
   const std::string language = hindi ? "hindi" : "english";
-  for (UIPanelEnum panel : {UIPanelEnum::InternetConnectionPanel, UIPanelEnum::BadNetworkConnectionPanel,
-                            UIPanelEnum::ServerDisconnected, UIPanelEnum::DataLoadingPanel}) {
+  for (UIPanelEnum panel :
+       {UIPanelEnum::InternetConnectionPanel, UIPanelEnum::BadNetworkConnectionPanel,
+        UIPanelEnum::ServerDisconnected, UIPanelEnum::DataLoadingPanel}) {
     auto& a = ActionManager::Get();
     a.OnEnableOneUIPanel.Publish(panel);
     Frames(2);

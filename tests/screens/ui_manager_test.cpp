@@ -43,7 +43,8 @@ TEST_F(PanelManagerTest, ExclusiveSwitchHidesStatusPanelsAndRunsTheTargetsActiva
 TEST_F(PanelManagerTest, OpenOverAnOpenPanelAndHideAHiddenOneChangeNothing) {
   Start();
   int activations = 0;
-  refs.Panel(UIPanelEnum::ServerDisconnected).AddComponent<ActivationCounter>().count = &activations;
+  refs.Panel(UIPanelEnum::ServerDisconnected).AddComponent<ActivationCounter>().count =
+      &activations;
   auto& a = ActionManager::Get();
   a.OnEnableOneUIPanel.Publish(UIPanelEnum::ServerDisconnected);
   a.OnEnableOneUIPanel.Publish(UIPanelEnum::ServerDisconnected);
@@ -52,7 +53,8 @@ TEST_F(PanelManagerTest, OpenOverAnOpenPanelAndHideAHiddenOneChangeNothing) {
   a.OnDisableOneUIPanel.Publish(UIPanelEnum::BadNetworkConnectionPanel);
   EXPECT_FALSE(PanelShown(UIPanelEnum::BadNetworkConnectionPanel));
   // The overlay opened last is drawn on top.
-  EXPECT_EQ(refs.Panel(UIPanelEnum::ServerDisconnected).SiblingIndex(), scene->Root().ChildCount() - 1);
+  EXPECT_EQ(refs.Panel(UIPanelEnum::ServerDisconnected).SiblingIndex(),
+            scene->Root().ChildCount() - 1);
 }
 
 TEST_F(PanelManagerTest, EnabledCheckReadsThePanelsOwnFlag) {
@@ -64,7 +66,8 @@ TEST_F(PanelManagerTest, EnabledCheckReadsThePanelsOwnFlag) {
   EXPECT_FALSE(refs.uiManager->CheckIfThisPanelIsEnabled(UIPanelEnum::GameFAQPanel));
   scene->Root().SetActive(true);
   EXPECT_TRUE(a.CheckIfUIPanelIsEnabled.Ask(UIPanelEnum::GamePlayPanel));
-  EXPECT_EQ(a.GetUIPanelObject.Ask(UIPanelEnum::GamePlayPanel), &refs.Panel(UIPanelEnum::GamePlayPanel));
+  EXPECT_EQ(a.GetUIPanelObject.Ask(UIPanelEnum::GamePlayPanel),
+            &refs.Panel(UIPanelEnum::GamePlayPanel));
 }
 
 TEST_F(PanelManagerTest, ExitTextsDependOnThePairingScreenAndTheLanguage) {
@@ -76,14 +79,16 @@ TEST_F(PanelManagerTest, ExitTextsDependOnThePairingScreenAndTheLanguage) {
   };
   const Case cases[] = {
       {false, UIPanelEnum::PairMatchingPanel, "Leave Game?", "Confirm to exit."},
-      {false, UIPanelEnum::GamePlayPanel, "Leaving so soon?", "Confirm to exit this romantic rendezvous."},
+      {false, UIPanelEnum::GamePlayPanel, "Leaving so soon?",
+       "Confirm to exit this romantic rendezvous."},
       {true, UIPanelEnum::PairMatchingPanel, "गेम छोड़ें?", "निकास की पुष्टि करें।"},
       {true, UIPanelEnum::GamePlayPanel, "इतनी जल्दी क्यों जा रहे हो?",
        "इस रोमांटिक मुलाकात से बाहर निकलने के लिए पुष्टि करें।"},
   };
   Start();
   for (const Case& c : cases) {
-    Game().playerDataObject.selectedLanguage = c.hindi ? EnumSelectedLanguage::Hindi : EnumSelectedLanguage::English;
+    Game().playerDataObject.selectedLanguage =
+        c.hindi ? EnumSelectedLanguage::Hindi : EnumSelectedLanguage::English;
     ActionManager::Get().OnEnableOneAndDisableRestUIPanel.Publish(c.screen);
     refs.uiManager->OnExitButtonClick();
     EXPECT_TRUE(PanelShown(UIPanelEnum::ConfirmExitGameplayRoundPanel));
@@ -129,7 +134,9 @@ TEST_F(PanelManagerTest, SharedAssetsAndThePartnerProfileButtonAgainstTheBot) {
   int opened = 0;
   struct Probe : Component {
     int* n;
-    void OnEnable() override { Subscribe<&Probe::On>(ActionManager::Get().OnMatchedPlayerProfileBtnClick); }
+    void OnEnable() override {
+      Subscribe<&Probe::On>(ActionManager::Get().OnMatchedPlayerProfileBtnClick);
+    }
     void On() { ++*n; }
   };
   refs.services->AddComponent<Probe>().n = &opened;
@@ -163,12 +170,14 @@ TEST_F(StatusPanelTest, LanguageIsFixedAtTheFirstActivation) {
   a.OnEnableOneUIPanel.Publish(UIPanelEnum::ServerDisconnected);  // first shown now, in Hindi
   EXPECT_EQ(TextAt("ServerDisconnected/Card/serverDisconnectedTxt"), "कनेक्शन टूट गया है!");
   EXPECT_EQ(TextAt("ServerDisconnected/Card/serverReconnectingAlertTxt"), "सर्वर कनेक्ट कर रहा है...");
-  EXPECT_EQ(LabelAt("ServerDisconnected/Card/serverDisconnectedTxt").Font(), FontHandle::HindiBold());
+  EXPECT_EQ(LabelAt("ServerDisconnected/Card/serverDisconnectedTxt").Font(),
+            FontHandle::HindiBold());
 }
 
 TEST_F(StatusPanelTest, BadNetworkButtonsCloseIt) {
   Start();
-  for (const char* button : {"BadNetworkConnectionPanel/Card/tryAgainBtn", "BadNetworkConnectionPanel/Card/closeBtn"}) {
+  for (const char* button :
+       {"BadNetworkConnectionPanel/Card/tryAgainBtn", "BadNetworkConnectionPanel/Card/closeBtn"}) {
     ActionManager::Get().OnEnableOneUIPanel.Publish(UIPanelEnum::BadNetworkConnectionPanel);
     EXPECT_TRUE(Click(button)) << button;
     EXPECT_FALSE(PanelShown(UIPanelEnum::BadNetworkConnectionPanel)) << button;
@@ -185,7 +194,8 @@ TEST_F(StatusPanelTest, LoadingDotsCycleEveryFifteenHundredthsAndRestartAtEachAc
     scene->Tick(0.15f);
     seen.push_back(TextAt(label));
   }
-  EXPECT_THAT(seen, ::testing::ElementsAre("Loading.", "Loading. .", "Loading. . .", "Loading.", "Loading. ."));
+  EXPECT_THAT(seen, ::testing::ElementsAre("Loading.", "Loading. .", "Loading. . .", "Loading.",
+                                           "Loading. ."));
   scene->Tick(0.1f);
   EXPECT_EQ(TextAt(label), "Loading. .");  // not yet the next step
   a.OnDisableOneUIPanel.Publish(UIPanelEnum::DataLoadingPanel);
@@ -198,8 +208,8 @@ TEST(Countdown, FormatTable) {
     double seconds;
     const char* text;
   };
-  const Case cases[] = {{75, "1:15"}, {9, "0:09"}, {5, "0:05"}, {600, "10:00"}, {59.9, "0:59"},
-                        {60, "1:00"}, {0, "0:00"}, {-3, "0:00"}};
+  const Case cases[] = {{75, "1:15"},   {9, "0:09"},  {5, "0:05"}, {600, "10:00"},
+                        {59.9, "0:59"}, {60, "1:00"}, {0, "0:00"}, {-3, "0:00"}};
   for (const Case& c : cases) EXPECT_EQ(FormatCountdown(c.seconds), c.text) << c.seconds;
 }
 

@@ -34,18 +34,22 @@ TEST_F(FlowTest, PairDataSetsPointsAndInABotGameFillsTheBotFromAnyOtherEntry) {
   int greeted = 0;
   struct Probe : Component {
     int* n;
-    void OnEnable() override { Subscribe<&Probe::On>(ActionManager::Get().OnGameStartTimerPlayerDataAction); }
+    void OnEnable() override {
+      Subscribe<&Probe::On>(ActionManager::Get().OnGameStartTimerPlayerDataAction);
+    }
     void On() { ++*n; }
   };
   services.AddComponent<Probe>().n = &greeted;
-  Event("gameStartPlayerDataAction", R"({"status":true,"playerData":[{"playerId":"u1","gamePoints":7},
+  Event("gameStartPlayerDataAction",
+        R"({"status":true,"playerData":[{"playerId":"u1","gamePoints":7},
       {"playerId":"p2","gamePoints":4},{"playerId":"stranger","gamePoints":99}]})");
   EXPECT_EQ(Own().TotalGameplayPoints, 7);
   EXPECT_EQ(Partner().TotalGameplayPoints, 4);
   EXPECT_EQ(Bot().botGamePoints, 0);
 
   StaticData::isPlayingWithBot = true;
-  Event("gameStartPlayerDataAction", R"({"status":true,"playerData":[{"playerId":"bot-77","playerIsBot":true,
+  Event("gameStartPlayerDataAction",
+        R"({"status":true,"playerData":[{"playerId":"bot-77","playerIsBot":true,
       "BotPlayerGender":"Male","gamePoints":3,"correctAnswerCount":2,"yesOrNoGamePoints":1,
       "emojiGamePoints":1,"tikoraGamePoints":1,"lastPlayedGame":""},{"playerId":"u1","gamePoints":8}]})");
   EXPECT_EQ(Bot().botUser_Id, "bot-77");
@@ -55,7 +59,8 @@ TEST_F(FlowTest, PairDataSetsPointsAndInABotGameFillsTheBotFromAnyOtherEntry) {
   EXPECT_EQ(Bot().botLastPlayedGameplay, EnumGameplay::Emoji);
   EXPECT_EQ(Own().TotalGameplayPoints, 8);
 
-  Event("gameStartPlayerDataAction", R"({"status":false,"playerData":[{"playerId":"u1","gamePoints":50}]})");
+  Event("gameStartPlayerDataAction",
+        R"({"status":false,"playerData":[{"playerId":"u1","gamePoints":50}]})");
   EXPECT_EQ(Own().TotalGameplayPoints, 8);
   EXPECT_EQ(greeted, 3);  // the greeting follows whatever the status
 }

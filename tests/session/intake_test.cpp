@@ -23,7 +23,7 @@ TEST(NameSplit, FirstNameIsCutAtTenUnitsLastNameIsTheRest) {
       {"Alexandrianna", "Alexandrianna", "Alexandrianna"},  // no blank: not shortened
       {"राहुल शर्मा", "राहुल", "शर्मा"},
       {"प्रियंकाकुमारीजी देवी", "प्रियंकाकु", "देवी"},  // ten Devanagari code units, mid-syllable
-      {"😀😀😀😀😀😀 X", "😀😀😀😀😀", "X"},                      // two units each
+      {"😀😀😀😀😀😀 X", "😀😀😀😀😀", "X"},               // two units each
   };
   for (const Case& c : cases) {
     std::string first, last;
@@ -60,7 +60,8 @@ TEST_F(IntakeTest, AMissingPictureFallsBackToTheDefaultOfThatGender) {
   // Answered 404: the default stands in at once.
   Start(R"({"playerId":"p"})");
   server.Last().Connect();
-  Event("userConnect", R"({"user":[{"user_id":"u1","gender":"Female","profile_photo":"gone.png"}]})");
+  Event("userConnect",
+        R"({"user":[{"user_id":"u1","gender":"Female","profile_photo":"gone.png"}]})");
   Frames(2);
   EXPECT_EQ(Own().playerProfilePicTexture, panels->defaultFemale);
   EXPECT_TRUE(Own().IsUserDataSet);
@@ -68,7 +69,8 @@ TEST_F(IntakeTest, AMissingPictureFallsBackToTheDefaultOfThatGender) {
   // Never answered: the intake waits 10 s, then goes on with the default.
   web->routes["http://pictures.test/slow.png"] = {200, "", nullptr, true};
   panels->log.clear();
-  Event("playerFoundAction", R"({"playerData":{"playerId":"p2","playerGender":"Male","profile_pic":"slow.png"}})");
+  Event("playerFoundAction",
+        R"({"playerData":{"playerId":"p2","playerGender":"Male","profile_pic":"slow.png"}})");
   Frames(95);  // 9.5 s
   EXPECT_FALSE(Partner().IsMatchedPartnerDataSet);
   Frames(6);
@@ -81,7 +83,9 @@ TEST_F(IntakeTest, PartnerIntakeFillsTheRecordAndAnnouncesThePartner) {
   int announced = 0;
   struct Probe : Component {
     int* n;
-    void OnEnable() override { Subscribe<&Probe::On>(ActionManager::Get().MatchedPartnerProfileSeter); }
+    void OnEnable() override {
+      Subscribe<&Probe::On>(ActionManager::Get().MatchedPartnerProfileSeter);
+    }
     void On() { ++*n; }
   };
   services.AddComponent<Probe>().n = &announced;
@@ -118,7 +122,8 @@ TEST_F(IntakeTest, PlayerNotFoundOffersTheBotOrReportsTheChallengeFailure) {
     void Failed() { heard->push_back("challenge failed"); }
   };
   services.AddComponent<Probe>().heard = &heard;
-  Event("playerNotFoundAction", R"({"status":true,"BotPlayerName":"Riya","BotPlayerGender":"male"})");
+  Event("playerNotFoundAction",
+        R"({"status":true,"BotPlayerName":"Riya","BotPlayerGender":"male"})");
   EXPECT_TRUE(StaticData::isPlayingWithBot);
   EXPECT_EQ(Bot().botName, "Riya");
   EXPECT_EQ(Bot().botGender, EnumGender::Female);  // only "Male" is Male for the bot

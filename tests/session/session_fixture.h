@@ -37,7 +37,9 @@ struct SessionFixture : NetFixture {
     Event("userConnect", R"({"user":[)" + userJson + "]}");
     Frames(2);  // the download's routine, then the intake's
   }
-  void Event(const std::string& name, const std::string& json) { server.Last().Deliver(name, json); }
+  void Event(const std::string& name, const std::string& json) {
+    server.Last().Deliver(name, json);
+  }
   std::vector<std::string> SentEvents() const {
     std::vector<std::string> names;
     for (const auto& connection : server.connections)

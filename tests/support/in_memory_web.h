@@ -15,7 +15,7 @@ class InMemoryWebClient final : public WebClient {
   struct Route {
     long status = 200;
     std::string body;
-    TextureRef picture;       // answered to picture requests
+    TextureRef picture;  // answered to picture requests
     bool neverAnswers = false;
   };
   std::shared_ptr<const WebResponse> Send(const WebRequest& request) override;

@@ -30,7 +30,9 @@ class PanelStub : public Component {
     log.push_back("off:" + std::string(ToString(p)));
   }
   bool IsShown(UIPanelEnum p) { return shown.count(p) > 0; }
-  TextureRef DefaultPicture(EnumGender g) { return g == EnumGender::Female ? defaultFemale : defaultMale; }
+  TextureRef DefaultPicture(EnumGender g) {
+    return g == EnumGender::Female ? defaultFemale : defaultMale;
+  }
 
  protected:
   void OnEnable() override {

@@ -76,7 +76,9 @@ struct SceneFixture : ::testing::Test {
     for (int i = 0; i < n; ++i) scene->Tick(dt);
   }
   void Seconds(float seconds) { Frames(int(seconds * 60 + 0.5f)); }
-  bool Event(const std::string& name, const std::string& json) { return server.Last().Deliver(name, json); }
+  bool Event(const std::string& name, const std::string& json) {
+    return server.Last().Deliver(name, json);
+  }
 
   GameObject* Find(const std::string& path) const { return scene->Root().Find(path); }
   GameObject& Get(const std::string& path) const {

@@ -14,10 +14,10 @@ TEST(Easing, KnownValuesAndEndpoints) {
     float expected;
   };
   const Case cases[] = {
-      {Ease::Linear, 0.25f, 0.25f},     {Ease::OutQuad, 0.5f, 0.75f},
-      {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::OutBounce, 0.2f, 0.3025f},
+      {Ease::Linear, 0.25f, 0.25f},        {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::OutBounce, 0.5f, 0.765625f},  {Ease::OutBounce, 0.2f, 0.3025f},
       {Ease::OutElastic, 0.5f, 1.015625f}, {Ease::InQuad, 0.5f, 0.25f},
-      {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::OutCubic, 0.5f, 0.875f},
+      {Ease::InOutQuad, 0.25f, 0.125f},    {Ease::OutCubic, 0.5f, 0.875f},
   };
   for (const Case& c : cases) EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-5) << int(c.ease);
   for (Ease e : {Ease::Linear, Ease::OutQuad, Ease::InQuad, Ease::InOutQuad, Ease::OutCubic,
@@ -56,9 +56,8 @@ TEST_F(TweenTest, DelayThenEasedValueThenCompletionWithActionsInOrder) {
 }
 
 TEST_F(TweenTest, SnappingRoundsEveryStep) {
-  auto t = tweens.Float(nullptr, [] { return 0.f; }, [&](float v) {
-    EXPECT_EQ(v, std::round(v));
-  }, 10, 1.f);
+  auto t = tweens.Float(
+      nullptr, [] { return 0.f; }, [&](float v) { EXPECT_EQ(v, std::round(v)); }, 10, 1.f);
   t->SetSnapping(true).SetEase(Ease::OutElastic);
   Frames(31, 0.033f);
   EXPECT_TRUE(t->IsComplete());

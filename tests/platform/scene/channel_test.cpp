@@ -95,9 +95,7 @@ TEST(ChannelRules, Table) {
          ch.Publish(3);
        },
        {"x.A", "|", "x.A"}},
-      {"an empty channel does nothing",
-       [](auto& ch, Owner&, Owner&) { ch.Publish(1); },
-       {}},
+      {"an empty channel does nothing", [](auto& ch, Owner&, Owner&) { ch.Publish(1); }, {}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> log;

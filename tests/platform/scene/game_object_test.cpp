@@ -55,7 +55,8 @@ TEST_F(SceneTest, ActivationRunsTopDownAndDeactivationBottomUpBeforeSetActiveRet
                                "C.OnEnable", "D.Awake", "D.OnEnable"));
   log.clear();
   a.SetActive(false);
-  EXPECT_THAT(log, ElementsAre("D.OnDisable", "C.OnDisable", "B.OnDisable", "A.OnDisable"));  // the mirror of activation
+  EXPECT_THAT(log, ElementsAre("D.OnDisable", "C.OnDisable", "B.OnDisable",
+                               "A.OnDisable"));  // the mirror of activation
   log.clear();
   a.SetActive(true);  // Awake runs once only
   EXPECT_THAT(log, ElementsAre("A.OnEnable", "B.OnEnable", "C.OnEnable", "D.OnEnable"));
@@ -196,7 +197,10 @@ TEST(RectTransform, LayoutTable) {
   for (const Case& c : cases) {
     Scene scene;
     RectTransform& r = scene.Root().AddChild("X").Rect();
-    r.SetAnchors(c.anchorMin, c.anchorMax).SetPivot(c.pivot).SetAnchoredPosition(c.position).SetSize(c.size);
+    r.SetAnchors(c.anchorMin, c.anchorMax)
+        .SetPivot(c.pivot)
+        .SetAnchoredPosition(c.position)
+        .SetSize(c.size);
     EXPECT_EQ(r.Layout(parent), c.expected);
   }
 }

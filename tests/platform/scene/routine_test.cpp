@@ -35,7 +35,8 @@ struct Host : Component {
     observer = shared;
     auto ready = [shared, this] { return flag && *shared == 7; };
     co_await WaitUntil{ready};
-    log.push_back("shared " + std::to_string(*shared) + " uses " + std::to_string(shared.use_count()));
+    log.push_back("shared " + std::to_string(*shared) + " uses " +
+                  std::to_string(shared.use_count()));
   }
   Routine HideSelf() {
     log.push_back("before");
@@ -61,7 +62,7 @@ struct RoutineTest : ::testing::Test {
 TEST_F(RoutineTest, WaitSecondsResumesOnTheFirstFrameAtOrPastTheDeadline) {
   host.StartRoutine(host.Dots());
   EXPECT_THAT(host.log, ElementsAre("dot0"));  // runs at once up to its first wait
-  Frames(7, 0.02f);                              // 0.14 s
+  Frames(7, 0.02f);                            // 0.14 s
   EXPECT_EQ(host.log.size(), 1u);
   Frames(1, 0.02f);  // 0.16 s
   EXPECT_THAT(host.log, ElementsAre("dot0", "dot1"));

@@ -77,11 +77,13 @@ int main(int argc, char** argv) {
   vg::DesktopHostBridge host(handshake);
   device.host = &host;
 
+  // The network outlives the scene: the connection the scene holds still says goodbye on the
+  // io_context when the scene is torn down.
+  boost::asio::io_context io;
+  auto web = std::make_shared<vg::HttpWebClient>(vg::HttpOptions{options->caFile});
   vg::SteadyClock clock;
   vg::Scene scene;
   vg::MainLoop loop(scene, clock);
-  boost::asio::io_context io;
-  auto web = std::make_shared<vg::HttpWebClient>(vg::HttpOptions{options->caFile});
   vg::WebRequests::Of(scene).SetClient(web);
   loop.AddHook(vg::LoopPhase::Network, [&] {
     vg::PollNetwork(io);

@@ -5,7 +5,7 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
-const { Client } = require("./driver");
+const { Client, startServer } = require("./driver");
 
 test("ready, panels, screenshot, a refused click, quit with status 0", async () => {
   const configDir = fs.mkdtempSync(path.join(os.tmpdir(), "vg-e2e-"));
@@ -21,12 +21,10 @@ test("ready, panels, screenshot, a refused click, quit with status 0", async () 
     assert.deepEqual([shot.width, shot.height], [1080, 1920]);
     assert.equal(fs.readFileSync(file).subarray(1, 4).toString(), "PNG");
 
-    // A button on a hidden panel is not active in the hierarchy.
-    const hidden = await client.click("ServerDisconnected/Card/noBtn");
-    assert.equal(hidden.ok, false);
-    const refused = await client.click("BadNetworkConnectionPanel/Card/tryAgainBtn");
-    assert.equal(refused.ok, false);
-    assert.match(refused.error, /not (active|interactable)/);
+    // A button on a hidden panel is not active in the hierarchy; a path that names nothing fails.
+    const hidden = await client.click("BadNetworkConnectionPanel/Card/tryAgainBtn");
+    assert.deepEqual([hidden.ok, hidden.error], [false, "not active"]);
+    assert.equal((await client.click("LoadingPanel/NoSuchButton")).ok, false);
     const title = await client.get("LoadingPanel/TitleTxt");
     assert.equal(title.label.text, "Vellora Games");
 
@@ -35,6 +33,25 @@ test("ready, panels, screenshot, a refused click, quit with status 0", async () 
     assert.deepEqual(client.nonJson, [], "standard output carries JSON only");
   } finally {
     client.kill();
+  }
+});
+
+test("a shown button that is not interactable refuses the click", async () => {
+  const server = await startServer({ speed: 4, botAfter: 60 });
+  const configDir = fs.mkdtempSync(path.join(os.tmpdir(), "vg-e2e-"));
+  const client = new Client({ server: server.url, handshake: { playerId: "u1001" }, configDir });
+  try {
+    await client.ready();
+    await client.untilShown("PairMatchingPanel");
+    // While searching, the partner card is shown but its profile button is off.
+    const card = "PairMatchingPanel/Cards/matchedPartnerProfilePicFrame/matchingPartnerProfileBtn";
+    const button = await client.get(card);
+    assert.equal(button.button.interactable, false);
+    assert.deepEqual(await client.click(card), { id: client.nextId - 1, ok: false, error: "not interactable" });
+    assert.equal((await client.quit()).code, 0);
+  } finally {
+    client.kill();
+    server.stop();
   }
 });
 

@@ -16,7 +16,9 @@ function pngSize(file) {
 
 function render(item) {
   fs.mkdirSync(path.dirname(item.file), { recursive: true });
-  const tmp = `${item.file}.tmp.png`;
+  // A name of this process's own: servers started side by side may render the same picture, and
+  // each renames its finished file into place.
+  const tmp = `${item.file}.${process.pid}.tmp.png`;
   const base = Math.round(item.size / 4);
   const run = (margin) => execFileSync('pango-view', [
     '-q', '--pixels', `--font=Noto Color Emoji ${item.size}`, `--background=${item.background}`,

@@ -66,5 +66,8 @@ GameObject& PanelRoot(GameObject& canvas, UIPanelEnum key);
 // presses from the screens below).
 void ScreenBackground(GameObject& root);
 void OverlayBackdrop(GameObject& root);
+// The card of a small overlay: the dimmed backdrop, a rounded card of that height in the middle of
+// the screen, and an icon at its top. Texts go from y = 330 down.
+GameObject& OverlayCard(GameObject& root, const char* icon, float height);
 
 }  // namespace vg::kit

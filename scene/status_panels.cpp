@@ -16,19 +16,9 @@ void BuildLoadingPanel(PanelContext& panel) {
        TextLook{theme::CAPTION, theme::TEXT_MUTED});
 }
 
-// A card in the middle of a dimmed screen with an icon, a title and a line under it.
-static GameObject& StatusCard(GameObject& root, const char* icon, float height) {
-  OverlayBackdrop(root);
-  GameObject& card = Box(root, "Card", At(0, 960, 900, height), theme::SURFACE, Shape::RoundedRect,
-                         theme::CARD_RADIUS)
-                         .Object();
-  Text(card, "Icon", At(0, 150, 200, 200), icon, TextLook{140});
-  return card;
-}
-
 void BuildInternetConnectionPanel(PanelContext& panel) {
   auto& h = panel.root.AddComponent<InternetConnectionPanelHandler>();
-  GameObject& card = StatusCard(panel.root, "📡", 560);
+  GameObject& card = OverlayCard(panel.root, "📡", 560);
   h.noInternetTxt =
       &Text(card, "noInternetTxt", At(0, 330, 800, 90), "No Internet!", Bold(theme::HEADING));
   h.checkConnectionAlertTxt =
@@ -38,7 +28,7 @@ void BuildInternetConnectionPanel(PanelContext& panel) {
 
 void BuildBadNetworkConnectionPanel(PanelContext& panel) {
   auto& h = panel.root.AddComponent<BadNetworkConnectionPanelHandler>();
-  GameObject& card = StatusCard(panel.root, "📶", 760);
+  GameObject& card = OverlayCard(panel.root, "📶", 760);
   h.badConnectionTxt = &Text(card, "badConnectionTxt", At(0, 330, 800, 90),
                              "Bad Network Connection!", Bold(theme::HEADING));
   h.checkConnectionTxt = &Text(card, "checkConnectionTxt", At(0, 440, 800, 80),
@@ -54,7 +44,7 @@ void BuildBadNetworkConnectionPanel(PanelContext& panel) {
 
 void BuildServerDisconnectedPanel(PanelContext& panel) {
   auto& h = panel.root.AddComponent<ServerDisconnectedpanelHandler>();
-  GameObject& card = StatusCard(panel.root, "🔌", 560);
+  GameObject& card = OverlayCard(panel.root, "🔌", 560);
   h.serverDisconnectedTxt = &Text(card, "serverDisconnectedTxt", At(0, 330, 800, 90),
                                   "Connection lost!", Bold(theme::HEADING));
   h.serverReconnectingAlertTxt =

@@ -6,6 +6,7 @@
 
 #include "core/network_action_manager.h"
 #include "tests/matchmaking/matchmaking_fixture.h"
+#include "tests/support/probes.h"
 
 namespace vg::testing {
 namespace {
@@ -146,19 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(PairMatchingTest, PartnerProfileButtonOpensTheProfileOfAPerson) {
-  int opened = 0;
-  struct Probe : Component {
-    int* n;
-    void OnEnable() override {
-      Subscribe<&Probe::On>(ActionManager::Get().OnMatchedPlayerProfileBtnClick);
-    }
-    void On() { ++*n; }
-  };
-  refs.services->AddComponent<Probe>().n = &opened;
+  auto& opened = refs.services->AddComponent<PublicationCounter>(
+      ActionManager::Get().OnMatchedPlayerProfileBtnClick);
   StartAsEnglishPlayer();
   PartnerFound();
   EXPECT_TRUE(Click(pair::PROFILE_BUTTON));
-  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(opened.count, 1);
 }
 
 struct BotCase {

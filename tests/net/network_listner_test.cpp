@@ -4,26 +4,14 @@
 
 #include "core/constants.h"
 #include "tests/support/net_fixture.h"
+#include "tests/support/probes.h"
 
 namespace vg::testing {
 namespace {
 
-// Records what reaches one server-event channel while it is subscribed.
-struct ChannelProbe : Component {
-  HubChannel<NetworkActionManager::ServerEvent>* channel = nullptr;
-  std::vector<std::string> received;
-  void OnEnable() override { Subscribe<&ChannelProbe::On>(*channel); }
-  void On(const SocketArgs& args) { received.push_back(FirstArgText(args)); }
-};
-
 struct ListenerTest : NetFixture {
-  ChannelProbe& Probe(HubChannel<NetworkActionManager::ServerEvent>& channel) {
-    GameObject& o = services.AddChild("Probe");
-    o.SetActive(false);  // wakes once its channel is set
-    auto& probe = o.AddComponent<ChannelProbe>();
-    probe.channel = &channel;
-    o.SetActive(true);
-    return probe;
+  ServerEventRecorder& Probe(HubChannel<NetworkActionManager::ServerEvent>& channel) {
+    return services.AddComponent<ServerEventRecorder>(channel);
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/constants.h"
 #include "tests/support/net_fixture.h"
+#include "tests/support/probes.h"
 
 namespace vg::testing {
 namespace {
@@ -100,19 +101,12 @@ TEST_F(ConnectQueryTest, DisconnectTwiceOrBeforeAnyConnectionChangesNothing) {
   NetworkActionManager::Get().DisconnectSocketManually.Publish();  // nothing exists yet
   Start(R"({"playerId":"p1"})");
   server.Last().Connect();
-  int resets = 0;
-  struct ResetProbe : Component {
-    int* n;
-    void OnEnable() override {
-      Subscribe<&ResetProbe::On>(ActionManager::Get().OnSocketDisconnectResetGameData);
-    }
-    void On() { ++*n; }
-  };
-  services.AddComponent<ResetProbe>().n = &resets;
+  auto& resets = services.AddComponent<PublicationCounter>(
+      ActionManager::Get().OnSocketDisconnectResetGameData);
   NetworkActionManager::Get().DisconnectSocketManually.Publish();
   NetworkActionManager::Get().DisconnectSocketManually.Publish();
   EXPECT_FALSE(server.Last().connected);
-  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(resets.count, 1);
   EXPECT_EQ(server.connections.size(), 1u);
 }
 
@@ -122,19 +116,12 @@ TEST_F(ConnectQueryTest, AReplacedConnectionNoLongerSpeaksForTheModule) {
   first.Connect();
   NetworkActionManager::Get().ReconnectSocketManually.Publish();  // without closing first
   EXPECT_FALSE(first.connected);  // closed, so two connections never both reconnect
-  int connects = 0;
-  struct ConnectProbe : Component {
-    int* n;
-    void OnEnable() override {
-      Subscribe<&ConnectProbe::On>(NetworkActionManager::Get().OnSuccessfulConnectionToServer);
-    }
-    void On() { ++*n; }
-  };
-  services.AddComponent<ConnectProbe>().n = &connects;
+  auto& connects = services.AddComponent<PublicationCounter>(
+      NetworkActionManager::Get().OnSuccessfulConnectionToServer);
   first.Connect();  // a late report from the old one
-  EXPECT_EQ(connects, 0);
+  EXPECT_EQ(connects.count, 0);
   server.Last().Connect();
-  EXPECT_EQ(connects, 1);
+  EXPECT_EQ(connects.count, 1);
 }
 
 TEST_F(ConnectQueryTest, LeavingForTheHostCallsItThenCloses) {

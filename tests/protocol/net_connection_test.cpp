@@ -19,6 +19,7 @@
 #include "platform/json/json.h"
 #include "platform/scene/scene.h"
 #include "tests/protocol/peer.h"
+#include "tests/support/probes.h"
 
 namespace vg::test {
 namespace {
@@ -177,13 +178,9 @@ TEST_F(ConnectedModule, EveryClientMessageAsTheServerReceivesIt) {
 }
 
 TEST_F(ConnectedModule, ServerEventsReachTheirChannelsWithEveryCharacter) {
-  std::vector<std::string> received;
-  struct Probe : Component {
-    std::vector<std::string>* out;
-    void OnEnable() override { Subscribe<&Probe::On>(NetworkActionManager::Get().UserConnectData); }
-    void On(const SocketArgs& args) { out->push_back(FirstArgText(args)); }
-  };
-  services.AddComponent<Probe>().out = &received;
+  auto& recorder = services.AddComponent<testing::ServerEventRecorder>(
+      NetworkActionManager::Get().UserConnectData);
+  const auto& received = recorder.received;
   Load(R"({"playerId":"u7"})");
   ASSERT_TRUE(Frames([&] { return emitter.socket && emitter.socket->IsConnected(); }));
   const std::string payload = R"({"user":[{"player_name_hi":"आशा \"वर्मा\"","emoji":"😀"}]})";

@@ -5,6 +5,7 @@
 
 #include "screens/localized.h"
 #include "screens/ui_panels_handler.h"
+#include "tests/support/probes.h"
 #include "tests/support/scene_fixture.h"
 
 namespace vg::testing {
@@ -131,20 +132,13 @@ TEST_F(PanelManagerTest, SharedAssetsAndThePartnerProfileButtonAgainstTheBot) {
   EXPECT_EQ(a.GetSpriteForMatchedPartnerLikeUnlike.Ask(true).texture->name, "like");
   EXPECT_EQ(a.GetSpriteForMatchedPartnerLikeUnlike.Ask(false).texture->name, "unlike");
   EXPECT_EQ(a.GetHindiFont.Ask(), FontHandle::HindiRegular());
-  int opened = 0;
-  struct Probe : Component {
-    int* n;
-    void OnEnable() override {
-      Subscribe<&Probe::On>(ActionManager::Get().OnMatchedPlayerProfileBtnClick);
-    }
-    void On() { ++*n; }
-  };
-  refs.services->AddComponent<Probe>().n = &opened;
+  auto& opened = refs.services->AddComponent<PublicationCounter>(
+      ActionManager::Get().OnMatchedPlayerProfileBtnClick);
   StaticData::isPlayingWithBot = true;
   refs.uiManager->OnMatchedPlayerProfileClick();
   StaticData::isPlayingWithBot = false;
   refs.uiManager->OnMatchedPlayerProfileClick();
-  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(opened.count, 1);
 }
 
 TEST_F(PanelManagerTest, AKeyMissingFromTheListIsIgnored) {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/session/session_fixture.h"
+#include "tests/support/probes.h"
 
 namespace vg::testing {
 namespace {
@@ -31,15 +32,8 @@ TEST_F(FlowTest, GameSelectionTakesOnlyKnownNamesForTheOwnPlayerAndAlwaysShowsPa
 
 TEST_F(FlowTest, PairDataSetsPointsAndInABotGameFillsTheBotFromAnyOtherEntry) {
   WithPartner();
-  int greeted = 0;
-  struct Probe : Component {
-    int* n;
-    void OnEnable() override {
-      Subscribe<&Probe::On>(ActionManager::Get().OnGameStartTimerPlayerDataAction);
-    }
-    void On() { ++*n; }
-  };
-  services.AddComponent<Probe>().n = &greeted;
+  auto& greeted = services.AddComponent<PublicationCounter>(
+      ActionManager::Get().OnGameStartTimerPlayerDataAction);
   Event("gameStartPlayerDataAction",
         R"({"status":true,"playerData":[{"playerId":"u1","gamePoints":7},
       {"playerId":"p2","gamePoints":4},{"playerId":"stranger","gamePoints":99}]})");
@@ -62,7 +56,7 @@ TEST_F(FlowTest, PairDataSetsPointsAndInABotGameFillsTheBotFromAnyOtherEntry) {
   Event("gameStartPlayerDataAction",
         R"({"status":false,"playerData":[{"playerId":"u1","gamePoints":50}]})");
   EXPECT_EQ(Own().TotalGameplayPoints, 8);
-  EXPECT_EQ(greeted, 3);  // the greeting follows whatever the status
+  EXPECT_EQ(greeted.count, 3);  // the greeting follows whatever the status
 }
 
 TEST_F(FlowTest, FirstRoundOpensGameplayAndLeavesTheCounterAtOne) {

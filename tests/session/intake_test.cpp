@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/session/session_fixture.h"
+#include "tests/support/probes.h"
 
 namespace vg::testing {
 namespace {
@@ -80,25 +81,18 @@ TEST_F(IntakeTest, AMissingPictureFallsBackToTheDefaultOfThatGender) {
 
 TEST_F(IntakeTest, PartnerIntakeFillsTheRecordAndAnnouncesThePartner) {
   Connected();
-  int announced = 0;
-  struct Probe : Component {
-    int* n;
-    void OnEnable() override {
-      Subscribe<&Probe::On>(ActionManager::Get().MatchedPartnerProfileSeter);
-    }
-    void On() { ++*n; }
-  };
-  services.AddComponent<Probe>().n = &announced;
+  auto& announced =
+      services.AddComponent<PublicationCounter>(ActionManager::Get().MatchedPartnerProfileSeter);
   StaticData::isPlayingWithBot = true;
   web->AddPicture("http://pictures.test/p2.png", 32, 32);
   Event("playerFoundAction", R"({"playerData":{"playerId":"p2","playerName":"Rahul Verma",
       "playerNameHindi":"राहुल वर्मा","playerGender":"Male","playerOppositionGender":"Female",
       "profile_pic":"p2.png","age":28,"city_name":"Delhi","city_name_hindi":"दिल्ली",
       "language":"English","total_played_game":3,"total_win_game":1,"userLike":true,"ex_partner":true}})");
-  EXPECT_EQ(announced, 0);  // not before the picture is in
+  EXPECT_EQ(announced.count, 0);  // not before the picture is in
   Frames(2);
   const PartnerDataObject& p = Partner();
-  EXPECT_EQ(announced, 1);
+  EXPECT_EQ(announced.count, 1);
   EXPECT_EQ(p.User_Id, "p2");
   EXPECT_EQ(p.FirstName_ENG, "Rahul");
   EXPECT_EQ(p.FirstName_HINDI, "राहुल");

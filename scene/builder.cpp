@@ -22,7 +22,7 @@ constexpr std::array<PanelBuilder, UI_PANEL_COUNT> PANEL_BUILDERS = {
     BuildLoadingPanel,                   // LoadingPanel
     BuildFindingPartnerPanel,            // FindingPartnerPanel
     BuildPairMatchingPanel,              // PairMatchingPanel
-    BuildEmptyPanel,                     // GamePlayPanel
+    BuildGamePlayPanel,                  // GamePlayPanel
     BuildEmptyPanel,                     // NextQuestionClickReminderPanel
     BuildEmptyPanel,                     // ResultGameplayRoundOverPanel
     BuildConfirmExitGameplayRoundPanel,  // ConfirmExitGameplayRoundPanel

@@ -26,5 +26,6 @@ void BuildPartnerLeftGameplayRoundPanel(PanelContext& panel);
 void BuildFindingPartnerPanel(PanelContext& panel);
 void BuildPairMatchingPanel(PanelContext& panel);
 void BuildGameSelectionPanel(PanelContext& panel);
+void BuildGamePlayPanel(PanelContext& panel);
 
 }  // namespace vg

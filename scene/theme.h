@@ -31,4 +31,9 @@ inline constexpr float CARD_RADIUS = 48;
 inline constexpr float BUTTON_HEIGHT = 130;
 inline constexpr float BUTTON_RADIUS = 65;
 
+// The gameplay frame: the header and the player cards above, the chat strip below; a game section
+// owns the band between them (canvas y from GAME_SECTION_TOP, GAME_SECTION_HEIGHT tall).
+inline constexpr float GAME_SECTION_TOP = 500;
+inline constexpr float GAME_SECTION_HEIGHT = 1120;
+
 }  // namespace vg::theme

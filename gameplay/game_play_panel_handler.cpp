@@ -1,0 +1,1 @@
+#include "gameplay/game_play_panel_handler.h"

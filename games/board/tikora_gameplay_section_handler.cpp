@@ -1,0 +1,1 @@
+#include "games/board/tikora_gameplay_section_handler.h"

@@ -1,0 +1,1 @@
+#include "games/emoji/emoji_gameplay_section_handler.h"

@@ -81,6 +81,8 @@ class Component {
   bool ShouldBeActive() const;
 
   GameObject* object_ = nullptr;
+  std::size_t sceneSlot_ = NOT_IN_SCENE;  // where the scene's active list holds this component
+  static constexpr std::size_t NOT_IN_SCENE = std::size_t(-1);
   bool enabledSelf_ = true;
   bool active_ = false;
   bool awoken_ = false;

@@ -1,5 +1,6 @@
 #include "platform/socketio/codec.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/json/json.h"
@@ -66,8 +67,9 @@ DecodeResult DecodeMessage(std::string_view text) {
 
   nlohmann::json payload;  // null when there is none
   if (at < text.size()) {
-    std::optional<nlohmann::json> parsed = TryParseJson(text.substr(at));
-    if (!parsed) return Fail("payload is not JSON");
+    std::string why;
+    std::optional<nlohmann::json> parsed = TryParseJson(text.substr(at), &why);
+    if (!parsed) return Fail("payload " + why);
     payload = std::move(*parsed);
   }
 
@@ -132,6 +134,12 @@ DecodeResult DecodeFrame(std::string_view text) {
       return Fail("unknown Engine.IO packet type");
   }
   return DecodeResult{std::move(frame), {}};
+}
+
+std::chrono::milliseconds HeartbeatWindow(const EngineOpen& open) {
+  constexpr std::int64_t LEAST = 100, MOST = 10 * 60 * 1000;
+  return std::chrono::milliseconds(std::clamp(open.pingInterval, LEAST, MOST) +
+                                   std::clamp(open.pingTimeout, LEAST, MOST));
 }
 
 std::string EncodePong() {

@@ -102,7 +102,7 @@ class SocketIoState final : public WebSocketListener,
     DecodedFrame& frame = *decoded.frame;
     switch (frame.engine) {
       case EnginePacketType::Open:
-        pingWindow_ = std::chrono::milliseconds(frame.open.pingInterval + frame.open.pingTimeout);
+        pingWindow_ = HeartbeatWindow(frame.open);
         ArmHeartbeat();
         transport_->Send(EncodeConnect());
         break;
@@ -151,8 +151,12 @@ class SocketIoState final : public WebSocketListener,
         break;
       }
       case SocketPacketType::ConnectError: {
+        // Refused, or thrown out of the namespace after joining it: either way the server
+        // decided, and an app that was connected hears of it as of any server disconnect.
+        const bool wasConnected = connected_;
         open_ = false;
         DropConnection();
+        if (wasConnected) Call(onDisconnect, std::string_view("io server disconnect"));
         ReportError({SocketIoErrorCode::Custom, ConnectErrorMessage(frame.data)});
         break;
       }

@@ -16,10 +16,13 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// A whole number of 0 or more; one past the signed range reads as its largest value.
 std::optional<std::int64_t> NonNegative(const nlohmann::json& open, const char* key) {
   const auto it = open.find(key);
-  if (it == open.end() || !it->is_number_integer() || it->get<std::int64_t>() < 0)
-    return std::nullopt;
+  if (it == open.end() || !it->is_number_integer()) return std::nullopt;
+  if (it->is_number_unsigned())
+    return std::int64_t(std::min<std::uint64_t>(it->get<std::uint64_t>(), INT64_MAX));
+  if (it->get<std::int64_t>() < 0) return std::nullopt;
   return it->get<std::int64_t>();
 }
 

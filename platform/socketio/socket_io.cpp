@@ -317,10 +317,12 @@ bool SocketIoManager::IsOpen() const {
   return state_->IsOpen();
 }
 
-void PollNetwork(net::io_context& io) {
+void PollNetwork(net::io_context& io, std::chrono::milliseconds budget) {
   // poll() leaves a context that ran out of work stopped; restart it so that new work runs.
   io.restart();
-  io.poll();
+  const auto end = std::chrono::steady_clock::now() + budget;
+  while (io.poll_one() > 0)
+    if (std::chrono::steady_clock::now() >= end) break;  // the rest waits for the next frame
 }
 
 }  // namespace vg

@@ -12,19 +12,19 @@ const readline = require("node:readline");
 const { Client } = require("./driver");
 
 class HostileServer {
-  static async start(open) {
+  static async start(open, port = 0) {
     const s = new HostileServer();
-    s.child = spawn(process.execPath, [path.join(__dirname, "hostile_server.js"), ...(open ? ["--open", open] : [])],
-      { stdio: ["pipe", "pipe", "inherit"] });
+    s.child = spawn(process.execPath, [path.join(__dirname, "hostile_server.js"), "--port", String(port),
+      ...(open ? ["--open", open] : [])], { stdio: ["pipe", "pipe", "inherit"] });
     s.lines = [];
-    const port = new Promise((resolve) => {
+    const listening = new Promise((resolve) => {
       readline.createInterface({ input: s.child.stdout }).on("line", (line) => {
         s.lines.push(line);
         const m = /^PORT (\d+)$/.exec(line);
         if (m) resolve(Number(m[1]));
       });
     });
-    s.url = `http://127.0.0.1:${await port}`;
+    s.url = `http://127.0.0.1:${await listening}`;
     return s;
   }
   count(prefix) { return this.lines.filter((l) => l.startsWith(prefix)).length; }
@@ -157,4 +157,29 @@ test("a connect error while connected reaches the app as a server disconnect", a
     server.send('44{"message":"kicked"}');
     await c.untilShown("ServerDisconnected", 20000);
   });
+});
+
+test("a server that cannot be reached is said once, shown after 10 s, and a connection hides it", async () => {
+  // A port that was free a moment ago: nothing listens there until the server starts below.
+  const probe = require("node:net").createServer();
+  const port = await new Promise((resolve) => probe.listen(0, "127.0.0.1", () => resolve(probe.address().port)));
+  await new Promise((resolve) => probe.close(resolve));
+  const c = client({ url: `http://127.0.0.1:${port}` });
+  let server;
+  try {
+    await c.ready();
+    await c.until(() => /cannot reach the game server at http:\/\/127\.0\.0\.1:\d+: .+; retrying/.test(c.stderr),
+      10000, "the line on standard error");
+    const started = Date.now();
+    await c.untilShown("ServerDisconnected", 20000);
+    assert.ok(Date.now() - started > 5000, "shown long before 10 s");
+    assert.equal(c.stderr.match(/cannot reach/g).length, 1, c.stderr);
+    server = await HostileServer.start(undefined, port);
+    await c.until(async () => !(await c.shown()).includes("ServerDisconnected"), 30000, "panel hidden");
+    assert.equal(server.count("JOINED"), 1);
+    assert.deepEqual(await c.quit(), { code: 0, signal: null });
+  } finally {
+    c.kill();
+    if (server) server.stop();
+  }
 });

@@ -2,7 +2,7 @@
 // A hostile game server for the client's robustness tests: a bare Engine.IO / Socket.IO endpoint
 // over WebSocket that says whatever a test tells it, frames no real server would send included.
 //
-//   node hostile_server.js [--open JSON]
+//   node hostile_server.js [--port N] [--open JSON]
 //
 // --open is the text of the Engine.IO open packet after its "0", sent as given (numbers beyond
 // what a double holds included); "SID" in it becomes the connection's id. The
@@ -25,7 +25,7 @@ function option(name, fallback) {
 
 const open = option("--open",
   '{"sid":"SID","upgrades":[],"pingInterval":25000,"pingTimeout":20000,"maxPayload":1000000}');
-const server = new WebSocketServer({ host: "127.0.0.1", port: 0, path: "/socket.io/" });
+const server = new WebSocketServer({ host: "127.0.0.1", port: Number(option("--port", "0")), path: "/socket.io/" });
 const clients = new Set();
 let connections = 0;
 

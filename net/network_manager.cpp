@@ -50,10 +50,9 @@ void NetworkManager::ReadHandshake() {
   if (!parsed || !parsed->is_object())
     log::Warn(TAG, std::string("the handshake from the host app is ") +
                        (parsed ? "JSON but not an object" : "not JSON") +
-                       "; read as an object without keys: " +
-                       gameTypeAndPlayerData.substr(0, 200));
-  const JsonNode handshake = JsonNode::Of(parsed && parsed->is_object() ? std::move(*parsed)
-                                                                        : nlohmann::json::object());
+                       "; read as an object without keys: " + gameTypeAndPlayerData.substr(0, 200));
+  const JsonNode handshake =
+      JsonNode::Of(parsed && parsed->is_object() ? std::move(*parsed) : nlohmann::json::object());
   const std::string gametype = handshake["gametype"].ValueAsText();
   if (gametype == ToString(EnumGameType::matchfinding))
     ActionManager::Get().SetGameType.Publish(EnumGameType::matchfinding);

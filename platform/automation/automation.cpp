@@ -410,7 +410,8 @@ json Automation::Run(const json& request, bool& defer) {
     return json{{"value", value}};
   }
   if (cmd == "quit") return json::object();
-  if (cmd.empty()) return fail(request.contains("cmd") ? "\"cmd\" is not a text" : "missing \"cmd\"");
+  if (cmd.empty())
+    return fail(request.contains("cmd") ? "\"cmd\" is not a text" : "missing \"cmd\"");
   return fail("unknown command \"" + cmd + "\"");
 }
 

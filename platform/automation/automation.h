@@ -10,8 +10,9 @@
 //
 // Input is read without blocking: each frame takes what has arrived and handles the complete
 // lines in order. A `wait` (cut to MAX_WAIT_SECONDS) holds the requests after it until the loop has
-// run that long, while the loop goes on; a `quit` arriving meanwhile ends the wait at once. `network`, `ping` and `lifecycle` switch the device to its simulated
-// providers. Every handler runs synchronously on the main loop.
+// run that long, while the loop goes on; a `quit` arriving meanwhile ends the wait at once.
+// `network`, `ping` and `lifecycle` switch the device to its simulated providers. Every handler
+// runs synchronously on the main loop.
 #include <deque>
 #include <functional>
 #include <memory>

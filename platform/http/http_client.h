@@ -4,9 +4,9 @@
 // No threads: Poll, called once a frame, moves every transfer on without waiting, and runs the
 // completion of each request that has ended, so completions run inside Poll and never inside
 // Send. At most HttpOptions::maxRunning transfers run at once, later ones wait their turn. Time
-// limits, from a transfer's start: 10 s to connect, 30 s in all. TLS always verifies the peer and the host
-// name against the system's trust anchors plus the CA file of the options; there is no switch to
-// turn that off. Only http and https are spoken, redirects included.
+// limits, from a transfer's start: 10 s to connect, 30 s in all. TLS always verifies the peer and
+// the host name against the system's trust anchors plus the CA file of the options; there is no
+// switch to turn that off. Only http and https are spoken, redirects included.
 //
 //   HttpClient http;
 //   http.Send({"POST", url, {{"Content-Type", "application/json"}}, body},

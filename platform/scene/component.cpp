@@ -143,7 +143,8 @@ void Component::StepRoutines() {
   using Kind = Routine::promise_type::WaitKind;
   for (auto& state : snapshot) {
     if (!active_) return;
-    if (state->cancelled || state->finished || state->suspendedFrame >= scene.FrameCount()) continue;
+    if (state->cancelled || state->finished || state->suspendedFrame >= scene.FrameCount())
+      continue;
     auto& p = state->handle.promise();
     bool ready = false;
     switch (p.wait) {
@@ -158,8 +159,8 @@ void Component::StepRoutines() {
         ready = !p.checkCondition || p.checkCondition(p.condition);
         break;
       case Kind::UntilOrSeconds:
-        ready = !p.checkCondition || p.checkCondition(p.condition) ||
-                scene.Time() >= p.resumeAt - 1e-9;
+        ready =
+            !p.checkCondition || p.checkCondition(p.condition) || scene.Time() >= p.resumeAt - 1e-9;
         break;
     }
     if (ready) Resume(state);

@@ -36,6 +36,18 @@ class HostileServer {
   stop() { this.child.kill("SIGKILL"); }
 }
 
+// Writes one raw request line and resolves with the reply to `id`; fails when none comes (a client
+// that crashed on the line answers nothing).
+function raw(c, id, line) {
+  const reply = new Promise((resolve) => c.pending.set(id, resolve));
+  c.child.stdin.write(line + "\n");
+  let timer;
+  const late = new Promise((_, reject) => {
+    timer = setTimeout(() => reject(new Error(`no reply to ${line.slice(0, 80)}; log:\n${c.stderr.slice(-1000)}`)), 10000);
+  });
+  return Promise.race([reply, late]).finally(() => clearTimeout(timer));
+}
+
 const dirs = [];
 function client(server, extraArgs = []) {
   const configDir = fs.mkdtempSync(path.join(os.tmpdir(), "vg-hostile-"));
@@ -96,9 +108,8 @@ test("an event argument nested 100,000 deep is dropped with a warning", async (t
 
 test("an automation request with an id nested 10,000 deep gets an error reply", async (t) => {
   await hostile(t, async (server, c) => {
-    const reply = new Promise((resolve) => c.pending.set(null, resolve));
-    c.child.stdin.write(`{"cmd":"panels","id":${"[".repeat(10000)}${"]".repeat(10000)}}\n`);
-    assert.deepEqual(await reply, { id: null, ok: false, error: "nested deeper than 64 levels" });
+    const line = `{"cmd":"panels","id":${"[".repeat(10000)}${"]".repeat(10000)}}`;
+    assert.deepEqual(await raw(c, null, line), { id: null, ok: false, error: "nested deeper than 64 levels" });
   });
 });
 
@@ -113,9 +124,7 @@ test("automation requests of the wrong types are answered, a huge wait does not 
       [{ cmd: "tree", all: "yes" }, "not true or false: \"all\""],
     ]) {
       const id = c.nextId++;
-      const reply = new Promise((resolve) => c.pending.set(id, resolve));
-      c.child.stdin.write(JSON.stringify({ id, ...request }) + "\n");
-      assert.deepEqual(await reply, { id, ok: false, error });
+      assert.deepEqual(await raw(c, id, JSON.stringify({ id, ...request })), { id, ok: false, error });
     }
     const waited = c.request("wait", { seconds: 1e308 }, 10000);
     assert.deepEqual(await c.quit(), { code: 0, signal: null });

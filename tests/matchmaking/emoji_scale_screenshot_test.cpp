@@ -59,8 +59,8 @@ struct EmojiScaleShots : MatchmakingFixture, ::testing::WithParamInterface<bool>
     // The heart is red on a white disc; look well beyond the disc, where an oversized emoji goes.
     Rect around = ViewOf(Get(pair::HEART)).canvasRect;
     around = Rect{around.x - around.w, around.y - around.h, 3 * around.w, 3 * around.h};
-    m.heart = PixelBox(png, around, scale,
-                       [](Pixel p) { return p.r > 170 && p.g < 100 && p.b < 100; });
+    m.heart =
+        PixelBox(png, around, scale, [](Pixel p) { return p.r > 170 && p.g < 100 && p.b < 100; });
     // The name is white on the card.
     m.name = PixelBox(png, ViewOf(Get(pair::PARTNER_NAME)).canvasRect, scale,
                       [](Pixel p) { return p.r > 200 && p.g > 200 && p.b > 200; });

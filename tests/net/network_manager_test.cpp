@@ -190,7 +190,8 @@ TEST_F(ConnectQueryTest, AHandshakeThatIsNotAJsonObjectIsReadLenientlyWithAWarni
   };
   const Case cases[] = {
       {R"({"playerId":"p1"})", nullptr},
-      {"playerId=p1", "the handshake from the host app is not JSON; read as an object without keys: playerId=p1"},
+      {"playerId=p1",
+       "the handshake from the host app is not JSON; read as an object without keys: playerId=p1"},
       {R"(["p1"])", "the handshake from the host app is JSON but not an object"},
   };
   for (const Case& c : cases) {

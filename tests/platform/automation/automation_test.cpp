@@ -259,11 +259,13 @@ TEST_F(AutomationTest, ARequestNestedTooDeepIsRefusedWhole) {
   clock.Advance(0.1);
   loop.RunFrame();
   ASSERT_EQ(out.size(), 1u);
-  EXPECT_EQ(out[0], (json{{"id", nullptr}, {"ok", false}, {"error", "nested deeper than 64 levels"}}));
+  EXPECT_EQ(out[0],
+            (json{{"id", nullptr}, {"ok", false}, {"error", "nested deeper than 64 levels"}}));
 }
 
 TEST_F(AutomationTest, AWaitIsCutTo600SecondsAndAQuitEndsItAtOnce) {
-  const std::string wait = R"({"id":1,"cmd":"wait","seconds":1e308})" "\n";
+  const std::string wait = R"({"id":1,"cmd":"wait","seconds":1e308})"
+                           "\n";
   ASSERT_EQ(write(pipeFds[1], wait.data(), wait.size()), ssize_t(wait.size()));
   clock.Advance(0.1);
   loop.RunFrame();

@@ -161,16 +161,20 @@ TEST(TextEngine, OverlongTextsAreCutToATextureWithAnEllipsis) {
       {"a name without a blank", std::string(2000, 'W'), 0, 0.5f},
       {"the same at full size", std::string(800, 'W'), 0, 1},
       {"a name in a wrapping label", std::string(3000, 'W'), 600, 1},
-      {"a wrapped city", [] {
+      {"a wrapped city",
+       [] {
          std::string city;
          while (city.size() < 187000) city += "Lucknow ";
          return city;
-       }(), 900, 1},
-      {"emoji without end", [] {
+       }(),
+       900, 1},
+      {"emoji without end",
+       [] {
          std::string e;
          for (int i = 0; i < 3000; ++i) e += "\xF0\x9F\x98\x80";
          return e;
-       }(), 0, 2},
+       }(),
+       0, 2},
   };
   for (const Case& c : cases) {
     TextRequest r;

@@ -20,6 +20,7 @@
 #include "platform/scene/main_loop.h"
 #include "platform/scene/scene.h"
 #include "platform/socketio/endpoint.h"
+#include "platform/socketio/network_wait.h"
 #include "scene/builder.h"
 
 namespace {
@@ -113,6 +114,9 @@ int main(int argc, char** argv) {
     }
     window->Attach(loop);
   }
+
+  vg::NetworkWaiter waiter(io, window ? window->InputDescriptor() : -1);
+  loop.SetWaiter([&waiter](double seconds) { waiter.Wait(seconds); });
 
   std::unique_ptr<vg::Automation> automation;
   if (options->automation == "stdio") {

@@ -1,5 +1,7 @@
 #include "platform/render/window.h"
 
+#include <SDL_syswm.h>
+
 #include "platform/scene/log.h"
 #include "platform/ui/event_system.h"
 
@@ -34,6 +36,16 @@ void Window::Attach(MainLoop& loop) {
   loop.AddHook(LoopPhase::Draw, [this] {
     if (renderer_ && !minimised_) renderer_->DrawIfChanged(scene_);
   });
+}
+
+int Window::InputDescriptor() const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (window_ && SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11)
+    return ConnectionNumber(info.info.x11.display);
+#endif
+  return -1;
 }
 
 Vec2 Window::ToCanvas(float x, float y) const {

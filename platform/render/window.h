@@ -35,6 +35,9 @@ class Window {
   bool Ok() const { return renderer_ != nullptr; }
   const std::string& Error() const { return error_; }
   Renderer& GetRenderer() { return *renderer_; }
+  // A descriptor that turns readable when events are waiting for the pump (the X11 display
+  // connection), for the loop's wait between frames; -1 where the video driver has none.
+  int InputDescriptor() const;
 
   // Adds the pump to LoopPhase::PlatformEvents and the drawing to LoopPhase::Draw.
   void Attach(MainLoop& loop);

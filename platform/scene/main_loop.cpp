@@ -33,11 +33,21 @@ void MainLoop::RunFrame() {
 
 int MainLoop::Run(int framesPerSecond) {
   const double frame = 1.0 / std::max(1, framesPerSecond);
+  // A frame woken early by input still leaves this much room, so that a flood of pointer motion
+  // cannot run the loop faster than four times its rate.
+  const double least = frame / 4;
   while (!quit_) {
     const double start = clock_.Now();
     RunFrame();
-    const double left = frame - (clock_.Now() - start);
-    if (left > 0 && !quit_) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+    if (quit_) break;
+    double left = frame - (clock_.Now() - start);
+    if (left <= 0) continue;
+    if (waiter_) {
+      waiter_(left);
+      left = least - (clock_.Now() - start);
+      if (left <= 0 || quit_) continue;
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(left));
   }
   return exitCode_;
 }

@@ -6,6 +6,9 @@
 //   3. fixed updates, updates, routines, tweens                        Scene::Tick
 //   4. deferred destruction                                            Scene::Tick
 //   5. drawing (the hook decides whether anything changed)             LoopPhase::Draw
+// Between frames Run does not sleep blindly: the waiter, when there is one, waits for the network
+// and input together until the next frame is due, running network handlers the moment they are
+// ready, so a server event is handled when it arrives and what its handler sends leaves at once.
 // Headless runs the same loop; there is simply no draw hook.
 #include <functional>
 #include <vector>
@@ -23,6 +26,10 @@ class MainLoop {
 
   // Hooks run in the order they were added within their phase.
   void AddHook(LoopPhase phase, std::function<void()> hook);
+  // Waits at most `seconds` between two frames; returning early starts the next frame at once
+  // (input is waiting). Without one, Run sleeps until the next frame is due.
+  using Waiter = std::function<void(double seconds)>;
+  void SetWaiter(Waiter waiter) { waiter_ = std::move(waiter); }
 
   // One frame, with the time elapsed since the previous one (the first frame counts 0).
   void RunFrame();
@@ -35,6 +42,7 @@ class MainLoop {
   Scene& scene_;
   const Clock& clock_;
   std::vector<std::function<void()>> platformHooks_, networkHooks_, drawHooks_;
+  Waiter waiter_;
   double lastFrame_ = -1;
   bool quit_ = false;
   int exitCode_ = 0;

@@ -36,7 +36,15 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window) {
     log::Warn("render", std::string("no renderer: ") + SDL_GetError());
     return nullptr;
   }
-  return std::unique_ptr<Renderer>(new Renderer(r, nullptr));
+  auto renderer = std::unique_ptr<Renderer>(new Renderer(r, nullptr));
+  SDL_RendererInfo info;
+  SDL_GetRendererInfo(r, &info);
+  // The software renderer draws into the window's own surface, which keeps its pixels; the others
+  // present a back buffer whose contents are undefined afterwards.
+  renderer->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  renderer->keepsPixels_ = renderer->software_ || (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+  renderer->window_ = window;
+  return renderer;
 }
 
 std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height) {
@@ -54,7 +62,9 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface), painter_(std::make_unique<SdlPainter>(renderer)) {}
 
 Renderer::~Renderer() {
+  drawn_.clear();
   painter_.reset();  // its textures belong to the renderer
+  if (target_) SDL_DestroyTexture(target_);
   SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -75,29 +85,73 @@ CanvasView Renderer::View() const {
   return CanvasView::Fit(OutputWidth(), OutputHeight());
 }
 
+bool Renderer::BindTarget() {
+  if (surface_ || software_ || !keepsPixels_) return keepsPixels_;
+  const int w = OutputWidth(), h = OutputHeight();
+  int tw = 0, th = 0;
+  if (target_) SDL_QueryTexture(target_, nullptr, nullptr, &tw, &th);
+  if (!target_ || tw != w || th != h) {
+    if (target_) SDL_DestroyTexture(target_);
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    invalidated_ = true;
+    if (!target_) {
+      log::Warn("render", std::string("no texture to draw into, drawing whole frames: ") +
+                              SDL_GetError());
+      keepsPixels_ = false;
+      return false;
+    }
+  }
+  SDL_SetRenderTarget(renderer_, target_);
+  return true;
+}
+
 void Renderer::Draw(Scene& scene) {
   // Layout groups settle before anything is measured for drawing.
   LayoutSystem::Of(scene).ApplyAll();
+  const bool keeps = BindTarget();
+  const int ow = OutputWidth(), oh = OutputHeight();
   const CanvasView view = View();
-  painter_->SetView(view);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+
+  DisplayList list;
+  list.reserve(drawn_.size());
+  RecordingPainter recorder(view, list);
+  PaintTree(scene.Root(), recorder);
+
+  const bool whole = invalidated_ || !partial_ || !keeps || ow != drawnWidth_ ||
+                     oh != drawnHeight_ || view.scale != drawnView_.scale ||
+                     view.offset.x != drawnView_.offset.x || view.offset.y != drawnView_.offset.y;
+  damage_ = whole ? std::vector<SDL_Rect>{SDL_Rect{0, 0, ow, oh}} : Damage(drawn_, list, ow, oh);
+
   auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); };
-  // Clearing is a plain fill; the bars are drawn over it only where the canvas does not reach.
-  SDL_SetRenderDrawColor(renderer_, byte(background_.r), byte(background_.g), byte(background_.b),
-                         255);
-  SDL_RenderClear(renderer_);
   const Rect canvas = view.ToOutput(Rect{0, 0, CANVAS_WIDTH, CANVAS_HEIGHT});
-  const float w = float(OutputWidth()), h = float(OutputHeight());
-  SDL_SetRenderDrawColor(renderer_, byte(bars_.r), byte(bars_.g), byte(bars_.b), 255);
+  const float w = float(ow), h = float(oh);
   const SDL_FRect bars[4] = {{0, 0, w, canvas.y},
                              {0, canvas.y + canvas.h, w, h - canvas.y - canvas.h},
                              {0, 0, canvas.x, h},
                              {canvas.x + canvas.w, 0, w - canvas.x - canvas.w, h}};
-  for (const SDL_FRect& b : bars)
-    if (b.w >= 1 && b.h >= 1) SDL_RenderFillRectF(renderer_, &b);
-  PaintTree(scene.Root(), *painter_);
+  painter_->SetView(view);
+  lastDamage_ = 0;
+  for (const SDL_Rect& d : damage_) {
+    lastDamage_ += static_cast<long long>(d.w) * d.h;
+    painter_->SetDamage(&d);
+    // Clearing is a plain fill; the bars are drawn over it only where the canvas does not reach.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, byte(background_.r), byte(background_.g),
+                           byte(background_.b), 255);
+    SDL_RenderFillRect(renderer_, &d);
+    SDL_SetRenderDrawColor(renderer_, byte(bars_.r), byte(bars_.g), byte(bars_.b), 255);
+    for (const SDL_FRect& b : bars)
+      if (b.w >= 1 && b.h >= 1) SDL_RenderFillRectF(renderer_, &b);
+    for (const DrawItem& item : list)
+      if (SDL_HasIntersection(&item.bounds, &d)) Replay(item, *painter_);
+  }
+  painter_->SetDamage(nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
   painter_->Collect();
+  drawn_ = std::move(list);
+  drawnView_ = view;
+  drawnWidth_ = ow;
+  drawnHeight_ = oh;
   drawnRevision_ = scene.VisualRevision();
   invalidated_ = false;
   ++framesDrawn_;
@@ -111,7 +165,19 @@ bool Renderer::DrawIfChanged(Scene& scene) {
 }
 
 void Renderer::Present() {
-  if (!surface_) SDL_RenderPresent(renderer_);
+  if (surface_) return;
+  if (target_) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  if (software_ && !damage_.empty()) {
+    // Only the repainted rectangles go to the screen.
+    SDL_RenderFlush(renderer_);
+    if (SDL_UpdateWindowSurfaceRects(window_, damage_.data(), int(damage_.size())) == 0) return;
+  }
+  SDL_RenderPresent(renderer_);
 }
 
 ScreenshotResult Renderer::Screenshot(Scene& scene, const std::string& path) {

@@ -5,14 +5,20 @@
 // The canvas is scaled to the output and letterboxed. Objects are drawn in child order (parents
 // under their children), each graphic with its subtree alpha, scale and clip. DrawIfChanged draws
 // only when the scene's visual revision moved since the last drawn frame, so an idle screen costs
-// nothing. Screenshots are read back before the frame is presented, which is what the software
+// nothing, and then repaints only the pixels that can differ from the last frame: every frame is
+// recorded as a display list and compared with the one before (see display_list.h). The output
+// keeps its pixels between frames for that: an offscreen surface and a software window do by
+// themselves; other window renderers draw into a texture of the output's size, copied to the
+// window on each present. Screenshots are read back before the frame is presented, which is what the software
 // renderer (SDL_RENDER_DRIVER=software) and the offscreen surface support everywhere.
 #include <SDL.h>
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/render/display_list.h"
 #include "platform/render/sdl_painter.h"
 #include "platform/scene/scene.h"
 
@@ -42,8 +48,16 @@ class Renderer {
     Invalidate();
   }
 
-  // Draws the scene now (without presenting).
+  // Draws the scene now (without presenting): the region that changed, or everything after
+  // Invalidate or with partial redraw off.
   void Draw(Scene& scene);
+  // On by default; off, every frame is drawn whole (the reference that partial frames equal).
+  void SetPartialRedraw(bool on) {
+    partial_ = on;
+    Invalidate();
+  }
+  // Output pixels the last drawn frame repainted.
+  long long LastDamagePixels() const { return lastDamage_; }
   // Draws when something changed since the last frame drawn (or after Invalidate), then presents.
   // True when it drew.
   bool DrawIfChanged(Scene& scene);
@@ -62,12 +76,25 @@ class Renderer {
 
  private:
   Renderer(SDL_Renderer* renderer, SDL_Surface* surface);
+  // The texture a window renderer that loses its pixels at present draws into; false when it has
+  // none and must draw whole frames.
+  bool BindTarget();
 
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;  // the offscreen target, or null for a window
   std::unique_ptr<SdlPainter> painter_;
   Color background_ = Color::Hex(0x1B1030);
   Color bars_{0, 0, 0, 1};
+  SDL_Window* window_ = nullptr;   // a window's renderer
+  bool software_ = false;          // SDL's software renderer on a window
+  SDL_Texture* target_ = nullptr;  // window renderers but the software one
+  std::vector<SDL_Rect> damage_;   // what the last frame repainted
+  bool keepsPixels_ = true;         // the output holds the last frame's pixels
+  bool partial_ = true;
+  DisplayList drawn_;               // what the output shows
+  CanvasView drawnView_;
+  int drawnWidth_ = 0, drawnHeight_ = 0;
+  long long lastDamage_ = 0;
   std::uint64_t drawnRevision_ = 0;
   bool invalidated_ = true;
   std::uint64_t framesDrawn_ = 0;

@@ -94,16 +94,29 @@ SDL_Texture* SdlPainter::Uploaded(const TextureRef& texture) {
   return u.texture;
 }
 
+void SdlPainter::SetDamage(const SDL_Rect* damage) {
+  damaged_ = damage != nullptr;
+  if (damage) damage_ = *damage;
+  clipped_ = true;  // forces the next SetClip to set the renderer's
+  clip_ = SDL_Rect{-1, -1, -1, -1};
+  SetClip(nullptr);
+}
+
 void SdlPainter::SetClip(const Rect* clip) {
-  if (!clip) {
+  SDL_Rect px;
+  if (clip) {
+    const Rect r = view_.ToOutput(*clip);
+    px = SDL_Rect{int(std::floor(r.x)), int(std::floor(r.y)),
+                  int(std::ceil(r.x + r.w)) - int(std::floor(r.x)),
+                  int(std::ceil(r.y + r.h)) - int(std::floor(r.y))};
+    if (damaged_ && !SDL_IntersectRect(&px, &damage_, &px)) px = SDL_Rect{damage_.x, damage_.y, 0, 0};
+  } else if (damaged_) {
+    px = damage_;
+  } else {
     if (clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
     clipped_ = false;
     return;
   }
-  const Rect r = view_.ToOutput(*clip);
-  const SDL_Rect px{int(std::floor(r.x)), int(std::floor(r.y)),
-                    int(std::ceil(r.x + r.w)) - int(std::floor(r.x)),
-                    int(std::ceil(r.y + r.h)) - int(std::floor(r.y))};
   if (clipped_ && std::memcmp(&px, &clip_, sizeof px) == 0) return;
   clipped_ = true;
   clip_ = px;

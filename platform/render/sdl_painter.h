@@ -22,6 +22,8 @@ class SdlPainter final : public Painter {
   SdlPainter& operator=(const SdlPainter&) = delete;
 
   void SetView(const CanvasView& view) { view_ = view; }
+  // Limits every drawing to this output rectangle, under the widgets' own clips; null removes it.
+  void SetDamage(const SDL_Rect* damage);
   const CanvasView& View() const { return view_; }
   // Drops uploads whose textures are gone; the renderer calls it once a drawn frame.
   void Collect();
@@ -51,6 +53,8 @@ class SdlPainter final : public Painter {
   CanvasView view_;
   bool clipped_ = false;
   SDL_Rect clip_{};
+  bool damaged_ = false;
+  SDL_Rect damage_{};
   std::unordered_map<const Texture*, Upload> uploads_;
   // Generated textures by what they show; kept while drawn, trimmed in Collect().
   struct Generated {

@@ -50,10 +50,10 @@ void AutoScroll::SetLocalPosition(Vec2 position) {
       {anchored.x + position.x - now.x, anchored.y - (position.y - now.y)});
 }
 
-void AutoScroll::FixedUpdate() {
+void AutoScroll::Update() {
   if (!startScrolling || !thisObjectRectTransform) return;
   Vec2 p = LocalPosition();
-  p.y += scrollSpeed * Scene::FIXED_DELTA_TIME;
+  p.y += scrollSpeed * GetScene().DeltaTime();
   if (p.y >= targetPositionToReach) p = {p.x, startPositionToBegin};
   SetLocalPosition(p);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // AutoScroll: the strip of pictures that runs through the partner's card while a search is on.
-// It moves up at a fixed speed each fixed step and jumps back to its start position once it has
-// reached the target, so a strip whose last picture repeats its first one loops without a seam.
+// It moves up at a fixed speed, by the frame's time on every frame (a fixed step would leave some
+// frames of a 60 Hz loop without a move, a visible judder), and jumps back to its start position
+// once it has reached the target, so a strip whose last picture repeats its first one loops
+// without a seam.
 //
 // Positions are local positions in the engines' sense the screens were designed for: the pivot's
 // offset from the parent's centre with y growing upwards (our canvas grows downwards).
@@ -33,7 +35,7 @@ class AutoScroll : public Component {
  protected:
   void Awake() override;
   void OnEnable() override;
-  void FixedUpdate() override;
+  void Update() override;
 };
 
 }  // namespace vg

@@ -1,4 +1,4 @@
-// The picture strip on a bare scene: it moves up in fixed steps and loops back to its start.
+// The picture strip on a bare scene: it moves up by the frame's time and loops back to its start.
 #include "matchmaking/auto_scroll.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +56,21 @@ TEST_F(AutoScrollTest, MovesUpEachFixedStepAndJumpsBackAtTheTarget) {
   ActionManager::Get().OnStopScrollSearchingPartner.Publish(false);
   Steps(1);
   EXPECT_FLOAT_EQ(scroll->LocalPosition().y, -8);
+}
+
+// A 60 Hz loop: a new position on every frame, at the speed asked for.
+TEST_F(AutoScrollTest, MovesOnEveryFrameByTheFrameTime) {
+  ActionManager::Get().OnStartSearchingPartnerScrolling.Publish(120.f, 1000.f, -10.f);
+  float last = scroll->LocalPosition().y;
+  int moves = 0;
+  for (int i = 0; i < 60; ++i) {
+    scene.Tick(1 / 60.f);
+    const float y = scroll->LocalPosition().y;
+    moves += y > last;
+    last = y;
+  }
+  EXPECT_EQ(moves, 60);
+  EXPECT_NEAR(last, 20 + 120, 1e-3);
 }
 
 TEST_F(AutoScrollTest, HearsNothingWhileHidden) {

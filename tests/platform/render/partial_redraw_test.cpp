@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/anim/tween.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -145,6 +146,24 @@ TEST(PartialRedraw, AChangeThatDrawsTheSameRepaintsNothing) {
   s.scene.Tick(1 / 60.f);
   EXPECT_FALSE(r->DrawIfChanged(s.scene));  // a static screen draws nothing at all
   EXPECT_EQ(r->FramesDrawn(), drawn);
+}
+
+// While something moves, every frame of a 60 Hz loop shows a new picture.
+TEST(PartialRedraw, AMovingTweenDrawsADistinctFrameEveryFrame) {
+  Screen s;
+  auto r = Renderer::Offscreen(540, 960);
+  r->DrawIfChanged(s.scene);
+  Tweens::Of(s.scene).AnchorX(*s.round, 100, 1.f)->SetEase(Ease::Linear);
+  auto before = Pixels(*r);
+  int distinct = 0;
+  for (int i = 0; i < 60; ++i) {
+    s.scene.Tick(1 / 60.f);
+    ASSERT_TRUE(r->DrawIfChanged(s.scene)) << i;
+    auto now = Pixels(*r);
+    distinct += now != before;
+    before = std::move(now);
+  }
+  EXPECT_EQ(distinct, 60);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/json/json_tape.h"
 #include "platform/json/utf8.h"
 
 namespace vg {
@@ -66,28 +67,35 @@ std::string RepairSurrogateEscapes(std::string text) {
   return out;
 }
 
+using json_tape::Slot;
+using json_tape::Type;
+
 template <typename Int>
-Int ClampedNumber(const nlohmann::json* node) {
+Int ClampedNumber(const Slot* node) {
   if (!node) return 0;
-  if (node->is_number_integer() && !node->is_number_unsigned()) {
-    const std::int64_t v = node->get<std::int64_t>();
+  if (node->type == Type::Int) {
+    const std::int64_t v = node->i;
     if (v < std::int64_t(std::numeric_limits<Int>::min())) return std::numeric_limits<Int>::min();
     if (v > std::int64_t(std::numeric_limits<Int>::max())) return std::numeric_limits<Int>::max();
     return Int(v);
   }
-  if (node->is_number_unsigned()) {
-    const std::uint64_t v = node->get<std::uint64_t>();
+  if (node->type == Type::Uint) {
+    const std::uint64_t v = node->u;
     if (v > std::uint64_t(std::numeric_limits<Int>::max())) return std::numeric_limits<Int>::max();
     return Int(v);
   }
-  if (node->is_number_float()) {
-    const double v = std::trunc(node->get<double>());
+  if (node->type == Type::Float) {
+    const double v = std::trunc(node->d);
     // Compare in double: converting an out-of-range double to an integer is undefined.
     if (!(v > double(std::numeric_limits<Int>::min()))) return std::numeric_limits<Int>::min();
     if (!(v < double(std::numeric_limits<Int>::max()))) return std::numeric_limits<Int>::max();
     return Int(v);
   }
   return 0;
+}
+
+bool IsNumber(const Slot* node) {
+  return node && (node->type == Type::Int || node->type == Type::Uint || node->type == Type::Float);
 }
 
 // Whether brackets outside strings nest deeper than the limit; ill-formed text is left for the
@@ -120,8 +128,18 @@ std::optional<nlohmann::json> TryParseJson(std::string_view text, std::string* w
     if (why) *why = "nested deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels";
     return std::nullopt;
   }
-  nlohmann::json value =
-      nlohmann::json::parse(RepairSurrogateEscapes(RepairUtf8(text)), nullptr, false);
+  // Valid text, the usual case, is parsed where it lies.
+  std::string repaired;
+  std::string_view input = text;
+  if (!IsValidUtf8(input)) {
+    repaired = RepairUtf8(input);
+    input = repaired;
+  }
+  if (input.find("\\u") != std::string_view::npos) {
+    repaired = RepairSurrogateEscapes(std::string(input));
+    input = repaired;
+  }
+  nlohmann::json value = nlohmann::json::parse(input.begin(), input.end(), nullptr, false);
   if (value.is_discarded()) {
     if (why) *why = "not JSON";
     return std::nullopt;
@@ -130,37 +148,60 @@ std::optional<nlohmann::json> TryParseJson(std::string_view text, std::string* w
 }
 
 JsonNode JsonNode::Parse(std::string_view text) {
-  std::optional<nlohmann::json> value = TryParseJson(text);
-  return Of(value ? std::move(*value) : nlohmann::json::object());
+  std::string repaired;  // ill-formed UTF-8 only; unpaired surrogate escapes the reader mends
+  if (!IsValidUtf8(text)) {
+    repaired = RepairUtf8(text);
+    text = repaired;
+  }
+  auto doc = json_tape::Parse(text, MAX_JSON_DEPTH);
+  if (!doc) doc = json_tape::Parse("{}", MAX_JSON_DEPTH);
+  const Slot* root = doc->slots;
+  return JsonNode(std::move(doc), root);
 }
 
-JsonNode JsonNode::Of(nlohmann::json value) {
-  auto root = std::make_shared<const nlohmann::json>(std::move(value));
-  const nlohmann::json* node = root.get();
-  return JsonNode(std::move(root), node);
+JsonNode JsonNode::Of(const nlohmann::json& value) {
+  return Parse(DumpJson(value));
+}
+
+bool JsonNode::IsObject() const {
+  return node_ && node_->type == Type::Object;
+}
+bool JsonNode::IsArray() const {
+  return node_ && node_->type == Type::Array;
 }
 
 JsonNode JsonNode::operator[](std::string_view key) const {
   if (!IsObject()) return {};
-  const auto it = node_->find(key);
-  if (it == node_->end()) return {};
-  return JsonNode(root_, &*it);
+  // Members follow the object as key, value; the last of equal keys wins, as in a map.
+  const Slot* found = nullptr;
+  const Slot* slots = root_->slots;
+  std::uint32_t at = std::uint32_t(node_ - slots) + 1;
+  for (std::uint32_t m = 0; m < node_->members; ++m) {
+    if (root_->Text(slots[at]) == key) found = &slots[at + 1];
+    at = slots[at + 1].end;
+  }
+  return found ? JsonNode(root_, found) : JsonNode();
 }
 
 JsonNode JsonNode::operator[](std::size_t index) const {
-  if (!IsArray() || index >= node_->size()) return {};
-  return JsonNode(root_, &(*node_)[index]);
+  if (!IsArray() || index >= node_->count) return {};
+  const Slot* slots = root_->slots;
+  std::uint32_t at = std::uint32_t(node_ - slots) + 1;
+  for (std::size_t i = 0; i < index; ++i) at = slots[at].end;
+  return JsonNode(root_, &slots[at]);
 }
 
 std::string JsonNode::Text() const {
-  if (!node_ || !node_->is_string()) return {};
-  return node_->get<std::string>();
+  if (!node_ || node_->type != Type::String) return {};
+  return std::string(root_->Text(*node_));
 }
 
 std::string JsonNode::ValueAsText() const {
   if (!node_) return {};
-  if (node_->is_string()) return node_->get<std::string>();
-  if (node_->is_number() || node_->is_boolean()) return node_->dump();
+  if (node_->type == Type::String) return Text();
+  // Written as the JSON library writes numbers, so "1e+300" stays what it was.
+  if (IsNumber(node_) || node_->type == Type::True || node_->type == Type::False)
+    return Value().dump();
   return {};
 }
 
@@ -172,23 +213,61 @@ std::int64_t JsonNode::Long() const {
 }
 
 float JsonNode::Float() const {
-  if (!node_ || !node_->is_number()) return 0;
+  if (!IsNumber(node_)) return 0;
+  const double v = node_->type == Type::Int    ? double(node_->i)
+                   : node_->type == Type::Uint ? double(node_->u)
+                                               : node_->d;
   // Narrowing a double beyond the float range is undefined: clamp first.
   constexpr double MAX = std::numeric_limits<float>::max();
-  return static_cast<float>(std::clamp(node_->get<double>(), -MAX, MAX));
+  return static_cast<float>(std::clamp(v, -MAX, MAX));
 }
 
 bool JsonNode::Bool() const {
-  return node_ && node_->is_boolean() && node_->get<bool>();
+  return node_ && node_->type == Type::True;
 }
 
 std::size_t JsonNode::Count() const {
-  if (!node_ || !(node_->is_array() || node_->is_object())) return 0;
-  return node_->size();
+  if (!node_ || !(node_->type == Type::Array || node_->type == Type::Object)) return 0;
+  return node_->count;
 }
 
 std::string JsonNode::Dump() const {
-  return node_ ? DumpJson(*node_) : std::string();
+  return node_ ? DumpJson(Value()) : std::string();
+}
+
+nlohmann::json JsonNode::Value() const {
+  switch (node_->type) {
+    case Type::Null:
+      return nullptr;
+    case Type::False:
+      return false;
+    case Type::True:
+      return true;
+    case Type::Int:
+      return node_->i;
+    case Type::Uint:
+      return node_->u;
+    case Type::Float:
+      return node_->d;
+    case Type::String:
+      return Text();
+    case Type::Array: {
+      nlohmann::json out = nlohmann::json::array();
+      for (std::size_t i = 0; i < node_->count; ++i) out.push_back((*this)[i].Value());
+      return out;
+    }
+    case Type::Object: {
+      nlohmann::json out = nlohmann::json::object();
+      const Slot* slots = root_->slots;
+      std::uint32_t at = std::uint32_t(node_ - slots) + 1;
+      for (std::uint32_t m = 0; m < node_->members; ++m) {
+        out[std::string(root_->Text(slots[at]))] = JsonNode(root_, &slots[at + 1]).Value();
+        at = slots[at + 1].end;
+      }
+      return out;
+    }
+  }
+  return nullptr;
 }
 
 JsonObjectWriter& JsonObjectWriter::AddText(std::string_view key, std::string_view value) {

@@ -22,6 +22,11 @@
 
 namespace vg {
 
+namespace json_tape {
+struct Document;
+struct Slot;
+}  // namespace json_tape
+
 // How deep arrays and objects may nest. No payload of this system comes near it; a deeper text is
 // refused whole, because writing, comparing or copying such a value recurses once per level and a
 // hostile sender could overflow the stack with a few hundred kilobytes.
@@ -37,10 +42,11 @@ std::optional<nlohmann::json> TryParseJson(std::string_view text, std::string* w
 class JsonNode {
  public:
   JsonNode() = default;  // missing
-  // Parses the text; not JSON, or nested too deep, gives an empty object.
+  // Parses the text; not JSON, or nested too deep, gives an empty object. The whole tree is one
+  // allocation, and valid text is read where it lies, without a repaired copy.
   static JsonNode Parse(std::string_view text);
-  // Wraps an already parsed value.
-  static JsonNode Of(nlohmann::json value);
+  // Reads an already parsed value.
+  static JsonNode Of(const nlohmann::json& value);
 
   JsonNode operator[](std::string_view key) const;  // object member, else missing
   JsonNode operator[](std::size_t index) const;     // array element, else missing
@@ -49,8 +55,8 @@ class JsonNode {
   }
 
   bool Exists() const { return node_ != nullptr; }
-  bool IsObject() const { return node_ && node_->is_object(); }
-  bool IsArray() const { return node_ && node_->is_array(); }
+  bool IsObject() const;
+  bool IsArray() const;
   bool Has(std::string_view key) const { return (*this)[key].Exists(); }
 
   std::string Text() const;         // a string's text, else ""
@@ -63,10 +69,11 @@ class JsonNode {
   std::string Dump() const;   // compact text of the node; "" when missing
 
  private:
-  JsonNode(std::shared_ptr<const nlohmann::json> root, const nlohmann::json* node)
+  JsonNode(std::shared_ptr<const json_tape::Document> root, const json_tape::Slot* node)
       : root_(std::move(root)), node_(node) {}
-  std::shared_ptr<const nlohmann::json> root_;
-  const nlohmann::json* node_ = nullptr;
+  nlohmann::json Value() const;  // the node as an nlohmann value, for writing it out
+  std::shared_ptr<const json_tape::Document> root_;
+  const json_tape::Slot* node_ = nullptr;
 };
 
 // Builds one JSON object with its keys in the order they were added (adding a key again replaces

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "platform/json/utf8.h"
@@ -193,6 +194,100 @@ TEST(JsonObjectWriter, KeysInOrderNumbersAsNumbersCompact) {
       JsonObjectWriter().AddText("m", "x\xFFy").AddFloat("f", std::nan("")).Text();
   EXPECT_EQ(bad, "{\"m\":\"x\xEF\xBF\xBDy\",\"f\":0.0}");
   EXPECT_EQ(JsonNode::Parse(bad)["m"].Text(), "x\xEF\xBF\xBDy");
+}
+
+// The reader behind JsonNode against the JSON library it replaced: the same texts accepted, the
+// same values read. The reference is the library's parse of the same text after the same repairs.
+void ExpectReadAlike(const std::string& text) {
+  SCOPED_TRACE(text.substr(0, 120));
+  const std::optional<nlohmann::json> reference = TryParseJson(text);
+  const JsonNode node = JsonNode::Parse(text);
+  if (!reference) {
+    EXPECT_EQ(node.Dump(), "{}");
+    return;
+  }
+  EXPECT_EQ(node.Dump(), DumpJson(*reference));
+  if (reference->is_object() || reference->is_array()) {
+    EXPECT_EQ(node.Count(), reference->size());
+  }
+  if (reference->is_object())
+    for (const auto& [key, value] : reference->items())
+      EXPECT_EQ(node[key].Dump(), DumpJson(value)) << key;
+  if (reference->is_array())
+    for (std::size_t i = 0; i < reference->size(); ++i)
+      EXPECT_EQ(node[i].Dump(), DumpJson((*reference)[i])) << i;
+}
+
+const char* const CORPUS[] = {
+    R"({"a":1,"b":[true,false,null],"c":{"d":"e"}})",
+    R"({"k":1,"k":2,"j":3,"k":4})",
+    R"(["\"\\\/\b\f\n\r\t","\u00e9\u0915\ud83d\ude00","\ud800","\udc00x","\ud800\ud800\udc00"])",
+    R"(["\u0000","\uD834\uDD1E","\u12","\x41"])",
+    R"([0,-0,1,-1,0.5,-0.5,1e5,1E5,1e+5,1e-5,2.5e-3,123456789012345678901234567890])",
+    R"([18446744073709551615,18446744073709551616,-9223372036854775808,-9223372036854775809])",
+    R"([1e308,1e309,-1e400,1e-400,5e-324,0.1,3.141592653589793])",
+    R"([01,1.,.5,-,+1,1e,1e+,0x10])",
+    " \t\r\n{ \"a\" : [ 1 , 2 ] } \n",
+    R"({"a":1,})",
+    R"([1,2,])",
+    R"({"a" 1})",
+    R"({a:1})",
+    R"(// comment
+{"a":1})",
+    "\"text\"",
+    "tru",
+    "nul",
+    "true false",
+    "",
+    "\"tab\there\"",
+    "\"\xe0\xa4\x95\xff\"",
+    "{\"\xe0\xa4\x95\":\"\xe0\xa4\xbe\"}",
+    R"({"question":"क्या आपको पहाड़ पसंद हैं?","players":["u7","p2"],"timer":15})",
+    R"({"":0," ":1,"a\u0000b":2})",
+    R"([[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]])",
+    R"({"x":{"y":{"z":[{"w":[]}]}}})",
+};
+
+TEST(JsonNode, ReadsEveryTextAsTheJsonLibraryDid) {
+  for (const char* text : CORPUS) ExpectReadAlike(text);
+  ExpectReadAlike(Nested(MAX_JSON_DEPTH));
+  ExpectReadAlike(Nested(MAX_JSON_DEPTH + 1));
+  ExpectReadAlike("{\"a\":" + Nested(MAX_JSON_DEPTH - 1) + "}");
+  ExpectReadAlike("{\"a\":" + Nested(MAX_JSON_DEPTH) + "}");
+  std::string many = "{";
+  for (int i = 0; i < 200; ++i)
+    many += "\"k" + std::to_string(i % 150) + "\":" + std::to_string(i) + ",";
+  many += "\"end\":1}";
+  ExpectReadAlike(many);  // more keys than the small-object path, with repeats
+}
+
+// Mutations of the corpus: bytes changed, dropped and doubled, a deterministic stream.
+TEST(JsonNode, ReadsMutatedTextsAsTheJsonLibraryDid) {
+  std::uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return seed >> 8;
+  };
+  const char alphabet[] = "{}[]\",:\\u0123456789abcdefEe+-. tnrl\xe0\xa4\x95\xff\xc0";
+  for (int round = 0; round < 20000; ++round) {
+    std::string text = CORPUS[next() % std::size(CORPUS)];
+    const int edits = 1 + int(next() % 3);
+    for (int e = 0; e < edits && !text.empty(); ++e) {
+      const std::size_t at = next() % text.size();
+      switch (next() % 3) {
+        case 0:
+          text[at] = alphabet[next() % (sizeof alphabet - 1)];
+          break;
+        case 1:
+          text.erase(at, 1);
+          break;
+        default:
+          text.insert(at, 1, text[at]);
+      }
+    }
+    ExpectReadAlike(text);
+    if (::testing::Test::HasFailure()) return;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+// The reader behind JsonNode: parses a whole text into a flat tape of values held in a single
+// heap block, with every string already unescaped, so that reading a payload costs one
+// allocation however many members it has. It accepts exactly what nlohmann::json::parse accepts
+// from the same text after the repairs JsonNode documents (ill-formed UTF-8 and unpaired surrogate
+// escapes become U+FFFD), and answers the same values; the tests hold the two side by side.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+namespace vg::json_tape {
+
+enum class Type : std::uint8_t { Null, False, True, Int, Uint, Float, String, Array, Object };
+
+// One value. An array's elements follow it; an object's members follow it as key, value, key,
+// value...; `end` is the slot after the whole value, so a reader can step over it.
+struct Slot {
+  Type type = Type::Null;
+  std::uint32_t count = 0;  // Array: elements; Object: distinct keys (the last of equal keys wins)
+  std::uint32_t members = 0;  // Object: members as written, equal keys included
+  std::uint32_t end = 0;
+  union {
+    std::int64_t i;
+    std::uint64_t u;
+    double d;
+    struct {
+      std::uint32_t offset, length;
+    } s;
+  };
+  Slot() : i(0) {}
+};
+
+struct Document {
+  const Slot* slots;
+  std::uint32_t slotCount;
+  const char* strings;
+  std::string_view Text(const Slot& s) const { return {strings + s.s.offset, s.s.length}; }
+};
+
+// The document, or null when the text is not JSON or nests deeper than `maxDepth`.
+std::shared_ptr<const Document> Parse(std::string_view text, int maxDepth);
+
+}  // namespace vg::json_tape

@@ -90,7 +90,7 @@ void NetworkListner::RegisterAllListners() {
   for (const ServerEventRoute& route : SERVER_EVENT_ROUTES) {
     socket->On(route.event, [this, &route](const SocketArgs& args) {
       auto& channel = NetworkActionManager::Get().*route.channel;
-      log::TraceIf(isLogsEnable, "NetworkListner", std::string(route.listenerMethod));
+      log::TraceIf(isLogsEnable, "NetworkListner", route.listenerMethod);
       if (channel.HasHandlers()) channel.Publish(args);
     });
   }

@@ -69,7 +69,9 @@ std::vector<double> Run(Mode mode, const std::string& url, int trips, std::uint6
   bool connected = false;
   socket.OnConnect([&] { connected = true; });
   manager.Open();
-  if (!test::RunUntil(io, [&] { return connected; }, 20s)) throw std::runtime_error("no connect");
+  if (!test::RunUntil(
+          io, [&] { return connected; }, 20s))
+    throw std::runtime_error("no connect");
 
   Echoer echoer;
   echoer.socket = &socket;
@@ -83,7 +85,9 @@ std::vector<double> Run(Mode mode, const std::string& url, int trips, std::uint6
     echoer.done = [&] { finished = true; };
     echoer.last = steady::now();
     socket.Emit("echo", PAYLOAD);
-    if (!test::RunUntil(io, [&] { return finished; }, 60s)) throw std::runtime_error("no echo");
+    if (!test::RunUntil(
+            io, [&] { return finished; }, 60s))
+      throw std::runtime_error("no echo");
     return echoer.samplesUs;
   }
 

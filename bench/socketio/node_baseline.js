@@ -25,13 +25,17 @@ function roundTrips(count) {
   });
 }
 
+let checksum = 0;
+
 function burstCost(count) {
   return new Promise((resolve) => {
     let received = 0;
     let before;
     socket.off("tick");
     socket.on("tick", (text) => {
-      if (typeof text !== "string") throw new Error("unexpected argument");
+      // What our handler does: parse the payload and read two fields.
+      const data = JSON.parse(text);
+      checksum += data.questionId + data.question.length;
       if (++received < count) return;
       const used = process.cpuUsage(before);
       resolve((used.user + used.system) / count);
@@ -45,7 +49,7 @@ socket.on("connect", async () => {
   const rttUs = await roundTrips(Number(trips));
   await burstCost(Math.min(2000, Number(burst)));  // warm-up: let the JIT compile the path
   const cpuPerEventUs = await burstCost(Number(burst));
-  process.stdout.write(JSON.stringify({ rttUs, cpuPerEventUs }) + "\n");
+  process.stdout.write(JSON.stringify({ rttUs, cpuPerEventUs, checksum }) + "\n");
   socket.close();
   process.exit(0);
 });

@@ -1,11 +1,13 @@
 // Our Socket.IO client next to npm socket.io-client, against the same npm server on loopback:
 //   - round trip of an echo event (emit to handler of the answer), wall time, median;
-//   - client-side CPU per received event (frame read to handler), over a burst the server sends
-//     in one go: the client process's CPU time (user + system) divided by the events, so the
-//     server's work is not counted.
+//   - client-side CPU per received event (frame read to a handler that parses the payload and
+//     reads two fields), over a burst the server sends in one go: the client process's CPU time
+//     (user + system) divided by the events, so the server's work is not counted;
+//   - our heap allocations per received event over the same burst (operator new counted).
 // The two clients run in alternating rounds so that a noisy machine affects both alike.
 //
 //   socketio_vs_node [rounds=5] [round trips per round=300] [burst=20000]
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 
 #include "platform/json/json.h"
 #include "platform/socketio/socket_io.h"
+#include "tests/platform/socketio/count_allocations.h"
 #include "tests/protocol/peer.h"
 
 namespace vg {
@@ -26,10 +29,22 @@ const std::string PAYLOAD =
     R"({"questionId":17,"question":"क्या आपको पहाड़ पसंद हैं?","questionNumber":3,)"
     R"("totalQuestions":10,"timer":15,"expected":"हाँ","players":["u7","p2"]})";
 
+// The user-space part alone: the rest is the kernel's (receiving, waking up), which bounds both.
+double UserMicros() {
+  rusage u;
+  getrusage(RUSAGE_SELF, &u);
+  return double(u.ru_utime.tv_sec) * 1e6 + double(u.ru_utime.tv_usec);
+}
+
 double CpuMicros() {
   timespec t;
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
+
+double Percentile(std::vector<double> v, double p) {
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, std::size_t(p * double(v.size() - 1) + 0.5))];
 }
 
 double Median(std::vector<double> v) {
@@ -55,6 +70,8 @@ bool Loop(boost::asio::io_context& io, const std::function<bool()>& done) {
 struct Round {
   std::vector<double> rttUs;
   double cpuPerEventUs = 0;
+  double userPerEventUs = 0;
+  double allocationsPerEvent = 0;
 };
 
 Round Ours(const std::string& url, int trips, int burst) {
@@ -81,17 +98,24 @@ Round Ours(const std::string& url, int trips, int burst) {
   }
 
   int ticks = 0;
+  long checksum = 0;
   socket.On("tick", [&](const SocketArgs& args) {
-    if (!args.empty() && args[0].is_string()) ++ticks;
+    const JsonNode data = JsonNode::Parse(FirstArgText(args));
+    checksum += data["questionId"].Int() + long(data["question"].Text().size());
+    ++ticks;
   });
   // A warm-up burst as the baseline has one (it needs it for its JIT), then the measured one.
   for (const int count : {std::min(2000, burst), burst}) {
     ticks = 0;
-    const double before = CpuMicros();
+    const double before = CpuMicros(), userBefore = UserMicros();
+    const long allocated = test::Allocations();
     socket.Emit("burst", DumpJson({{"event", "tick"}, {"args", {PAYLOAD}}, {"count", count}}));
     if (!Loop(io, [&] { return ticks == count; })) throw std::runtime_error("burst incomplete");
     round.cpuPerEventUs = (CpuMicros() - before) / count;
+    round.userPerEventUs = (UserMicros() - userBefore) / count;
+    round.allocationsPerEvent = double(test::Allocations() - allocated) / count;
   }
+  if (checksum == 0) throw std::runtime_error("nothing read");
   return round;
 }
 
@@ -117,18 +141,21 @@ int main(int argc, char** argv) {
   const int trips = argc > 2 ? std::stoi(argv[2]) : 300;
   const int burst = argc > 3 ? std::stoi(argv[3]) : 20000;
   vg::test::NodeServer server;
-  std::vector<double> oursRtt, nodeRtt, oursCpu, nodeCpu;
+  std::vector<double> oursRtt, nodeRtt, oursCpu, nodeCpu, oursAllocations, oursUser;
   for (int r = 0; r < rounds; ++r) {
     const vg::Round ours = vg::Ours(server.Url(), trips, burst);
     const vg::Round node = vg::Node(server.Url(), trips, burst);
     oursRtt.insert(oursRtt.end(), ours.rttUs.begin(), ours.rttUs.end());
     nodeRtt.insert(nodeRtt.end(), node.rttUs.begin(), node.rttUs.end());
     oursCpu.push_back(ours.cpuPerEventUs);
+    oursAllocations.push_back(ours.allocationsPerEvent);
+    oursUser.push_back(ours.userPerEventUs);
     nodeCpu.push_back(node.cpuPerEventUs);
     std::printf(
-        "round %d: rtt median ours %.1f us, node %.1f us; cpu/event ours %.2f us, node %.2f us\n",
+        "round %d: rtt median ours %.1f us, node %.1f us; cpu/event ours %.2f us, node %.2f us; "
+        "allocations/event %.2f\n",
         r + 1, vg::Median(ours.rttUs), vg::Median(node.rttUs), ours.cpuPerEventUs,
-        node.cpuPerEventUs);
+        node.cpuPerEventUs, ours.allocationsPerEvent);
   }
   const double rttOurs = vg::Median(oursRtt), rttNode = vg::Median(nodeRtt);
   const double cpuOurs = vg::Median(oursCpu), cpuNode = vg::Median(nodeCpu);
@@ -136,7 +163,12 @@ int main(int argc, char** argv) {
               "ratio");
   std::printf("%-34s %10.1f us %13.1f us %8.2f\n", "echo round trip", rttOurs, rttNode,
               rttOurs / rttNode);
+  const double p99Ours = vg::Percentile(oursRtt, 0.99), p99Node = vg::Percentile(nodeRtt, 0.99);
+  std::printf("%-34s %10.1f us %13.1f us %8.2f\n", "echo round trip, p99", p99Ours, p99Node,
+              p99Ours / p99Node);
   std::printf("%-34s %10.2f us %13.2f us %8.2f\n", "client CPU per received event", cpuOurs,
               cpuNode, cpuOurs / cpuNode);
+  std::printf("%-34s %10.2f us\n", "  of which our user-space CPU", vg::Median(oursUser));
+  std::printf("%-34s %13.2f\n", "our allocations per event", vg::Median(oursAllocations));
   return 0;
 }

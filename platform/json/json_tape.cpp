@@ -11,6 +11,43 @@
 namespace vg::json_tape {
 namespace {
 
+int Hex(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The code unit of "\uXXXX" at p, or -1.
+int Unit(const char* p, const char* end) {
+  if (end - p < 6 || p[0] != '\\' || p[1] != 'u') return -1;
+  int unit = 0;
+  for (int k = 2; k < 6; ++k) {
+    const int h = Hex(p[k]);
+    if (h < 0) return -1;
+    unit = unit * 16 + h;
+  }
+  return unit;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t cp) {
+  if (cp < 0x80) {
+    out += char(cp);
+  } else if (cp < 0x800) {
+    out += char(0xC0 | (cp >> 6));
+    out += char(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += char(0xE0 | (cp >> 12));
+    out += char(0x80 | ((cp >> 6) & 0x3F));
+    out += char(0x80 | (cp & 0x3F));
+  } else {
+    out += char(0xF0 | (cp >> 18));
+    out += char(0x80 | ((cp >> 12) & 0x3F));
+    out += char(0x80 | ((cp >> 6) & 0x3F));
+    out += char(0x80 | (cp & 0x3F));
+  }
+}
+
 // Parses into buffers kept from one text to the next: a steady stream of payloads allocates
 // only the finished document.
 class Parser {
@@ -161,102 +198,10 @@ class Parser {
     return {strings_.data() + slots_[slot].s.offset, slots_[slot].s.length};
   }
 
-  static int Hex(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-  }
-  // The code unit of "\uXXXX" at p, or -1.
-  int Unit(const char* p) const {
-    if (end_ - p < 6 || p[0] != '\\' || p[1] != 'u') return -1;
-    int unit = 0;
-    for (int k = 2; k < 6; ++k) {
-      const int h = Hex(p[k]);
-      if (h < 0) return -1;
-      unit = unit * 16 + h;
-    }
-    return unit;
-  }
-  void Utf8(std::uint32_t cp) {
-    if (cp < 0x80) {
-      strings_ += char(cp);
-    } else if (cp < 0x800) {
-      strings_ += char(0xC0 | (cp >> 6));
-      strings_ += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      strings_ += char(0xE0 | (cp >> 12));
-      strings_ += char(0x80 | ((cp >> 6) & 0x3F));
-      strings_ += char(0x80 | (cp & 0x3F));
-    } else {
-      strings_ += char(0xF0 | (cp >> 18));
-      strings_ += char(0x80 | ((cp >> 12) & 0x3F));
-      strings_ += char(0x80 | ((cp >> 6) & 0x3F));
-      strings_ += char(0x80 | (cp & 0x3F));
-    }
-  }
-
-  // The text is valid UTF-8 here; bytes below 0x20 must be escaped.
+  // The text is valid UTF-8 here.
   bool String() {
-    ++p_;
     const std::size_t offset = strings_.size();
-    for (;;) {
-      const char* run = p_;
-      while (p_ < end_ && *p_ != '"' && *p_ != '\\' && static_cast<unsigned char>(*p_) >= 0x20)
-        ++p_;
-      strings_.append(run, std::size_t(p_ - run));
-      if (p_ == end_ || static_cast<unsigned char>(*p_) < 0x20) return false;
-      if (*p_ == '"') {
-        ++p_;
-        break;
-      }
-      if (end_ - p_ < 2) return false;
-      switch (p_[1]) {
-        case '"':
-        case '\\':
-        case '/':
-          strings_ += p_[1];
-          break;
-        case 'b':
-          strings_ += '\b';
-          break;
-        case 'f':
-          strings_ += '\f';
-          break;
-        case 'n':
-          strings_ += '\n';
-          break;
-        case 'r':
-          strings_ += '\r';
-          break;
-        case 't':
-          strings_ += '\t';
-          break;
-        case 'u': {
-          const int unit = Unit(p_);
-          if (unit < 0) return false;
-          if (unit >= 0xD800 && unit <= 0xDBFF) {
-            const int low = Unit(p_ + 6);
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-              Utf8(0x10000 + ((std::uint32_t(unit) - 0xD800) << 10) +
-                   (std::uint32_t(low) - 0xDC00));
-              p_ += 12;
-              continue;
-            }
-            Utf8(0xFFFD);  // unpaired, as JavaScript allows
-          } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
-            Utf8(0xFFFD);
-          } else {
-            Utf8(std::uint32_t(unit));
-          }
-          p_ += 6;
-          continue;
-        }
-        default:
-          return false;
-      }
-      p_ += 2;
-    }
+    if (!ReadString(p_, end_, strings_)) return false;
     Slot& s = Push(Type::String);
     s.s.offset = std::uint32_t(offset);
     s.s.length = std::uint32_t(strings_.size() - offset);
@@ -332,6 +277,68 @@ class Parser {
 };
 
 }  // namespace
+
+bool ReadString(const char*& p, const char* end, std::string& out) {
+  if (p == end || *p != '"') return false;
+  ++p;
+  for (;;) {
+    const char* run = p;
+    // Bytes below 0x20 must be escaped.
+    while (p < end && *p != '"' && *p != '\\' && static_cast<unsigned char>(*p) >= 0x20) ++p;
+    out.append(run, std::size_t(p - run));
+    if (p == end || static_cast<unsigned char>(*p) < 0x20) return false;
+    if (*p == '"') {
+      ++p;
+      return true;
+    }
+    if (end - p < 2) return false;
+    switch (p[1]) {
+      case '"':
+      case '\\':
+      case '/':
+        out += p[1];
+        break;
+      case 'b':
+        out += '\b';
+        break;
+      case 'f':
+        out += '\f';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case 'u': {
+        const int unit = Unit(p, end);
+        if (unit < 0) return false;
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+          const int low = Unit(p + 6, end);
+          if (low >= 0xDC00 && low <= 0xDFFF) {
+            AppendUtf8(out, 0x10000 + ((std::uint32_t(unit) - 0xD800) << 10) +
+                                (std::uint32_t(low) - 0xDC00));
+            p += 12;
+            continue;
+          }
+          AppendUtf8(out, 0xFFFD);  // unpaired, as JavaScript strings allow
+        } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+          AppendUtf8(out, 0xFFFD);
+        } else {
+          AppendUtf8(out, std::uint32_t(unit));
+        }
+        p += 6;
+        continue;
+      }
+      default:
+        return false;
+    }
+    p += 2;
+  }
+}
 
 std::shared_ptr<const Document> Parse(std::string_view text, int maxDepth) {
   thread_local Parser parser;

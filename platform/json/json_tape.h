@@ -6,6 +6,7 @@
 // escapes become U+FFFD), and answers the same values; the tests hold the two side by side.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace vg::json_tape {
@@ -39,5 +40,10 @@ struct Document {
 
 // The document, or null when the text is not JSON or nests deeper than `maxDepth`.
 std::shared_ptr<const Document> Parse(std::string_view text, int maxDepth);
+
+// Reads the JSON string that starts at `p` (its opening quote) and appends its unescaped text to
+// `out`, unpaired surrogate escapes as U+FFFD; `p` is left after the closing quote. False when it
+// is not a well-formed string. The text must be valid UTF-8.
+bool ReadString(const char*& p, const char* end, std::string& out);
 
 }  // namespace vg::json_tape

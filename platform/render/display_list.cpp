@@ -115,7 +115,8 @@ void RecordingPainter::DrawTexture(const TextureRef& texture, const Rect& source
   // Shaped pictures are made at the drawn size; plain ones drawn at their own size are copied.
   const bool shaped =
       shape.shape != Shape::Rect && !(shape.shape == Shape::RoundedRect && shape.radius <= 0);
-  item.scaled = !shaped && !(std::abs(out.w - source.w) < 0.5f && std::abs(out.h - source.h) < 0.5f);
+  item.scaled =
+      !shaped && !(std::abs(out.w - source.w) < 0.5f && std::abs(out.h - source.h) < 0.5f);
 }
 
 void RecordingPainter::DrawLine(Vec2 from, Vec2 to, float width, Color color) {

@@ -64,7 +64,7 @@ SDL_Rect ClipPixels(const CanvasView& view, const Rect& clip);
 // The rectangles to repaint, in output pixels, at most `most` of them, none overlapping another;
 // empty when the lists draw the same. Each rectangle is widened to the whole of every resampled
 // item it cuts.
-std::vector<SDL_Rect> Damage(const DisplayList& before, const DisplayList& after,
-                             int outputWidth, int outputHeight, std::size_t most = 8);
+std::vector<SDL_Rect> Damage(const DisplayList& before, const DisplayList& after, int outputWidth,
+                             int outputHeight, std::size_t most = 8);
 
 }  // namespace vg

@@ -92,11 +92,12 @@ bool Renderer::BindTarget() {
   if (target_) SDL_QueryTexture(target_, nullptr, nullptr, &tw, &th);
   if (!target_ || tw != w || th != h) {
     if (target_) SDL_DestroyTexture(target_);
-    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    target_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     invalidated_ = true;
     if (!target_) {
-      log::Warn("render", std::string("no texture to draw into, drawing whole frames: ") +
-                              SDL_GetError());
+      log::Warn("render",
+                std::string("no texture to draw into, drawing whole frames: ") + SDL_GetError());
       keepsPixels_ = false;
       return false;
     }
@@ -136,8 +137,8 @@ void Renderer::Draw(Scene& scene) {
     painter_->SetDamage(&d);
     // Clearing is a plain fill; the bars are drawn over it only where the canvas does not reach.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, byte(background_.r), byte(background_.g),
-                           byte(background_.b), 255);
+    SDL_SetRenderDrawColor(renderer_, byte(background_.r), byte(background_.g), byte(background_.b),
+                           255);
     SDL_RenderFillRect(renderer_, &d);
     SDL_SetRenderDrawColor(renderer_, byte(bars_.r), byte(bars_.g), byte(bars_.b), 255);
     for (const SDL_FRect& b : bars)

@@ -9,8 +9,8 @@
 // recorded as a display list and compared with the one before (see display_list.h). The output
 // keeps its pixels between frames for that: an offscreen surface and a software window do by
 // themselves; other window renderers draw into a texture of the output's size, copied to the
-// window on each present. Screenshots are read back before the frame is presented, which is what the software
-// renderer (SDL_RENDER_DRIVER=software) and the offscreen surface support everywhere.
+// window on each present. Screenshots are read back before the frame is presented, which is what
+// the software renderer (SDL_RENDER_DRIVER=software) and the offscreen surface support everywhere.
 #include <SDL.h>
 
 #include <cstdint>
@@ -89,9 +89,9 @@ class Renderer {
   bool software_ = false;          // SDL's software renderer on a window
   SDL_Texture* target_ = nullptr;  // window renderers but the software one
   std::vector<SDL_Rect> damage_;   // what the last frame repainted
-  bool keepsPixels_ = true;         // the output holds the last frame's pixels
+  bool keepsPixels_ = true;        // the output holds the last frame's pixels
   bool partial_ = true;
-  DisplayList drawn_;               // what the output shows
+  DisplayList drawn_;  // what the output shows
   CanvasView drawnView_;
   int drawnWidth_ = 0, drawnHeight_ = 0;
   long long lastDamage_ = 0;

@@ -109,7 +109,8 @@ void SdlPainter::SetClip(const Rect* clip) {
     px = SDL_Rect{int(std::floor(r.x)), int(std::floor(r.y)),
                   int(std::ceil(r.x + r.w)) - int(std::floor(r.x)),
                   int(std::ceil(r.y + r.h)) - int(std::floor(r.y))};
-    if (damaged_ && !SDL_IntersectRect(&px, &damage_, &px)) px = SDL_Rect{damage_.x, damage_.y, 0, 0};
+    if (damaged_ && !SDL_IntersectRect(&px, &damage_, &px))
+      px = SDL_Rect{damage_.x, damage_.y, 0, 0};
   } else if (damaged_) {
     px = damage_;
   } else {

@@ -4,12 +4,56 @@
 #include <limits>
 
 #include "platform/json/json.h"
+#include "platform/json/json_tape.h"
+#include "platform/json/utf8.h"
 
 namespace vg {
 namespace {
 
-DecodeResult Fail(std::string why) {
-  return DecodeResult{std::nullopt, std::move(why)};
+// What the decoders return: true, or false with the reason in `error`.
+struct Failure {
+  std::string& error;
+  bool operator()(std::string why) const {
+    error = std::move(why);
+    return false;
+  }
+};
+
+void Whitespace(const char*& p, const char* end) {
+  while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r')) ++p;
+}
+
+// The length of the JSON string at p up to its closing quote, escapes included.
+std::size_t QuotedLength(const char* p, const char* end) {
+  const char* q = p + 1;
+  while (q < end && *q != '"') q += *q == '\\' ? 2 : 1;
+  return std::size_t(std::min(q, end) - p);
+}
+
+// ["name","text",...] with only strings in it, read into the frame; false for anything else,
+// which the general path then reads (or refuses) as before.
+bool ReadStringEvent(std::string_view payload, DecodedFrame& frame) {
+  if (!IsValidUtf8(payload)) return false;  // the general path repairs it
+  const char* p = payload.data();
+  const char* end = p + payload.size();
+  Whitespace(p, end);
+  if (p == end || *p++ != '[') return false;
+  Whitespace(p, end);
+  if (!json_tape::ReadString(p, end, frame.event)) return false;
+  for (;;) {
+    Whitespace(p, end);
+    if (p == end) return false;
+    if (*p == ']') break;
+    if (*p++ != ',') return false;
+    Whitespace(p, end);
+    std::string text;
+    text.reserve(QuotedLength(p, end));  // unescaped, it is never longer: one allocation
+    if (!json_tape::ReadString(p, end, text)) return false;
+    frame.args.emplace_back(std::move(text));
+  }
+  ++p;
+  Whitespace(p, end);
+  return p == end;
 }
 
 bool IsDigit(char c) {
@@ -26,7 +70,7 @@ std::optional<std::int64_t> NonNegative(const nlohmann::json& open, const char* 
   return it->get<std::int64_t>();
 }
 
-DecodeResult DecodeOpen(std::string_view data) {
+bool DecodeOpen(std::string_view data, DecodedFrame& frame, Failure Fail) {
   const std::optional<nlohmann::json> open = TryParseJson(data);
   if (!open || !open->is_object()) return Fail("open packet without a JSON object");
   const auto sid = open->find("sid");
@@ -34,18 +78,16 @@ DecodeResult DecodeOpen(std::string_view data) {
   const auto timeout = NonNegative(*open, "pingTimeout");
   if (sid == open->end() || !sid->is_string() || !interval || !timeout)
     return Fail("open packet without sid, pingInterval or pingTimeout");
-  DecodedFrame frame;
   frame.engine = EnginePacketType::Open;
   frame.open.sid = sid->get<std::string>();
   frame.open.pingInterval = *interval;
   frame.open.pingTimeout = *timeout;
   frame.open.maxPayload = NonNegative(*open, "maxPayload").value_or(0);
-  return DecodeResult{std::move(frame), {}};
+  return true;
 }
 
-DecodeResult DecodeMessage(std::string_view text) {
+bool DecodeMessage(std::string_view text, DecodedFrame& frame, Failure Fail) {
   if (text.empty() || text[0] < '0' || text[0] > '6') return Fail("unknown Socket.IO packet type");
-  DecodedFrame frame;
   frame.engine = EnginePacketType::Message;
   frame.packet = static_cast<SocketPacketType>(text[0] - '0');
   std::size_t at = 1;
@@ -55,7 +97,7 @@ DecodeResult DecodeMessage(std::string_view text) {
 
   if (at < text.size() && text[at] == '/') {
     const std::size_t comma = text.find(',', at);
-    frame.nsp = std::string(text.substr(at, comma == std::string_view::npos ? comma : comma - at));
+    frame.nsp.assign(text.substr(at, comma == std::string_view::npos ? comma : comma - at));
     at = comma == std::string_view::npos ? text.size() : comma + 1;
   }
   if (at < text.size() && IsDigit(text[at])) {
@@ -66,6 +108,12 @@ DecodeResult DecodeMessage(std::string_view text) {
       id = id * 10 + std::uint64_t(text[at] - '0');
     }
     frame.ackId = id;
+  }
+
+  if (frame.packet == SocketPacketType::Event && at < text.size()) {
+    if (ReadStringEvent(text.substr(at), frame)) return true;
+    frame.event.clear();
+    frame.args.clear();
   }
 
   nlohmann::json payload;  // null when there is none
@@ -94,30 +142,45 @@ DecodeResult DecodeMessage(std::string_view text) {
       frame.event = payload[0].get<std::string>();
       frame.args.assign(std::make_move_iterator(payload.begin() + 1),
                         std::make_move_iterator(payload.end()));
-      return DecodeResult{std::move(frame), {}};
+      return true;
     case SocketPacketType::Ack:
       if (!frame.ackId || !payload.is_array()) return Fail("acknowledgement without id or array");
       frame.args.assign(std::make_move_iterator(payload.begin()),
                         std::make_move_iterator(payload.end()));
-      return DecodeResult{std::move(frame), {}};
+      return true;
     default:
       break;
   }
   frame.data = std::move(payload);
-  return DecodeResult{std::move(frame), {}};
+  return true;
 }
 
 }  // namespace
 
 DecodeResult DecodeFrame(std::string_view text) {
+  DecodeResult result;
+  result.frame.emplace();
+  if (!DecodeFrameInto(text, *result.frame, result.error)) result.frame.reset();
+  return result;
+}
+
+bool DecodeFrameInto(std::string_view text, DecodedFrame& frame, std::string& error) {
+  const Failure Fail{error};
+  // Back to a fresh frame, keeping what the buffers hold.
+  frame.engine = EnginePacketType::Noop;
+  frame.packet = SocketPacketType::Connect;
+  frame.nsp.assign("/");
+  frame.ackId.reset();
+  frame.event.clear();
+  frame.args.clear();
+  frame.data = nullptr;
   if (text.empty()) return Fail("empty frame");
   const std::string_view data = text.substr(1);
-  DecodedFrame frame;
   switch (text[0]) {
     case '0':
-      return DecodeOpen(data);
+      return DecodeOpen(data, frame, Fail);
     case '4':
-      return DecodeMessage(data);
+      return DecodeMessage(data, frame, Fail);
     case '1':
       frame.engine = EnginePacketType::Close;
       break;
@@ -136,7 +199,7 @@ DecodeResult DecodeFrame(std::string_view text) {
     default:
       return Fail("unknown Engine.IO packet type");
   }
-  return DecodeResult{std::move(frame), {}};
+  return true;
 }
 
 std::chrono::milliseconds HeartbeatWindow(const EngineOpen& open) {

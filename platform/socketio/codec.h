@@ -60,6 +60,11 @@ struct DecodeResult {
 };
 
 DecodeResult DecodeFrame(std::string_view text);
+// The same into a frame kept from one call to the next, so that a steady stream of events reuses
+// its buffers; false, with `error` set, when the text is not a frame (the frame is then left in
+// an unspecified state). An event whose arguments are all strings, this system's every event, is
+// read straight from the text without building a JSON tree first.
+bool DecodeFrameInto(std::string_view text, DecodedFrame& frame, std::string& error);
 
 // How long a server may stay silent before the connection counts as dead: pingInterval +
 // pingTimeout, each first held to 100 ms .. 10 min. A server may announce any number; without

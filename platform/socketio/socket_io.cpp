@@ -50,7 +50,9 @@ class SocketIoState final : public WebSocketListener,
   std::function<void()> onConnect;
   SocketIoSocket::DisconnectHandler onDisconnect;
   SocketIoSocket::ErrorHandler onError;
-  std::map<std::string, SocketIoSocket::EventHandler, std::less<>> events;
+  // Shared, so that a call holds its handler while the handler replaces or removes itself,
+  // without copying it for every event.
+  std::map<std::string, std::shared_ptr<const SocketIoSocket::EventHandler>, std::less<>> events;
 
   bool Connected() const { return connected_; }
   const std::string& Id() const { return sid_; }
@@ -77,7 +79,9 @@ class SocketIoState final : public WebSocketListener,
     const bool wasConnected = connected_;
     if (connected_ && transport_) transport_->Send(EncodeDisconnect());
     DropConnection();
-    if (wasConnected && notify) Call(onDisconnect, std::string_view("io client disconnect"));
+    if (wasConnected && notify)
+      Call(SocketIoSocket::DisconnectHandler(onDisconnect),
+           std::string_view("io client disconnect"));
   }
 
   bool Emit(std::string_view event, std::string_view text) {
@@ -93,13 +97,14 @@ class SocketIoState final : public WebSocketListener,
   void OnTransportOpen() override {}  // the server speaks first, with the Engine.IO open packet
 
   void OnTransportText(std::string_view text) override {
-    DecodeResult decoded = DecodeFrame(text);
-    if (!decoded.frame) {
-      log::Warn("socketio", "undecodable frame dropped (" + decoded.error +
+    // The frame's buffers serve the next frame too; a handler cannot receive another frame before
+    // it returns, reads being asynchronous.
+    DecodedFrame& frame = frame_;
+    if (!DecodeFrameInto(text, frame, decodeError_)) {
+      log::Warn("socketio", "undecodable frame dropped (" + decodeError_ +
                                 "): " + std::string(text.substr(0, 200)));
       return;
     }
-    DecodedFrame& frame = *decoded.frame;
     switch (frame.engine) {
       case EnginePacketType::Open:
         pingWindow_ = HeartbeatWindow(frame.open);
@@ -139,7 +144,7 @@ class SocketIoState final : public WebSocketListener,
         sid_ = JsonNode::Of(frame.data)["sid"].Text();
         attempt_ = 0;
         deadline_.cancel();
-        Call(onConnect);
+        Call(std::function<void()>(onConnect));
         break;
       }
       case SocketPacketType::Disconnect: {
@@ -147,7 +152,9 @@ class SocketIoState final : public WebSocketListener,
         const bool wasConnected = connected_;
         open_ = false;
         DropConnection();
-        if (wasConnected) Call(onDisconnect, std::string_view("io server disconnect"));
+        if (wasConnected)
+          Call(SocketIoSocket::DisconnectHandler(onDisconnect),
+               std::string_view("io server disconnect"));
         break;
       }
       case SocketPacketType::ConnectError: {
@@ -156,7 +163,9 @@ class SocketIoState final : public WebSocketListener,
         const bool wasConnected = connected_;
         open_ = false;
         DropConnection();
-        if (wasConnected) Call(onDisconnect, std::string_view("io server disconnect"));
+        if (wasConnected)
+          Call(SocketIoSocket::DisconnectHandler(onDisconnect),
+               std::string_view("io server disconnect"));
         ReportError({SocketIoErrorCode::Custom, ConnectErrorMessage(frame.data)});
         break;
       }
@@ -164,7 +173,8 @@ class SocketIoState final : public WebSocketListener,
         if (!connected_) return;
         const auto it = events.find(frame.event);
         if (it == events.end()) return;
-        Call(it->second, std::as_const(frame.args));
+        const std::shared_ptr<const SocketIoSocket::EventHandler> handler = it->second;
+        Call(*handler, std::as_const(frame.args));
         break;
       }
       default:
@@ -191,7 +201,8 @@ class SocketIoState final : public WebSocketListener,
     const bool wasConnected = connected_;
     DropConnection();
     const std::uint64_t epoch = epoch_;
-    if (wasConnected) Call(onDisconnect, std::string_view(reason));
+    if (wasConnected)
+      Call(SocketIoSocket::DisconnectHandler(onDisconnect), std::string_view(reason));
     if (!open_ || epoch != epoch_) return;  // the handler closed or reopened
     std::uniform_real_distribution<double> jitter(-0.5, 0.5);
     retry_.expires_after(ReconnectDelay(attempt_++, jitter(random_)));
@@ -223,13 +234,13 @@ class SocketIoState final : public WebSocketListener,
 
   void ReportError(const SocketIoError& error) {
     log::Trace("socketio", "error: " + error.message);
-    Call(onError, error);
+    Call(SocketIoSocket::ErrorHandler(onError), error);
   }
 
-  // Runs a user handler, from a copy, since it may replace itself while it runs; what it throws
-  // stays here.
+  // Runs a user handler, from a copy or one the caller holds, since it may replace itself while
+  // it runs; what it throws stays here.
   template <typename Handler, typename... Args>
-  void Call(Handler handler, const Args&... args) {
+  void Call(const Handler& handler, const Args&... args) {
     if (!handler) return;
     std::string what;
     try {
@@ -242,7 +253,8 @@ class SocketIoState final : public WebSocketListener,
     }
     log::Warn("socketio", "exception in an event handler: " + what);
     if constexpr (!std::is_same_v<Handler, SocketIoSocket::ErrorHandler>)
-      Call(onError, SocketIoError{SocketIoErrorCode::ExceptionInEventHandler, what});
+      Call(SocketIoSocket::ErrorHandler(onError),
+           SocketIoError{SocketIoErrorCode::ExceptionInEventHandler, what});
   }
 
   net::io_context& io_;
@@ -255,6 +267,8 @@ class SocketIoState final : public WebSocketListener,
   std::chrono::milliseconds pingWindow_{45000};
   std::minstd_rand random_;
   std::string sid_;
+  DecodedFrame frame_;
+  std::string decodeError_;
   std::uint64_t epoch_ = 0;
   int attempt_ = 0;
   bool open_ = false;
@@ -274,7 +288,8 @@ void SocketIoSocket::OnError(ErrorHandler handler) {
 }
 
 void SocketIoSocket::On(std::string_view event, EventHandler handler) {
-  state_->events.insert_or_assign(std::string(event), std::move(handler));
+  state_->events.insert_or_assign(std::string(event),
+                                  std::make_shared<const EventHandler>(std::move(handler)));
 }
 
 void SocketIoSocket::Off(std::string_view event) {

@@ -190,9 +190,10 @@ class Session final : public WebSocketTransport, public std::enable_shared_from_
     if (ec) return Fail(InternalError("read", ec), LossReason(ec));
     if (closing_) return;
     if (ws_->got_text()) {
-      const std::string frame = beast::buffers_to_string(buffer_.data());
-      buffer_.consume(buffer_.size());
+      // Read where it lies: the buffer is not touched again until the next read starts.
+      const std::string_view frame(static_cast<const char*>(buffer_.data().data()), buffer_.size());
       if (auto listener = listener_.lock()) listener->OnTransportText(frame);
+      buffer_.consume(buffer_.size());
     } else {
       buffer_.consume(buffer_.size());
       if (!listener_.expired()) log::Warn("socketio", "binary frame dropped: not supported");

@@ -99,16 +99,26 @@ TEST_P(PartialRedraw, EveryFrameEqualsTheWholeRedrawAndRepaintsLess) {
   const std::vector<std::pair<const char*, std::function<void()>>> changes = {
       {"first frame", [] {}},
       {"text", [&] { s.score->SetText("Score 120"); }},
-      {"move across the mask", [&] { s.strip->Rect().SetAnchoredPosition({0, -137.5f}); }},
+      {"move across the mask",
+       [&] {
+         s.strip->Rect().SetAnchoredPosition({0, -137.5f});
+       }},
       {"fade", [&] { s.card->Rect().SetAlpha(0.4f); }},
       {"scale a resampled picture",
-       [&] { s.picture->Rect().SetScale(1.13f).SetAnchoredPosition({131, 1255}); }},
+       [&] {
+         s.picture->Rect().SetScale(1.13f).SetAnchoredPosition({131, 1255});
+       }},
       {"hide", [&] { s.round->SetActive(false); }},
       {"show", [&] { s.round->SetActive(true); }},
       {"reorder", [&] { s.card->SetAsLastSibling(); }},
-      {"line", [&] { s.line->GetComponent<LineRenderer>()->SetPoints({80, 1500}, {900, 1800}); }},
-      {"new texture, same size", [&] { s.round->GetComponent<RawImage>()->SetTexture(Checker(61, 61)); }},
-      {"two far apart", [&] {
+      {"line",
+       [&] {
+         s.line->GetComponent<LineRenderer>()->SetPoints({80, 1500}, {900, 1800});
+       }},
+      {"new texture, same size",
+       [&] { s.round->GetComponent<RawImage>()->SetTexture(Checker(61, 61)); }},
+      {"two far apart",
+       [&] {
          s.title->SetColor(Color::Hex(0x803010));
          s.strip->Rect().SetAnchoredPosition({0, -300.25f});
        }},

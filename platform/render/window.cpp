@@ -20,6 +20,11 @@ Window::Window(Scene& scene, AppLifecycle* lifecycle, const WindowOptions& optio
     error_ = std::string("window: ") + SDL_GetError();
     return;
   }
+  // SDL's software renderer draws into the window's surface; on X11 SDL would by default show
+  // that surface through a GL texture, which with no GPU costs a software GL pass over the whole
+  // window each frame, what partial redraw saves. The shared-memory image draws only the changed
+  // rectangles. (The environment variable, when set, still decides.)
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   renderer_ = Renderer::ForWindow(window_);
   if (!renderer_) error_ = std::string("renderer: ") + SDL_GetError();
   SDL_StopTextInput();

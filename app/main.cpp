@@ -14,6 +14,7 @@
 #include "platform/automation/automation.h"
 #include "platform/device/device.h"
 #include "platform/device/host_bridge.h"
+#include "platform/render/pixel_memory.h"
 #include "platform/render/window.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/log.h"
@@ -42,6 +43,7 @@ std::string ReadFile(const std::string& path, bool& ok) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vg::ReturnFreedPixelMemory();
   std::string error;
   const auto options = vg::ParseAppOptions({argv + 1, argv + argc}, error);
   if (!options) {

@@ -31,6 +31,11 @@ void PaintTree(GameObject& root, Painter& painter) {
 }
 
 std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window) {
+  // SDL's software renderer unless SDL_RENDER_DRIVER asks for another: with partial redraw a
+  // frame of this canvas costs well under a millisecond of CPU, and it spares the start-up and
+  // the memory of a GL driver (on a machine whose GL is itself a software rasteriser, every
+  // present would also cost a software GL pass over the whole window).
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, 0);
   if (!r) {
     log::Warn("render", std::string("no renderer: ") + SDL_GetError());
@@ -148,6 +153,12 @@ void Renderer::Draw(Scene& scene) {
   }
   painter_->SetDamage(nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  for (const DrawItem& item : list) {
+    if (item.kind == DrawItem::Kind::Texture)
+      painter_->KeepTexture(item.texture, item.source, item.rect, item.shape);
+    else if (item.kind == DrawItem::Kind::Fill)
+      painter_->KeepFill(item.rect, item.shape);
+  }
   painter_->Collect();
   drawn_ = std::move(list);
   drawnView_ = view;

@@ -33,7 +33,7 @@ struct ScreenshotResult {
 
 class Renderer {
  public:
-  // Draws into a window through SDL's renderer of choice (SDL_RENDER_DRIVER picks one).
+  // Draws into a window through SDL's software renderer, or the one SDL_RENDER_DRIVER names.
   static std::unique_ptr<Renderer> ForWindow(SDL_Window* window);
   // Draws into a software surface of that size in memory: headless runs and tests.
   static std::unique_ptr<Renderer> Offscreen(int width, int height);
@@ -72,6 +72,8 @@ class Renderer {
   int OutputWidth() const;
   int OutputHeight() const;
   std::uint64_t FramesDrawn() const { return framesDrawn_; }
+  // Textures held by the output: those the frame on screen shows, no more.
+  std::size_t UploadCount() const { return painter_->UploadCount(); }
   SDL_Renderer* Native() const { return renderer_; }
 
  private:

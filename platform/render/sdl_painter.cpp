@@ -56,18 +56,69 @@ SdlPainter::~SdlPainter() {
   for (auto& [key, u] : uploads_) SDL_DestroyTexture(u.texture);
 }
 
+std::size_t SdlPainter::GeneratedHash::operator()(const GeneratedKey& k) const {
+  std::size_t h = std::hash<const void*>()(k.picture);
+  auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+  mix(k.revision);
+  mix(std::size_t(k.w) << 32 | std::size_t(unsigned(k.h)));
+  mix(std::size_t(k.shape) << 40 ^ std::size_t(k.radius4));
+  for (float f : {k.sx, k.sy, k.sw, k.sh}) mix(std::hash<float>()(f));
+  return h;
+}
+
+bool SdlPainter::ShapedKey(const TextureRef& picture, const Rect& source, const Rect& rect,
+                           ShapeStyle shape, GeneratedKey& key) const {
+  if (shape.shape == Shape::Rect || (shape.shape == Shape::RoundedRect && shape.radius <= 0))
+    return false;
+  const Rect r = view_.ToOutput(rect);
+  key = GeneratedKey{};
+  key.w = int(std::lround(r.w));
+  key.h = int(std::lround(r.h));
+  key.shape = shape.shape;
+  key.radius4 = std::lround(shape.radius * view_.scale * 4);
+  if (picture) {
+    key.picture = picture.get();
+    key.revision = picture->revision;
+    key.sx = source.x;
+    key.sy = source.y;
+    key.sw = source.w;
+    key.sh = source.h;
+  }
+  return key.w > 0 && key.h > 0;
+}
+
+void SdlPainter::Keep(const GeneratedKey& key) {
+  const auto it = generated_.find(key);
+  if (it == generated_.end()) return;
+  it->second.lastUse = frame_;
+  const auto up = uploads_.find(it->second.texture.get());
+  if (up != uploads_.end()) up->second.lastUse = frame_;
+}
+
+void SdlPainter::KeepTexture(const TextureRef& texture, const Rect& source, const Rect& rect,
+                             ShapeStyle shape) {
+  if (!texture) return;
+  GeneratedKey key;
+  if (ShapedKey(texture, source, rect, shape, key)) return Keep(key);
+  const auto up = uploads_.find(texture.get());
+  if (up != uploads_.end()) up->second.lastUse = frame_;
+}
+
+void SdlPainter::KeepFill(const Rect& rect, ShapeStyle shape) {
+  GeneratedKey key;
+  if (ShapedKey(nullptr, {}, rect, shape, key)) Keep(key);
+}
+
 void SdlPainter::Collect() {
-  ++frame_;
-  std::erase_if(uploads_, [](auto& kv) {
-    if (!kv.second.owner.expired()) return false;
+  std::erase_if(uploads_, [this](auto& kv) {
+    if (!kv.second.owner.expired() && kv.second.lastUse == frame_) return false;
     SDL_DestroyTexture(kv.second.texture);
     return true;
   });
-  // Shapes and masked pictures not drawn for a few seconds go; a settled screen keeps its own.
   std::erase_if(generated_, [this](auto& kv) {
-    const bool masked = kv.first[0] == 'm';
-    return kv.second.lastUse + 300 < frame_ || (masked && kv.second.source.expired());
+    return kv.second.lastUse != frame_ || (kv.first.picture && kv.second.source.expired());
   });
+  ++frame_;
 }
 
 SDL_Texture* SdlPainter::Uploaded(const TextureRef& texture) {
@@ -91,6 +142,7 @@ SDL_Texture* SdlPainter::Uploaded(const TextureRef& texture) {
     SDL_UpdateTexture(u.texture, nullptr, texture->rgba.data(), texture->width * 4);
     u.revision = texture->revision;
   }
+  u.lastUse = frame_;
   return u.texture;
 }
 
@@ -151,8 +203,11 @@ void SdlPainter::Fill(const Rect& rect, Color color, ShapeStyle shape) {
 }
 
 TextureRef SdlPainter::ShapeTexture(int w, int h, ShapeStyle shape) {
-  const std::string key = "s" + std::to_string(int(shape.shape)) + ":" + std::to_string(w) + "x" +
-                          std::to_string(h) + ":" + std::to_string(std::lround(shape.radius * 4));
+  GeneratedKey key;
+  key.w = w;
+  key.h = h;
+  key.shape = shape.shape;
+  key.radius4 = std::lround(shape.radius * 4);
   auto it = generated_.find(key);
   if (it == generated_.end()) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
@@ -170,11 +225,17 @@ TextureRef SdlPainter::ShapeTexture(int w, int h, ShapeStyle shape) {
 
 TextureRef SdlPainter::MaskedTexture(const TextureRef& picture, const Rect& source, int w, int h,
                                      ShapeStyle shape) {
-  char key[160];
-  std::snprintf(key, sizeof key, "m%p:%llu:%dx%d:%d:%d:%g,%g,%g,%g",
-                static_cast<const void*>(picture.get()),
-                static_cast<unsigned long long>(picture->revision), w, h, int(shape.shape),
-                int(std::lround(shape.radius * 4)), source.x, source.y, source.w, source.h);
+  GeneratedKey key;
+  key.picture = picture.get();
+  key.revision = picture->revision;
+  key.w = w;
+  key.h = h;
+  key.shape = shape.shape;
+  key.radius4 = std::lround(shape.radius * 4);
+  key.sx = source.x;
+  key.sy = source.y;
+  key.sw = source.w;
+  key.sh = source.h;
   auto it = generated_.find(key);
   if (it != generated_.end() && it->second.source.lock() != picture) {
     generated_.erase(it);

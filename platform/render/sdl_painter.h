@@ -25,7 +25,14 @@ class SdlPainter final : public Painter {
   // Limits every drawing to this output rectangle, under the widgets' own clips; null removes it.
   void SetDamage(const SDL_Rect* damage);
   const CanvasView& View() const { return view_; }
-  // Drops uploads whose textures are gone; the renderer calls it once a drawn frame.
+  // What the frame on screen shows: these keep their uploads and generated shapes through the
+  // next Collect even when the frame repainted only part of the output.
+  void KeepTexture(const TextureRef& texture, const Rect& source, const Rect& rect,
+                   ShapeStyle shape);
+  void KeepFill(const Rect& rect, ShapeStyle shape);
+  // Drops the uploads and generated shapes the frame on screen does not show (those of hidden
+  // panels among them: showing one again uploads its textures again); the renderer calls it once
+  // a drawn frame, after the Keep calls for that frame.
   void Collect();
   std::size_t UploadCount() const { return uploads_.size(); }
 
@@ -41,7 +48,25 @@ class SdlPainter final : public Painter {
     std::weak_ptr<const Texture> owner;
     std::uint64_t revision = 0;
     SDL_Texture* texture = nullptr;
+    std::uint64_t lastUse = 0;
   };
+  // A generated texture: a white shape (no picture) or a picture cut to a shape, at a pixel size.
+  struct GeneratedKey {
+    const Texture* picture = nullptr;
+    std::uint64_t revision = 0;
+    int w = 0, h = 0;
+    Shape shape = Shape::Rect;
+    long radius4 = 0;
+    float sx = 0, sy = 0, sw = 0, sh = 0;
+    friend bool operator==(const GeneratedKey&, const GeneratedKey&) = default;
+  };
+  struct GeneratedHash {
+    std::size_t operator()(const GeneratedKey& k) const;
+  };
+  // The key of a shaped drawing, or false when the drawing is plain.
+  bool ShapedKey(const TextureRef& picture, const Rect& source, const Rect& rect, ShapeStyle shape,
+                 GeneratedKey& key) const;
+  void Keep(const GeneratedKey& key);
   SDL_Texture* Uploaded(const TextureRef& texture);
   // A white shape or a picture cut to a shape, at the pixel size it is drawn.
   TextureRef ShapeTexture(int w, int h, ShapeStyle shape);
@@ -62,7 +87,7 @@ class SdlPainter final : public Painter {
     std::weak_ptr<const Texture> source;
     std::uint64_t lastUse = 0;
   };
-  std::unordered_map<std::string, Generated> generated_;
+  std::unordered_map<GeneratedKey, Generated, GeneratedHash> generated_;
   std::uint64_t frame_ = 0;
 };
 

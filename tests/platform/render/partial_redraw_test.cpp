@@ -133,8 +133,9 @@ TEST_P(PartialRedraw, EveryFrameEqualsTheWholeRedrawAndRepaintsLess) {
     std::size_t differ = 0;
     for (std::size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
     EXPECT_EQ(differ, 0u) << what;
-    if (std::strcmp(what, "first frame") != 0)
+    if (std::strcmp(what, "first frame") != 0) {
       EXPECT_LT(partial->LastDamagePixels(), all / 2) << what;
+    }
     EXPECT_EQ(whole->LastDamagePixels(), all) << what;
   }
 }
@@ -156,6 +157,37 @@ TEST(PartialRedraw, AChangeThatDrawsTheSameRepaintsNothing) {
   s.scene.Tick(1 / 60.f);
   EXPECT_FALSE(r->DrawIfChanged(s.scene));  // a static screen draws nothing at all
   EXPECT_EQ(r->FramesDrawn(), drawn);
+}
+
+// Hidden panels keep no textures in the output, and switching between panels many times keeps
+// only what the shown one needs.
+TEST(PartialRedraw, HiddenPanelsReleaseTheirUploads) {
+  Scene scene;
+  std::vector<GameObject*> panels;
+  for (int p = 0; p < 3; ++p) {
+    GameObject& panel = Box(scene.Root(), "panel", {0, 0, 1080, 1920});
+    for (int i = 0; i < 5; ++i) {
+      GameObject& picture = Box(panel, "picture", {100.f + 150 * i, 200, 120, 120});
+      picture.AddComponent<RawImage>().SetTexture(Checker(40 + p, 40));
+      picture.GetComponent<RawImage>()->SetShape(i % 2 ? Shape::Circle : Shape::Rect);
+    }
+    Box(panel, "title", {100, 600, 800, 100})
+        .AddComponent<Label>()
+        .SetText("Panel " + std::to_string(p));
+    panel.SetActive(p == 0);
+    panels.push_back(&panel);
+  }
+  scene.Load();
+  auto r = Renderer::Offscreen(540, 960);
+  r->DrawIfChanged(scene);
+  const std::size_t one = r->UploadCount();
+  EXPECT_GE(one, 6u);  // five pictures and a text
+  for (int k = 0; k < 60; ++k) {
+    for (int p = 0; p < 3; ++p) panels[std::size_t(p)]->SetActive(p == k % 3);
+    scene.Tick(1 / 60.f);
+    r->DrawIfChanged(scene);
+    EXPECT_EQ(r->UploadCount(), one) << k;
+  }
 }
 
 // While something moves, every frame of a 60 Hz loop shows a new picture.

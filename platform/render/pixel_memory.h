@@ -1,0 +1,12 @@
+#pragma once
+// Pictures and text textures come and go in blocks of hundreds of kilobytes to megabytes as
+// panels are shown and hidden. The C library's allocator by default raises its threshold for
+// serving large blocks from their own mappings each time such a block is freed, after which they
+// come from the heap, where a few live blocks keep the freed ones around them resident: memory
+// climbed with every panel switch. With a fixed threshold every large block goes back to the
+// system when freed. Call once, at start.
+namespace vg {
+
+void ReturnFreedPixelMemory();
+
+}  // namespace vg

@@ -17,7 +17,7 @@ using namespace kit;
 
 // A face of the answer buttons: a soft top-to-bottom gradient; the button's shape rounds it.
 Sprite AnswerFace(Color top, Color bottom, const char* name) {
-  constexpr int W = 8, H = 64;
+  constexpr int W = 128, H = 96;
   auto face = std::make_shared<Texture>();
   face->width = W;
   face->height = H;

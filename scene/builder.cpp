@@ -23,7 +23,7 @@ constexpr std::array<PanelBuilder, UI_PANEL_COUNT> PANEL_BUILDERS = {
     BuildFindingPartnerPanel,            // FindingPartnerPanel
     BuildPairMatchingPanel,              // PairMatchingPanel
     BuildGamePlayPanel,                  // GamePlayPanel
-    BuildEmptyPanel,                     // NextQuestionClickReminderPanel
+    BuildNextQuestionClickReminderPanel, // NextQuestionClickReminderPanel
     BuildEmptyPanel,                     // ResultGameplayRoundOverPanel
     BuildConfirmExitGameplayRoundPanel,  // ConfirmExitGameplayRoundPanel
     BuildPartnerLeftGameplayRoundPanel,  // PartnerLeftGameplayRoundPanel

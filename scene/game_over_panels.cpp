@@ -85,8 +85,8 @@ ColumnWidgets ScoreColumn(GameObject& parent, const std::string& prefix, float x
 }
 
 Label& WinnerSentence(GameObject& root, float y) {
-  Text(root, "TrophyIcon", At(0, y - 140, 200, 140), "🏆", TextLook{110});
-  return Text(root, "gameWinnerTxt", At(0, y + 70, 980, 300), "", Bold(76));
+  Text(root, "TrophyIcon", At(0, y - 240, 160, 130), "🏆", TextLook{96});
+  return Text(root, "gameWinnerTxt", At(0, y, 1000, 280), "", Bold(64));
 }
 
 // Exit Game as a text link with a line under it.
@@ -127,10 +127,10 @@ void BuildGameOverResultOnlineOpponentPlayerPanel(PanelContext& panel) {
   auto& h = root.AddComponent<GameOverResultPanelHandler>();
   ScreenBackground(root);
   // The header row (y up to 200) is left free for the like and own-profile buttons.
-  h.gameWinnerTxt = &WinnerSentence(root, 300);
+  h.gameWinnerTxt = &WinnerSentence(root, 355);
 
-  BindOwnColumn(h, ScoreColumn(root, "player", -COLUMN_X, 480, theme::HIGHLIGHT));
-  const ColumnWidgets partner = ScoreColumn(root, "matchedPartner", COLUMN_X, 480, theme::ACCENT);
+  BindOwnColumn(h, ScoreColumn(root, "player", -COLUMN_X, 510, theme::HIGHLIGHT));
+  const ColumnWidgets partner = ScoreColumn(root, "matchedPartner", COLUMN_X, 510, theme::ACCENT);
   h.matchedPartnerFirstname = partner.firstname;
   h.matchedPartnerRound1TitleTxt = partner.roundTitles[0];
   h.matchedPartnerRound2TitleTxt = partner.roundTitles[1];
@@ -142,7 +142,7 @@ void BuildGameOverResultOnlineOpponentPlayerPanel(PanelContext& panel) {
   h.matchedPartnerRound3GameScoreTxt = partner.roundScores[2];
   h.matchedPartnerTotalGameScoreTxt = partner.totalScore;
 
-  GameObject& history = Box(root, "HistoryObject", At(0, 1210, 940, 300), theme::SURFACE,
+  GameObject& history = Box(root, "HistoryObject", At(0, 1235, 940, 300), theme::SURFACE,
                             Shape::RoundedRect, theme::CARD_RADIUS)
                             .Object();
   TextLook title = Bold(theme::CAPTION);
@@ -178,9 +178,9 @@ void BuildGameOverResultOnlineOpponentBotPanel(PanelContext& panel) {
   GameObject& root = panel.root;
   auto& h = root.AddComponent<GameOverResultOpponentBotPanelHandler>();
   ScreenBackground(root);
-  h.gameWinnerTxt = &WinnerSentence(root, 360);
-  BindOwnColumn(h, ScoreColumn(root, "player", -COLUMN_X, 620, theme::HIGHLIGHT));
-  const ColumnWidgets bot = ScoreColumn(root, "botPlayer", COLUMN_X, 620, theme::ACCENT);
+  h.gameWinnerTxt = &WinnerSentence(root, 520);
+  BindOwnColumn(h, ScoreColumn(root, "player", -COLUMN_X, 720, theme::HIGHLIGHT));
+  const ColumnWidgets bot = ScoreColumn(root, "botPlayer", COLUMN_X, 720, theme::ACCENT);
   h.botPlayerFirstname = bot.firstname;
   h.botPlayerRound1TitleTxt = bot.roundTitles[0];
   h.botPlayerRound2TitleTxt = bot.roundTitles[1];
@@ -191,7 +191,7 @@ void BuildGameOverResultOnlineOpponentBotPanel(PanelContext& panel) {
   h.botPlayerRound2GameScoreTxt = bot.roundScores[1];
   h.botPlayerRound3GameScoreTxt = bot.roundScores[2];
   h.botPlayerTotalGameScoreTxt = bot.totalScore;
-  Button& exit = ExitLink(root, 1420, panel, h.exitGameBtnTxt, nullptr);
+  Button& exit = ExitLink(root, 1480, panel, h.exitGameBtnTxt, nullptr);
   exit.onClick.AddListener([&h] { h.OnExitBtnClick(); });
 }
 

@@ -74,6 +74,7 @@ void BuildGameplayInviteDeclined(PanelContext& panel) {
   Button& find = TextButton(card, "findNewPartnerBtn", At(0, 600, 620, theme::BUTTON_HEIGHT),
                             "Find New Partner", "findNewPartnerBtnTxt", Primary());
   h.findNewPartnerBtnTxt = &CaptionOf(find, "findNewPartnerBtnTxt");
+  h.findNewPartnerBtn = &find;
   find.onClick.AddListener([&h] { h.OnFindingNewPartnerBtnClick(); });
 }
 

@@ -169,7 +169,12 @@ void GameplayInviteDeclinedPanelHandler::OnEnable() {
     SetInviteDeclinedTxtString(Pick(TIMED_OUT));
 }
 
+void GameplayInviteDeclinedPanelHandler::OnDisable() {
+  if (findNewPartnerBtn) findNewPartnerBtn->SetInteractable(true);
+}
+
 void GameplayInviteDeclinedPanelHandler::OnFindingNewPartnerBtnClick() {
+  if (findNewPartnerBtn) findNewPartnerBtn->SetInteractable(false);
   ActionManager::Get().OnCallFindNewPartnerForGameplay.Publish();
 }
 

@@ -76,6 +76,8 @@ class GameplayInviteDeclinedPanelHandler : public Component {
   bool isLogsEnable = false;
   Label* inviteDeclinedTxt = nullptr;
   Label* findNewPartnerBtnTxt = nullptr;
+  // Off from its press until the panel closes: a second press would send a second exit.
+  Button* findNewPartnerBtn = nullptr;
 
   std::string InviteDeclinedTxtString() const;
   void SetInviteDeclinedTxtString(const std::string& value);  // Hindi comes shaped
@@ -85,6 +87,7 @@ class GameplayInviteDeclinedPanelHandler : public Component {
  protected:
   void Awake() override { SetHindiFontOnTextComponent(); }
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void SetHindiFontOnTextComponent();

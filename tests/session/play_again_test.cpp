@@ -169,6 +169,7 @@ TEST_F(PlayAgainTest, FindNewPartnerOnTheDeclinedOverlaySendsTheExitAndTheConfir
   Event("playAgainRequestRejectedAction", R"({"status":false,"playerId":"u2"})");
   Frames(1);
   ASSERT_TRUE(ClickIn(DECLINED, "findNewPartnerBtn"));
+  EXPECT_FALSE(ClickIn(DECLINED, "findNewPartnerBtn")) << "one exit, not two";
   EXPECT_EQ(Count("exitFromGame"), 1);
   EXPECT_EQ(Game().matchingPartnerDataObject.User_Id, "") << "the partner record is reset";
   Event("playerExitRoomAction", R"({"status":true,"playerId":"u1"})");
@@ -190,6 +191,15 @@ TEST_F(PlayAgainTest, ThePartnerLeavingOpensThePartnerLeftOverlay) {
   EXPECT_EQ(refs.Panel(UIPanelEnum::PartnerLeftGameplayRoundPanel).SiblingIndex(),
             scene->Root().ChildCount() - 1)
       << "drawn over the sent overlay";
+  ASSERT_TRUE(ClickIn("PartnerLeftGameplayRoundPanel", "findNewPartnerBtn"));
+  EXPECT_FALSE(ClickIn("PartnerLeftGameplayRoundPanel", "findNewPartnerBtn"));
+  EXPECT_EQ(Count("exitFromGame"), 1);
+  Event("playerExitRoomAction", R"({"status":true,"playerId":"u1"})");
+  Frames(2);
+  EXPECT_TRUE(Shown(UIPanelEnum::PairMatchingPanel));
+  ActionManager::Get().OnEnableOneUIPanel.Publish(UIPanelEnum::PartnerLeftGameplayRoundPanel);
+  EXPECT_TRUE(InteractableIn("PartnerLeftGameplayRoundPanel", "findNewPartnerBtn"))
+      << "enabled again at the next opening";
 }
 
 TEST_F(PlayAgainTest, TheSentOverlaysExitOpensTheExitConfirmationWhoseYesSendsTheExit) {

@@ -87,6 +87,9 @@ struct HindiCase {
   const char* gender;      // of the own player
   const char* partnerWon;  // the partner's won line
 };
+void PrintTo(const HindiCase& c, std::ostream* os) {
+  *os << c.name;
+}
 class HindiGameOverPanelTest : public GameOverFixture,
                                public ::testing::WithParamInterface<HindiCase> {};
 

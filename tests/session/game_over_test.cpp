@@ -28,6 +28,9 @@ struct SentenceCase {
   Points own, opponent;
   std::string expected;
 };
+void PrintTo(const SentenceCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class WinnerSentenceTest : public GameOverFixture,
                            public ::testing::WithParamInterface<SentenceCase> {};

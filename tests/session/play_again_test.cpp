@@ -219,6 +219,9 @@ struct HindiCase {
   const char* gender;  // of the own player
   const char* verbForm;
 };
+void PrintTo(const HindiCase& c, std::ostream* os) {
+  *os << c.name;
+}
 class HindiInvitationTest : public PlayAgainTest,
                             public ::testing::WithParamInterface<HindiCase> {};
 

@@ -30,16 +30,16 @@ constexpr std::array<PanelBuilder, UI_PANEL_COUNT> PANEL_BUILDERS = {
     BuildEmptyPanel,                     // MatchedPartnerProfilePanel
     BuildEmptyPanel,                     // OwnPlayerProfile
     BuildBadNetworkConnectionPanel,      // BadNetworkConnectionPanel
-    BuildEmptyPanel,                     // GameOverResultOnlineOpponentPlayerPanel
-    BuildEmptyPanel,                     // GameOverResultOnlineOpponentBotPanel
-    BuildEmptyPanel,                     // GameplayInviteSent
-    BuildEmptyPanel,                     // GameplayInviteReceived
-    BuildEmptyPanel,                     // GameplayInviteDeclined
+    BuildGameOverResultOnlineOpponentPlayerPanel,  // GameOverResultOnlineOpponentPlayerPanel
+    BuildGameOverResultOnlineOpponentBotPanel,     // GameOverResultOnlineOpponentBotPanel
+    BuildGameplayInviteSent,             // GameplayInviteSent
+    BuildGameplayInviteReceived,         // GameplayInviteReceived
+    BuildGameplayInviteDeclined,         // GameplayInviteDeclined
     BuildEmptyPanel,                     // ChatPauseResumeIndicator
     BuildServerDisconnectedPanel,        // ServerDisconnected
-    BuildEmptyPanel,                     // GameFAQPanel
+    BuildGameFAQPanel,                   // GameFAQPanel
     BuildGameSelectionPanel,             // GameSelectionPanel
-    BuildEmptyPanel,                     // GameDisclaimerPanel
+    BuildGameDisclaimerPanel,            // GameDisclaimerPanel
     BuildDataLoadingPanel,               // DataLoadingPanel
 };
 

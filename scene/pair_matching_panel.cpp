@@ -163,6 +163,13 @@ void BuildPairMatchingPanel(PanelContext& panel) {
   exitLook.caption.size = 72;
   Button& exit = TextButton(root, "exitBtn", At(-440, 110, 120, 120), "×", "exitBtnTxt", exitLook);
   exit.onClick.AddListener([&ui = panel.ui] { ui.OnExitButtonClick(); });
+  ButtonLook helpLook = Secondary();
+  helpLook.caption.size = 60;
+  Button& faq = TextButton(root, "faqBtn", At(440, 110, 120, 120), "?", "faqBtnTxt", helpLook);
+  faq.onClick.AddListener([&ui = panel.ui] { ui.OnGameFAQButtonClick(); });
+  Button& disclaimer =
+      TextButton(root, "disclaimerBtn", At(300, 110, 120, 120), "i", "disclaimerBtnTxt", helpLook);
+  disclaimer.onClick.AddListener([&ui = panel.ui] { ui.OnGameDisclaimerButtonClick(); });
 
   GameObject& title = Node(root, "VelloraTitleObject", At(0, 420, 960, 200));
   Text(title, "LogoTxt", At(0, 60, 200, 120), "💗", TextLook{96});

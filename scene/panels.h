@@ -28,5 +28,12 @@ void BuildPairMatchingPanel(PanelContext& panel);
 void BuildGameSelectionPanel(PanelContext& panel);
 void BuildGamePlayPanel(PanelContext& panel);
 void BuildNextQuestionClickReminderPanel(PanelContext& panel);
+void BuildGameOverResultOnlineOpponentPlayerPanel(PanelContext& panel);
+void BuildGameOverResultOnlineOpponentBotPanel(PanelContext& panel);
+void BuildGameplayInviteSent(PanelContext& panel);
+void BuildGameplayInviteReceived(PanelContext& panel);
+void BuildGameplayInviteDeclined(PanelContext& panel);
+void BuildGameFAQPanel(PanelContext& panel);
+void BuildGameDisclaimerPanel(PanelContext& panel);
 
 }  // namespace vg

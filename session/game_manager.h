@@ -4,6 +4,8 @@
 //
 // [SECTION] intake.cpp   own player, partner and bot from the server; flags, round counter, haptics
 // [SECTION] flow.cpp     first game, pair data, first round, exits, new partner, app lifecycle
+// [SECTION] game_over.cpp the final scores, the winner sentence and the pair's history
+// [SECTION] play_again.cpp the play-again request, its answer and the partner leaving
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -81,6 +83,15 @@ class GameManager : public Component {
   void OnApplicationPause(bool paused);
   void OnApplicationFocus(bool focused) {}
   void OnApplicationQuit();
+
+  // [SECTION] game_over.cpp
+  void ManageGamOverResult(const SocketArgs& args);
+
+  // [SECTION] play_again.cpp
+  void PlayAgainRequestReceivedHandler(const SocketArgs& args);
+  void PlayAgainRequestAcceptedHandler(const SocketArgs& args);
+  void PlayAgainRequestDeclinedHandler(const SocketArgs& args);
+  void ManageOnPlayAgainRequestPlayerLeft(const SocketArgs& args);
 
  protected:
   void Awake() override;

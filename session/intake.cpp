@@ -43,6 +43,11 @@ void GameManager::OnEnable() {
   Subscribe<&GameManager::ManageStartingGamePlayRound>(n.OnGameRoundTimerOverAction);
   Subscribe<&GameManager::ManagePlayerExitGameplayRound>(n.OnPlayerExitFromGameRoundRoom);
   Subscribe<&GameManager::ManageMatchedPlayerDisconnected>(n.OnMatchedPlayerDisconnected);
+  Subscribe<&GameManager::ManageGamOverResult>(n.OnGameOverResult);
+  Subscribe<&GameManager::PlayAgainRequestReceivedHandler>(n.OnPlayAgainRequestReceived);
+  Subscribe<&GameManager::PlayAgainRequestAcceptedHandler>(n.OnPlayAgainRequestAccepted);
+  Subscribe<&GameManager::PlayAgainRequestDeclinedHandler>(n.OnPlayAgainRequestDeclined);
+  Subscribe<&GameManager::ManageOnPlayAgainRequestPlayerLeft>(n.OnPlayAgainRequestPlayerLeft);
   Subscribe<&GameManager::ResetGameDataDisconnectedSocket>(a.OnSocketDisconnectResetGameData);
   Subscribe<&GameManager::SetGameType>(a.SetGameType);
   Subscribe<&GameManager::ManageBoolIsNewGameplay>(a.OnSetBoolOfIsThisNewGameplay);

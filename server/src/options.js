@@ -8,6 +8,7 @@ const USAGE = `usage: node main.js [options]
   --bot-after S     seconds of search before the bot is offered (default 15)
   --seed N          seed of every random choice (default: from the clock)
   --data-dir DIR    keep history and likes in DIR/store.json (default: in memory)
+  --picture-delay-ms N  answer every picture request N ms late, as a slow picture store (tests)
   --tls-cert FILE   certificate (PEM) for https and wss; needs --tls-key
   --tls-key FILE    private key (PEM)
   --quiet           no log lines on standard error
@@ -33,6 +34,7 @@ function parseOptions(argv) {
       case '--bot-after': o.botAfter = number(need(i, a), a, { min: 0 }); i += 1; break;
       case '--seed': o.seed = number(need(i, a), a, { integer: true }); i += 1; break;
       case '--data-dir': o.dataDir = need(i, a); i += 1; break;
+      case '--picture-delay-ms': o.pictureDelayMs = number(need(i, a), a, { min: 0, integer: true }); i += 1; break;
       case '--tls-cert': o.tlsCert = need(i, a); i += 1; break;
       case '--tls-key': o.tlsKey = need(i, a); i += 1; break;
       case '--quiet': o.quiet = true; break;

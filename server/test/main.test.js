@@ -47,7 +47,7 @@ test('main.js prints the port first and serves Socket.IO and HTTP', async () => 
 });
 
 test('bad options are refused with the usage', () => {
-  for (const args of [['--port', 'x'], ['--speed', '0'], ['--tls-cert', 'a.pem'], ['--nonsense']]) {
+  for (const args of [['--port', 'x'], ['--speed', '0'], ['--tls-cert', 'a.pem'], ['--picture-delay-ms', '-1'], ['--nonsense']]) {
     const r = spawnSync(process.execPath, [MAIN, ...args], { encoding: 'utf8' });
     assert.equal(r.status, 2, args.join(' '));
     assert.match(r.stderr, /usage: node main.js/);

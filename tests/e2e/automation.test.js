@@ -59,6 +59,6 @@ test("--help lists every flag and exits 0", async () => {
   const { CLIENT } = require("./driver");
   const help = execFileSync(CLIENT, ["--help"]).toString();
   for (const flag of ["--server", "--pictures", "--handshake", "--handshake-file", "--headless",
-    "--automation", "--ca-file", "--config-dir", "--verbose"])
+    "--automation", "--ca-file", "--config-dir", "--verbose", "--title", "--window-position"])
     assert.ok(help.includes(flag), flag);
 });

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/records.h"
 #include "platform/scene/component.h"
@@ -66,6 +67,11 @@ class GameManager : public Component {
     return totalCategoriesOfGamesIncludedInGameApp;
   }
   void InitiateHapticFeedback();
+  // A search asked for (the bot declined, or a new session): the bot offered before is gone.
+  void EndBotSession();
+  // False, with a warning naming the event, until "userConnect" has told who the own player is:
+  // before that an event without an id would match the empty own id.
+  bool OwnPlayerKnown(std::string_view event) const;
 
   // First name: the text before the first blank, cut to 10 UTF-16 code units; last name: what
   // follows the blank. A name without a blank is both.
@@ -108,6 +114,10 @@ class GameManager : public Component {
   std::function<bool()> PictureArrivedOrTimedOut(std::shared_ptr<PictureDownload> download);
   TextureRef PictureOrDefault(const PictureDownload& download, EnumGender gender) const;
   void Trace(const std::string& what) const;
+  // Counts the intakes begun, so that a routine still waiting for its picture when a newer event
+  // of its kind has refilled the record leaves that record alone.
+  unsigned ownIntakes_ = 0;
+  unsigned partnerIntakes_ = 0;
 };
 
 }  // namespace vg

@@ -35,6 +35,9 @@ constexpr Color RED{1, 0, 0, 1};
 
 constexpr const char* WHERE = "EmojiGameplaySectionHandler";
 
+// The picture row holds this many at full size; a question brings one to three.
+constexpr std::size_t MAX_PICTURES = 4;
+
 void Show(GameObject* o, bool on) {
   if (o && o->ActiveSelf() != on) o->SetActive(on);
 }
@@ -210,8 +213,12 @@ void EmojiGameplaySectionHandler::SetNewQuestionForGuessEmoji(const SocketArgs& 
   if (images.Count() == 0 || !images.IsArray())
     log::Warn(WHERE, "question " + std::to_string(currentQuestion.Question_ID) +
                          " comes without pictures");
+  if (images.Count() > MAX_PICTURES)
+    log::Warn(WHERE, "question " + std::to_string(currentQuestion.Question_ID) + " has " +
+                         std::to_string(images.Count()) + " pictures; the first " +
+                         std::to_string(MAX_PICTURES) + " show");
   std::vector<std::string> addresses;
-  for (std::size_t i = 0; images.IsArray() && i < images.Count(); ++i) {
+  for (std::size_t i = 0; images.IsArray() && i < std::min(images.Count(), MAX_PICTURES); ++i) {
     const std::string path = images[i].Text();
     std::string address = NetworkConstants::PROFILE_PIC_BASE_URL + path;
     currentQuestion.EmojisImagesPathList.push_back(address);
@@ -289,7 +296,16 @@ void EmojiGameplaySectionHandler::ManageGenerateInputFieldAndGuessAnswerLetterBt
     const std::string& answer) {
   Trace("-> ManageGenerateInputFieldAndGuessAnswerLetterBtns " + answer);
   GameObject* container = gameAnswerInputAndGuessButtonsLettersContainers;
-  if (!container) return;
+  for (const Template* t :
+       {&gameplayInputAnswerLettersRowTemplateHandlerObject,
+        &gameplayGuessAnswerLettersRowTemplateHandlerObject,
+        &emojiGameInputAnswerLetterHandlerTemplate, &emojiGameAnswerGuessLetterHandlerTemplate,
+        &emojiGameInputSpaceAnswerLetterHandlerTemplate})
+    if (!t->build) container = nullptr;
+  if (!container) {
+    log::Warn(WHERE, "the letter rows are not set up; no boxes are made");
+    return;
+  }
   Scene& scene = GetScene();
   jumbledAnswer_ = CreateJumbleWordOfCorrectAnswer(answer);
   correctAnswerLengthCurrentQuestion = std::int32_t(WithoutSpaces(answer).size());

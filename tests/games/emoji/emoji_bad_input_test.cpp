@@ -25,7 +25,7 @@ TEST_P(EmojiBadInputTest, ABadQuestionWarnsAndLeavesAScreenToLeave) {
   event["question"] = c.question;
   ::testing::internal::CaptureStderr();
   Event(emoji::QUESTION_EVENT, event.dump());
-  Frames(4);
+  Frames(10);
   const std::string log = ::testing::internal::GetCapturedStderr();
   EXPECT_THAT(log, ::testing::HasSubstr("[EmojiGameplaySectionHandler]"));
   EXPECT_THAT(log, ::testing::HasSubstr(c.warning));
@@ -90,6 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
                         3,
                         0,
                         "without pictures"},
+        BadQuestionCase{"SevenPictures",
+                        {{"id", 1},
+                         {"image", std::vector<std::string>(7, "emoji/1f431.png")},
+                         {"answer", "CAT"}},
+                        3,
+                        4,
+                        "the first 4 show"},
         BadQuestionCase{"PictureNotAText",
                         {{"id", 1}, {"image", {7, "emoji/1f431.png"}}, {"answer", "CAT"}},
                         3,

@@ -94,7 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"PEANUT BUTTER JELLY", {"PEANUT ", "BUTTER JELLY"}, "11111122222233333"},
         // One word over the row maximum stays whole in the first row; the second stays empty.
         LayoutCase{"CONGRATULATED", {"CONGRATULATED", ""}, "1111111111111"},
-        LayoutCase{"MOON AND STARS", {"MOON AND ", "STARS"}, "111122233333"}));
+        LayoutCase{"MOON AND STARS", {"MOON AND ", "STARS"}, "111122233333"}),
+    [](const auto& info) {
+      std::string name = info.param.answer;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
 
 TEST_F(EmojiLayoutTest, ANewQuestionReplacesTheLastOne) {
   StartRound();
@@ -149,12 +154,11 @@ TEST_F(EmojiLayoutTest, PicturesAppearInOrderAndAFailedOneIsReplaced) {
   StartRound();
   web->AddPicture("http://pictures.test/emoji/a.png", 32, 32);
   web->routes["http://pictures.test/emoji/a.png"].neverAnswers = true;
-  web->AddPicture("http://pictures.test/emoji/b.png", 32, 32);
   web->routes["http://pictures.test/emoji/c.png"].status = 404;
   web->AddPicture("http://pictures.test/emoji/d.png", 32, 32);
   web->routes["http://pictures.test/emoji/d.png"].neverAnswers = true;
   web->AddPicture("http://pictures.test/emoji/e.png", 32, 32);
-  Question("CAT", {"emoji/a.png", "emoji/b.png", "emoji/c.png", "emoji/d.png", "emoji/e.png"});
+  Question("CAT", {"emoji/a.png", "emoji/c.png", "emoji/d.png", "emoji/e.png"});
   Frames(5);
   auto pictureNames = [this] {
     std::vector<std::string> names;
@@ -175,23 +179,21 @@ TEST_F(EmojiLayoutTest, PicturesAppearInOrderAndAFailedOneIsReplaced) {
   EXPECT_EQ(requested().size(), 1u);
   EXPECT_EQ(Boxes().size(), 3u) << "the letters do not wait for the pictures";
 
-  // The first arrives late; the second follows at once, the failed third becomes a placeholder.
+  // The first arrives late; the failed second then becomes a placeholder at once.
   auto& late = *web->pending.at(0);
   late.texture = web->routes["http://pictures.test/emoji/a.png"].picture;
   late.result = WebResult::Success;
   Frames(8);
   EXPECT_THAT(pictureNames(),
-              ::testing::ElementsAre("http://pictures.test/emoji/a.png",
-                                     "http://pictures.test/emoji/b.png", "emoji-placeholder"));
-  // The fourth never comes: after 10 s a placeholder stands in and the fifth loads.
+              ::testing::ElementsAre("http://pictures.test/emoji/a.png", "emoji-placeholder"));
+  // The third never comes: after 10 s a placeholder stands in and the fourth loads.
   Seconds(9.5f);
-  EXPECT_EQ(pictureNames().size(), 3u);
+  EXPECT_EQ(pictureNames().size(), 2u);
   Seconds(0.7f);
   EXPECT_THAT(pictureNames(),
-              ::testing::ElementsAre("http://pictures.test/emoji/a.png",
-                                     "http://pictures.test/emoji/b.png", "emoji-placeholder",
+              ::testing::ElementsAre("http://pictures.test/emoji/a.png", "emoji-placeholder",
                                      "emoji-placeholder", "http://pictures.test/emoji/e.png"));
-  EXPECT_EQ(requested().size(), 5u);
+  EXPECT_EQ(requested().size(), 4u);
 }
 
 // The last question's slow picture must not turn up among the next question's pictures.

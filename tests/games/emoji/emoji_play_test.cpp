@@ -171,7 +171,12 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerEventCase{true, 1, "रोहन के इमोजी का अनुमान लगाने की प्रतीक्षा कर रहे हैं।",
                         "इमोजी का नाम अनुमान लगाएं", true},
         AnswerEventCase{false, 1, nullptr, "रोहन ने सही इमोजी का अनुमान लगाया।", true},
-        AnswerEventCase{false, 2, "रोहन ने सही अनुमान लगाया।", "इमोजी का नाम अनुमान लगाएं", true}));
+        AnswerEventCase{false, 2, "रोहन ने सही अनुमान लगाया।", "इमोजी का नाम अनुमान लगाएं", true}),
+    [](const auto& info) {
+      const AnswerEventCase& c = info.param;
+      return std::string(c.own ? "Own" : "Opponent") + std::to_string(c.order) +
+             (c.hindi ? "Hindi" : "English");
+    });
 
 TEST_F(EmojiPlayTest, OpponentFirstNoticeIsGreenAndAnEventWithStatusFalseIsIgnored) {
   StartRound();
@@ -234,7 +239,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, EmojiHintTest,
                                            HintCase{"SURAJMUKHIS", 6, 2},
                                            HintCase{"SURAJMUKHIS", 0, 2},
                                            HintCase{"SUNFLOWER", 0, 1},
-                                           HintCase{"SUNFLOWERS", 7, 1}));
+                                           HintCase{"SUNFLOWERS", 7, 1}),
+                         [](const auto& info) {
+                           return std::string(info.param.answer) + "_" +
+                                  std::to_string(info.param.filledFirst) + "Filled";
+                         });
 
 TEST_F(EmojiPlayTest, AHintMovesAWronglyPlacedLetterToItsBox) {
   StartRound();

@@ -19,6 +19,9 @@ function emojiFileName(emoji) {
 }
 
 const ANSWER_PATTERN = /^[A-Z]+( [A-Z]+){0,2}$/;
+// The longest answer, blanks included, that the module's two rows of letter boxes show; it refuses
+// a longer one as unplayable.
+const ANSWER_MAX_LENGTH = 32;
 
 function check(condition, message) {
   if (!condition) throw new Error(`content: ${message}`);
@@ -52,6 +55,7 @@ function validate(content) {
     qids.add(q.id);
     check(Array.isArray(q.images) && q.images.length >= 1 && q.images.length <= 3, `emoji question ${q.id} images`);
     check(ANSWER_PATTERN.test(q.answerEnglish) && ANSWER_PATTERN.test(q.answerHindi), `emoji question ${q.id} answers`);
+    check(q.answerEnglish.length <= ANSWER_MAX_LENGTH && q.answerHindi.length <= ANSWER_MAX_LENGTH, `emoji question ${q.id} answer too long`);
   }
   return content;
 }

@@ -43,6 +43,7 @@ test('broken content is refused at start-up', () => {
     ['an answer with a digit', (c) => { c.emoji[0].answerEnglish = 'CAT 2'; }],
     ['an answer of four words', (c) => { c.emoji[0].answerEnglish = 'A B C D'; }],
     ['a double space', (c) => { c.emoji[0].answerHindi = 'DIL  TOOTNA'; }],
+    ['an answer too long for two rows', (c) => { c.emoji[0].answerEnglish = 'ABCDEFGHIJKLMNOP QRSTUVWXYZ ABCDE'; }],
     ['four pictures', (c) => { c.emoji[0].images = ['🐱', '🐱', '🐱', '🐱']; }],
     ['answers that disagree', (c) => { c.yesOrNo[0].HindiAnswer = c.yesOrNo[0].EnglishAnswer === 'Yes' ? 'नहीं' : 'हाँ'; }],
     ['a repeated question id', (c) => { c.emoji[1].id = c.yesOrNo[0].id; }],

@@ -27,8 +27,8 @@ constexpr std::array<PanelBuilder, UI_PANEL_COUNT> PANEL_BUILDERS = {
     BuildEmptyPanel,                     // ResultGameplayRoundOverPanel
     BuildConfirmExitGameplayRoundPanel,  // ConfirmExitGameplayRoundPanel
     BuildPartnerLeftGameplayRoundPanel,  // PartnerLeftGameplayRoundPanel
-    BuildEmptyPanel,                     // MatchedPartnerProfilePanel
-    BuildEmptyPanel,                     // OwnPlayerProfile
+    BuildMatchedPartnerProfilePanel,     // MatchedPartnerProfilePanel
+    BuildOwnPlayerProfilePanel,          // OwnPlayerProfile
     BuildBadNetworkConnectionPanel,      // BadNetworkConnectionPanel
     BuildEmptyPanel,                     // GameOverResultOnlineOpponentPlayerPanel
     BuildEmptyPanel,                     // GameOverResultOnlineOpponentBotPanel

@@ -10,6 +10,7 @@
 #include "platform/ui/rect_mask.h"
 #include "scene/generated_pictures.h"
 #include "scene/kit.h"
+#include "scene/like_button.h"
 #include "scene/panels.h"
 #include "scene/theme.h"
 #include "screens/ui_manager.h"
@@ -259,6 +260,11 @@ void BuildPairMatchingPanel(PanelContext& panel) {
   gameLook.color = theme::GOLD;
   h.gameToStartTxt = &Text(gameText, "gameToStartTxt", Fill(), "", gameLook);
   h.GameStartTextObject = &gameText;
+
+  // Last on the card, so that it takes its presses before the card's profile button.
+  LikeButtonShownWith(partner, At(CARD_WIDTH / 2 - 62, PICTURE_Y + PICTURE_SIZE / 2 - 30, 104, 104),
+                      h.matchingPartnerProfilePic->Object());
+  AddOwnProfileButton(root, panel.ui, At(440, 110, 120, 120));
 
   h.scrollSpeed = STRIP_SPEED;
   h.targetPositionToReach = STRIP_TARGET;

@@ -61,6 +61,7 @@ void GameManager::OnEnable() {
   Subscribe<&GameManager::GetTotalCategoriesOfGamesInGameApp>(a.GetTotalcategoriesOfGamesInGameApp);
   Subscribe<&GameManager::InitiateHapticFeedback>(a.OnInitiateHapticFeedback);
   Subscribe<&GameManager::InitiateFindingGameplayNewPartner>(a.OnCallFindNewPartnerForGameplay);
+  SubscribeLikesAndProfiles();
   if (lifecycle) {
     Subscribe<&GameManager::OnApplicationPause>(lifecycle->pause);
     Subscribe<&GameManager::OnApplicationFocus>(lifecycle->focus);

@@ -262,7 +262,7 @@ void BuildPairMatchingPanel(PanelContext& panel) {
   h.GameStartTextObject = &gameText;
 
   // Last on the card, so that it takes its presses before the card's profile button.
-  LikeButtonShownWith(partner, At(CARD_WIDTH / 2 - 62, PICTURE_Y + PICTURE_SIZE / 2 - 30, 104, 104),
+  LikeButtonShownWith(partner, At(CARD_WIDTH / 2 - 80, PICTURE_Y + PICTURE_SIZE / 2 - 45, 100, 100),
                       h.matchingPartnerProfilePic->Object());
   AddOwnProfileButton(root, panel.ui, At(440, 110, 120, 120));
 

@@ -1,5 +1,6 @@
 // The partner's profile and the own profile with its three history lists; the pairing screen's
 // header button to the own profile.
+#include "core/static_data.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/scroll_rect.h"
@@ -63,6 +64,18 @@ void BuildMoreRowsLine(GameObject& line) {
   Text(line, "moreRowsTxt", Fill(), "", Plain(theme::CAPTION, theme::TEXT_MUTED));
 }
 
+// The own picture on a header button, taken afresh whenever the screen shows.
+class ShowOwnPicture : public Component {
+ public:
+  RawImage* picture = nullptr;
+
+ protected:
+  void OnEnable() override {
+    if (picture && StaticData::userDataStaticObject)
+      picture->SetTexture(StaticData::userDataStaticObject->playerProfilePicTexture);
+  }
+};
+
 struct HistoryList {
   Label* heading = nullptr;
   Label* nameColumn = nullptr;
@@ -89,10 +102,11 @@ HistoryList BuildHistoryList(GameObject& card, const std::string& game, float to
   list.winColumn = &Text(block, "matchesWonColumnTitle" + game + "Txt",
                          At(WIN_COLUMN_X, 90, COUNT_COLUMN_WIDTH, 50), "Win", column);
   const float viewTop = 120;
-  GameObject& view = Box(block, game + "GameHistoryScrollView",
-                         At(0, viewTop + (height - viewTop) / 2, LIST_WIDTH, height - viewTop - 6),
-                         theme::SURFACE_RAISED, Shape::RoundedRect, 22)
-                         .Object();
+  Image& ground = Box(block, game + "GameHistoryScrollView",
+                      At(0, viewTop + (height - viewTop) / 2, LIST_WIDTH, height - viewTop - 6),
+                      theme::BACKGROUND, Shape::RoundedRect, 22);
+  ground.SetColorAlpha(0.45f);
+  GameObject& view = ground.Object();
   view.AddComponent<RectMask>();
   auto& scroll = view.AddComponent<ScrollRect>();
   scroll.SetScrollSensitivity(ROW_HEIGHT);
@@ -143,8 +157,9 @@ void BuildOwnPlayerProfilePanel(PanelContext& panel) {
   GameObject& card = Box(root, "Card", At(0, 960, 1020, 1860), theme::SURFACE_RAISED,
                          Shape::RoundedRect, theme::CARD_RADIUS)
                          .Object();
-  Button& back =
-      TextButton(card, "backBtn", At(-420, 80, 100, 100), "‹", "backBtnTxt", Secondary());
+  ButtonLook backLook = Secondary();
+  backLook.caption.size = 72;
+  Button& back = TextButton(card, "backBtn", At(-420, 80, 100, 100), "‹", "backBtnTxt", backLook);
   back.onClick.AddListener([&h] { h.OnOwnProfilePanelBackBtnClick(); });
   h.ownProfileTitleTxt = &Text(card, "ownProfileTitleTxt", At(0, 80, 600, 90), "Profile", Bold(56));
   Box(card, "PictureRing", At(0, 245, 232, 232), theme::ACCENT, Shape::Circle);
@@ -185,13 +200,15 @@ void BuildOwnPlayerProfilePanel(PanelContext& panel) {
   h.moreHistoryRowsTemplate = Template{"MoreHistoryRows", BuildMoreRowsLine};
 
   // Over the lists, which are empty when the answer did not come.
-  GameObject& notLoaded = Box(card, "profileNotLoadedObject", At(0, 1230, 900, 360), theme::SURFACE,
-                              Shape::RoundedRect, theme::CARD_RADIUS)
+  GameObject& notLoaded = Box(card, "profileNotLoadedObject",
+                              At(0, LISTS_TOP + 1.5f * LIST_HEIGHT, 1020, 3 * LIST_HEIGHT),
+                              theme::SURFACE_RAISED, Shape::RoundedRect, theme::CARD_RADIUS)
                               .Object();
   h.profileNotLoadedObject = &notLoaded;
-  h.profileNotLoadedTxt = &Text(notLoaded, "profileNotLoadedTxt", At(0, 100, 820, 120),
+  Text(notLoaded, "Icon", At(0, 380, 200, 200), "📭", TextLook{130});
+  h.profileNotLoadedTxt = &Text(notLoaded, "profileNotLoadedTxt", At(0, 540, 880, 120),
                                 "Your profile could not be loaded.", Body());
-  Button& retry = TextButton(notLoaded, "retryProfileBtn", At(0, 260, 560, theme::BUTTON_HEIGHT),
+  Button& retry = TextButton(notLoaded, "retryProfileBtn", At(0, 700, 560, theme::BUTTON_HEIGHT),
                              "Try Again", "retryProfileBtnTxt", Primary());
   h.retryProfileBtnTxt = retry.Object().Find("retryProfileBtnTxt")->GetComponent<Label>();
   retry.onClick.AddListener([&h] { h.OnRetryProfileBtnClick(); });
@@ -199,11 +216,11 @@ void BuildOwnPlayerProfilePanel(PanelContext& panel) {
 }
 
 void AddOwnProfileButton(GameObject& screen, UIManager& ui, const kit::Place& place) {
-  ButtonLook look = Secondary();
-  look.caption.size = 60;
-  Button& button =
-      TextButton(screen, "ownPlayerProfileBtn", place, "👤", "ownPlayerProfileBtnTxt", look);
-  button.onClick.AddListener([&ui] { ui.OnOwnPlayerProfileClick(); });
+  GameObject& ring =
+      Box(screen, "ownPlayerProfileBtn", place, theme::ACCENT, Shape::Circle).Object();
+  auto& picture = ring.AddComponent<ShowOwnPicture>();
+  picture.picture = &Picture(ring, "ownPlayerProfilePic", Fill(5), Shape::Circle);
+  ring.AddComponent<Button>().onClick.AddListener([&ui] { ui.OnOwnPlayerProfileClick(); });
 }
 
 }  // namespace vg

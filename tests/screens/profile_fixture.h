@@ -76,8 +76,10 @@ struct ProfileFixture : SceneFixture {
       StartAsEnglishPlayer();
   }
   // "playerFoundAction" for a partner whose picture is at hand; `extra` overrides its keys.
+  TextureRef partnerPicture;  // what the partner's picture address answers; a plain square if null
   void PartnerFound(nlohmann::json extra = nlohmann::json::object()) {
     web->AddPicture("http://pictures.test/partner.png", 48, 48);
+    if (partnerPicture) web->routes["http://pictures.test/partner.png"].picture = partnerPicture;
     nlohmann::json data = {
         {"playerId", "u2"},         {"playerName", "Asha Rao"},     {"playerNameHindi", "आशा राव"},
         {"playerGender", "Female"}, {"profile_pic", "partner.png"}, {"age", 24},

@@ -1,6 +1,8 @@
 #include "scene/builder.h"
 
+#include "core/constants.h"
 #include "net/game_in_native_android_manager.h"
+#include "net/internet_connection_check_handler.h"
 #include "net/network_emitter.h"
 #include "net/network_listner.h"
 #include "net/network_manager.h"
@@ -69,6 +71,12 @@ SceneRefs BuildScene(Scene& scene, const SceneSettings& settings) {
   refs.gameManager->lifecycle = settings.lifecycle;
   refs.gameManager->initVibration = settings.initVibration;
   refs.gameManager->vibrate = settings.vibrate;
+  if (settings.network || settings.ping) {
+    auto& monitor = services.AddComponent<InternetConnectionCheckHandler>();
+    monitor.network = settings.network;
+    monitor.ping = settings.ping;
+    monitor.serverAddress = NetworkConstants::PING_HOST;
+  }
   auto& panelsHandler = services.AddComponent<UIPanelsHandler>();
   refs.uiManager = &services.AddComponent<UIManager>();
   UIManager& ui = *refs.uiManager;
@@ -94,6 +102,7 @@ SceneRefs BuildScene(Scene& scene, const SceneSettings& settings) {
       if (auto* m = dynamic_cast<NetworkEmitter*>(c.get())) m->isLogsEnable = true;
       if (auto* m = dynamic_cast<GameManager*>(c.get())) m->isLogsEnable = true;
       if (auto* m = dynamic_cast<UIManager*>(c.get())) m->isLogsEnable = true;
+      if (auto* m = dynamic_cast<InternetConnectionCheckHandler*>(c.get())) m->isLogsEnable = true;
     }
   return refs;
 }

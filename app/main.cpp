@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
   settings.verbose = options->verbose;
   settings.network = &device.network;
   settings.ping = &device.ping;
+  settings.audio = true;
   const vg::SceneRefs refs = vg::BuildScene(scene, settings);
 
   Quitter quitter{&loop};

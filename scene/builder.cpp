@@ -1,5 +1,6 @@
 #include "scene/builder.h"
 
+#include "audio/audio_setup.h"
 #include "core/constants.h"
 #include "net/game_in_native_android_manager.h"
 #include "net/internet_connection_check_handler.h"
@@ -77,6 +78,7 @@ SceneRefs BuildScene(Scene& scene, const SceneSettings& settings) {
     monitor.ping = settings.ping;
     monitor.serverAddress = NetworkConstants::PING_HOST;
   }
+  if (settings.audio) AddAudioManager(services);
   auto& panelsHandler = services.AddComponent<UIPanelsHandler>();
   refs.uiManager = &services.AddComponent<UIManager>();
   UIManager& ui = *refs.uiManager;

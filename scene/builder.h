@@ -34,6 +34,7 @@ struct SceneSettings {
   // The device's reachability report and ping, for the connectivity monitor (none: no monitor).
   Network* network = nullptr;
   PingService* ping = nullptr;
+  bool audio = false;  // the audio manager with its clips (opens the audio device)
 };
 
 struct SceneRefs {

@@ -12,6 +12,7 @@
 #include "scene/kit.h"
 #include "scene/like_button.h"
 #include "scene/panels.h"
+#include "scene/sound_settings_overlay.h"
 #include "scene/theme.h"
 #include "screens/ui_manager.h"
 
@@ -265,6 +266,7 @@ void BuildPairMatchingPanel(PanelContext& panel) {
   LikeButtonShownWith(partner, At(CARD_WIDTH / 2 - 80, PICTURE_Y + PICTURE_SIZE / 2 - 45, 100, 100),
                       h.matchingPartnerProfilePic->Object());
   AddOwnProfileButton(root, panel.ui, At(440, 110, 120, 120));
+  AddSoundSettingsOverlay(root, At(300, 110, 120, 120));
 
   h.scrollSpeed = STRIP_SPEED;
   h.targetPositionToReach = STRIP_TARGET;

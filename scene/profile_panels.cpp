@@ -8,6 +8,7 @@
 #include "scene/like_button.h"
 #include "scene/panels.h"
 #include "scene/theme.h"
+#include "screens/localized.h"
 #include "screens/matched_players_profile_panel_handler.h"
 #include "screens/own_player_profile_panel_handler.h"
 #include "screens/player_gameplay_history_data_handler.h"
@@ -18,6 +19,8 @@ namespace vg {
 namespace {
 
 using namespace kit;
+
+const LocalizedText NO_GAMES_YET{"No games yet", "अभी तक कोई खेल नहीं"};
 
 constexpr float ROW_HEIGHT = 66;
 constexpr float LIST_WIDTH = 920;
@@ -63,6 +66,26 @@ void BuildMoreRowsLine(GameObject& line) {
   line.Rect().SetSize({LIST_WIDTH, ROW_HEIGHT});
   Text(line, "moreRowsTxt", Fill(), "", Plain(theme::CAPTION, theme::TEXT_MUTED));
 }
+
+// A line in an empty list, so that an empty box reads as "nothing yet" and not as "not loaded".
+class NoGamesYetLine : public Component {
+ public:
+  Label* line = nullptr;
+  GameObject* content = nullptr;
+
+ protected:
+  void OnEnable() override {
+    if (line) SetScreenText(line, Pick(NO_GAMES_YET), OwnLanguage());
+    Update();
+  }
+  void Update() override {
+    if (!line || !content) return;
+    bool empty = true;
+    for (std::size_t i = 0; i < content->ChildCount() && empty; ++i)
+      empty = !content->Child(i).ActiveSelf();
+    if (line->Object().ActiveSelf() != empty) line->Object().SetActive(empty);
+  }
+};
 
 // The own picture on a header button, taken afresh whenever the screen shows.
 class ShowOwnPicture : public Component {
@@ -119,6 +142,9 @@ HistoryList BuildHistoryList(GameObject& card, const std::string& game, float to
   group.spacing = 2;
   scroll.SetContent(&content);
   list.content = &content;
+  auto& none = view.AddComponent<NoGamesYetLine>();
+  none.line = &Text(view, "noGamesYetTxt", Fill(), "", Plain(theme::CAPTION, theme::TEXT_MUTED));
+  none.content = &content;
   return list;
 }
 

@@ -67,6 +67,10 @@ TEST_F(OwnProfileRows, AnAnswerFillsTotalsAndOneRowPerOpponentAndGame) {
               ElementsAre(Row{"Alexandrin", "2", "1"}, Row{"Ravi", "1", "0"}, Row{"", "1", "0"}));
   EXPECT_TRUE(RowsOf("Tikora").empty());
   EXPECT_THAT(RowsOf("Emoji"), ElementsAre(Row{"Alexandrin", "1", "1"}));
+  Frames(1);
+  EXPECT_TRUE(Shown(profile::ScrollView("Tikora") + "/noGamesYetTxt"));
+  EXPECT_EQ(TextAt(profile::ScrollView("Tikora") + "/noGamesYetTxt"), "No games yet");
+  EXPECT_FALSE(Shown(profile::ScrollView("YesOrNo") + "/noGamesYetTxt"));
   auto* h = refs.Panel(UIPanelEnum::OwnPlayerProfile).GetComponent<OwnPlayerProfilePanelHandler>();
   EXPECT_EQ(h->yesOrNoGameplayHistoryDataList.size(), 3u);
   EXPECT_EQ(h->yesOrNoGameplayHistoryDataList[1].totalMatchWonWithOpponent, -3)

@@ -98,6 +98,9 @@ int main(int argc, char** argv) {
   settings.initVibration = [&device] { device.vibration.Initialize(); };
   settings.vibrate = [&device] { device.vibration.Vibrate(); };
   settings.verbose = options->verbose;
+  settings.network = &device.network;
+  settings.ping = &device.ping;
+  settings.audio = true;
   const vg::SceneRefs refs = vg::BuildScene(scene, settings);
 
   Quitter quitter{&loop};

@@ -6,6 +6,7 @@
 // [SECTION] flow.cpp     first game, pair data, first round, exits, new partner, app lifecycle
 // [SECTION] game_over.cpp the final scores, the winner sentence and the pair's history
 // [SECTION] play_again.cpp the play-again request, its answer and the partner leaving
+// [SECTION] likes_profiles.cpp  the like request, the partner's profile, the own-profile request
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -98,6 +99,28 @@ class GameManager : public Component {
   void PlayAgainRequestAcceptedHandler(const SocketArgs& args);
   void PlayAgainRequestDeclinedHandler(const SocketArgs& args);
   void ManageOnPlayAgainRequestPlayerLeft(const SocketArgs& args);
+
+  // [SECTION] likes_profiles.cpp
+  // A like or profile request that has not answered within this time counts as failed; its late
+  // answer is dropped.
+  float apiRequestTimeoutSeconds = 10;
+  void ManageMatchedPartnerLike(bool isLiked);
+  void LikeAPIResponse(bool isAPICallSuccessful, const std::string& apiResponseData);
+  void OnOwnPlayerProfileClickAction();
+  void HandlePlayerProfileResponseData(bool isAPICallSuccessful,
+                                       const std::string& apiResponseData);
+  void HandleMatchedPlayerProfile();
+  // Subscribes the handlers of this section; called from OnEnable.
+  void SubscribeLikesAndProfiles();
+
+ private:
+  // Starts a POST of the JSON body on this component; completion runs once, with the answer or
+  // with a failure at the time-out.
+  void StartAPIRequest(std::string address, std::string body,
+                       std::function<void(bool, const std::string&)> completion);
+  Routine FailAtTimeOut(std::shared_ptr<bool> answered,
+                        std::function<void(bool, const std::string&)> completion);
+  std::uint64_t profileRequestNumber_ = 0;  // only the latest profile request's answer counts
 
  protected:
   void Awake() override;

@@ -67,6 +67,7 @@ void GameManager::OnEnable() {
   Subscribe<&GameManager::InitiateHapticFeedback>(a.OnInitiateHapticFeedback);
   Subscribe<&GameManager::InitiateFindingGameplayNewPartner>(a.OnCallFindNewPartnerForGameplay);
   Subscribe<&GameManager::EndBotSession>(n.OnFindingNewPartner);
+  SubscribeLikesAndProfiles();
   if (lifecycle) {
     Subscribe<&GameManager::OnApplicationPause>(lifecycle->pause);
     Subscribe<&GameManager::OnApplicationFocus>(lifecycle->focus);

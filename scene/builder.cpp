@@ -24,7 +24,7 @@ constexpr std::array<PanelBuilder, UI_PANEL_COUNT> PANEL_BUILDERS = {
     BuildPairMatchingPanel,              // PairMatchingPanel
     BuildGamePlayPanel,                  // GamePlayPanel
     BuildEmptyPanel,                     // NextQuestionClickReminderPanel
-    BuildEmptyPanel,                     // ResultGameplayRoundOverPanel
+    BuildResultGameplayRoundOverPanel,   // ResultGameplayRoundOverPanel
     BuildConfirmExitGameplayRoundPanel,  // ConfirmExitGameplayRoundPanel
     BuildPartnerLeftGameplayRoundPanel,  // PartnerLeftGameplayRoundPanel
     BuildEmptyPanel,                     // MatchedPartnerProfilePanel

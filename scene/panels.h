@@ -27,5 +27,6 @@ void BuildFindingPartnerPanel(PanelContext& panel);
 void BuildPairMatchingPanel(PanelContext& panel);
 void BuildGameSelectionPanel(PanelContext& panel);
 void BuildGamePlayPanel(PanelContext& panel);
+void BuildResultGameplayRoundOverPanel(PanelContext& panel);
 
 }  // namespace vg

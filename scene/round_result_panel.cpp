@@ -176,6 +176,7 @@ void BuildResultGameplayRoundOverPanel(PanelContext& panel) {
                             "Exit", "exitButtonTxt", Secondary());
   h.exitButtonTxt = exit.Object().Find("exitButtonTxt")->GetComponent<Label>();
   exit.onClick.AddListener([&ui = panel.ui] { ui.OnExitButtonClick(); });
+  h.ResetPanel();
 }
 
 }  // namespace vg

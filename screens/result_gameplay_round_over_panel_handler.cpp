@@ -122,8 +122,7 @@ void ResultGameplayRoundOverPanelHandler::HandleWinnerDrawUI(bool isResultDraw) 
 // [SECTION] Activation and reset
 
 void ResultGameplayRoundOverPanelHandler::Awake() {
-  // The first showing animates exactly as every later one: from the reset state.
-  ResetPanel();
+  // No reset here: the gameplay panel fills the crowns and texts before the first opening.
   SetHindiFontOnTextComponent();
 }
 

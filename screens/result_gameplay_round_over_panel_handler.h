@@ -91,6 +91,10 @@ class ResultGameplayRoundOverPanelHandler : public Component {
   void SetNextMatchStartingTextTimer(const std::string& value);
 
   void HandleWinnerDrawUI(bool isResultDraw);
+  // Back to the start of the entry animation: frames off-screen, heart at scale 0, texts, crowns
+  // and decorations transparent, crowns hidden, buttons hidden and interactable. The layout
+  // builds the panel in this state too, so that the first showing animates like every other.
+  void ResetPanel();
 
   // Buttons.
   void OnClickNextRoundBtn();
@@ -108,7 +112,6 @@ class ResultGameplayRoundOverPanelHandler : public Component {
  private:
   void FillPanel();
   Routine EntryAnimation();
-  void ResetPanel();
   void StopAnimations();
   void SetHindiFontOnTextComponent();
   void Trace(const std::string& what) const;

@@ -41,11 +41,15 @@ TEST_P(RoundGames, OpeningShowsThePlayersAndStartsTheRoundsGame) {
   EXPECT_EQ(Shown(play::OPPONENT_SCORE_OBJECT), c.counters);
   EXPECT_EQ(Shown(play::OWN_SYMBOL_OBJECT), !c.counters);
   EXPECT_EQ(Shown(play::OPPONENT_SYMBOL_OBJECT), !c.counters);
-  if (c.counters) EXPECT_EQ(TextAt(play::OWN_SCORE), "0");
+  if (c.counters) {
+    EXPECT_EQ(TextAt(play::OWN_SCORE), "0");
+  }
   EXPECT_TRUE(Shown(play::CHAT));
   EXPECT_FALSE(Shown(play::VELLORA_TITLE));
   EXPECT_FALSE(Shown(play::PAUSE_INDICATOR));
-  if (c.hindi) EXPECT_EQ(LabelAt(play::TITLE).Font(), FontHandle::HindiBold());
+  if (c.hindi) {
+    EXPECT_EQ(LabelAt(play::TITLE).Font(), FontHandle::HindiBold());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -21,6 +21,8 @@ namespace {
 constexpr int SCROLL_TO_NEWEST_FRAMES = 3;
 
 const LocalizedText TYPE_A_MESSAGE{"Type a message…", "संदेश लिखें…"};
+const LocalizedText QUICK_MESSAGES{"Quick messages", "त्वरित संदेश"};
+const LocalizedText STICKERS{"Stickers", "स्टिकर"};
 
 void Show(GameObject* o, bool on) {
   if (o) o->SetActive(on);
@@ -72,10 +74,16 @@ void ChatManager::ClearInput() {
 
 void ChatManager::Awake() {
   BuildPickers();
-  if (OwnLanguageIsHindi() && chatMessagePlaceholderTxt) {
-    UseHindiFont({chatMessagePlaceholderTxt});
-    chatMessagePlaceholderTxt->SetText(Pick(TYPE_A_MESSAGE));
-  }
+  if (!OwnLanguageIsHindi()) return;
+  const std::pair<Label*, const LocalizedText*> texts[] = {
+      {chatMessagePlaceholderTxt, &TYPE_A_MESSAGE},
+      {pretextMessageTitleTxt, &QUICK_MESSAGES},
+      {emojiMessageTitleTxt, &STICKERS}};
+  for (const auto& [label, text] : texts)
+    if (label) {
+      UseHindiFont({label});
+      label->SetText(Pick(*text));
+    }
 }
 
 void ChatManager::BuildPickers() {

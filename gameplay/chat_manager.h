@@ -35,6 +35,8 @@ class ChatManager : public Component {
   ScrollRect* chatMessageScrollRect = nullptr;  // the list's scroll view, kept at the newest
   InputField* chatMessageInputField = nullptr;
   Label* chatMessagePlaceholderTxt = nullptr;  // the hint in the empty input field
+  Label* pretextMessageTitleTxt = nullptr;     // the pickers' titles
+  Label* emojiMessageTitleTxt = nullptr;
   Image* chatMessageSendBtnImage = nullptr;
   Color nonEmptyChatMessageInputSendBtnColor{1, 0.31f, 0.55f, 1};
   GameObject* pretextMessageContainerObject = nullptr;

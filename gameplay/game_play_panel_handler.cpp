@@ -138,11 +138,6 @@ const LocalizedText& OwnWinText(EnumGameplay game) {
   }
 }
 
-const char* SymbolText(EnumTikoraSymbol symbol) {
-  return symbol == EnumTikoraSymbol::X ? GamePlayPanelHandler::HEART_SYMBOL
-                                       : GamePlayPanelHandler::SMILEY_SYMBOL;
-}
-
 }  // namespace
 
 void GamePlayPanelHandler::Trace(const std::string& what) const {
@@ -294,9 +289,13 @@ void GamePlayPanelHandler::SetCurrentGameRoundCurrentScoreOrSymbol(EnumGameplay 
               : (StaticData::matchedPartnerStaticObject
                      ? StaticData::matchedPartnerStaticObject->tikoraSymbolAssigned
                      : EnumTikoraSymbol::O);
-      if (playerTikoraSymbolTxt)
-        playerTikoraSymbolTxt->SetText(SymbolText(Own().tikoraSymbolAssigned));
-      if (matchedPlayerTikoraSymbolTxt) matchedPlayerTikoraSymbolTxt->SetText(SymbolText(opponent));
+      auto symbol = [this](EnumTikoraSymbol s) {
+        return s == EnumTikoraSymbol::X ? heartSymbolSprite : smileySymbolSprite;
+      };
+      if (playerTikoraSymbolImage)
+        playerTikoraSymbolImage->SetSprite(symbol(Own().tikoraSymbolAssigned));
+      if (matchedPlayerTikoraSymbolImage)
+        matchedPlayerTikoraSymbolImage->SetSprite(symbol(opponent));
       Show(playerTikoraSymbolObject, true);
       Show(matchedPlayerTikoraSymbolObject, true);
       SetActiveComponent(tikoraGameplaySectionHandler, true);

@@ -11,12 +11,14 @@
 #include "core/enums.h"
 #include "platform/scene/component.h"
 #include "platform/socketio/socket_args.h"
+#include "platform/ui/sprite.h"
 
 namespace vg {
 
 class ChatManager;
 class EmojiGameplaySectionHandler;
 class GameObject;
+class Image;
 class Label;
 class RawImage;
 class ResultGameplayRoundOverPanelHandler;
@@ -52,17 +54,15 @@ class GamePlayPanelHandler : public Component {
   GameObject* matchedPlayerGameRoundCurrentScoreObject = nullptr;
   GameObject* playerTikoraSymbolObject = nullptr;
   GameObject* matchedPlayerTikoraSymbolObject = nullptr;
-  // The heart or smiley inside each symbol object, from the records' assigned symbols.
-  Label* playerTikoraSymbolTxt = nullptr;
-  Label* matchedPlayerTikoraSymbolTxt = nullptr;
+  // The heart (X) or smiley (O) inside each symbol object, from the records' assigned symbols.
+  Image* playerTikoraSymbolImage = nullptr;
+  Image* matchedPlayerTikoraSymbolImage = nullptr;
+  Sprite heartSymbolSprite;
+  Sprite smileySymbolSprite;
 
   // State.
   std::int32_t targetValueToSetOnSlider = 0;
   bool isSliderValueUpdated = false;
-
-  // What the symbol objects show for X and for O.
-  static constexpr const char* HEART_SYMBOL = "❤️";
-  static constexpr const char* SMILEY_SYMBOL = "😊";
 
   std::string PlayerTotalGamePoints() const;
   void SetPlayerTotalGamePoints(const std::string& value);

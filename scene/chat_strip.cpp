@@ -7,6 +7,7 @@
 #include "gameplay/chat_content.h"
 #include "gameplay/chat_items.h"
 #include "gameplay/chat_manager.h"
+#include "platform/ui/canvas_walk.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_mask.h"
@@ -35,7 +36,7 @@ constexpr int STICKERS_PER_ROW = 7;
 constexpr float AVATAR = 60;
 constexpr float MESSAGE_TEXT_X = 90;  // from the row's left edge
 constexpr float MESSAGE_TEXT_SIZE = 36;
-constexpr float MESSAGE_STICKER = 96;
+constexpr float MESSAGE_STICKER = 76;
 
 // Top-left placement inside the parent: x, y from its top-left corner.
 Place TopLeft(float x, float y, float w, float h) {
@@ -57,7 +58,9 @@ class MessageRowLayout : public Component {
 
  protected:
   void Update() override {
-    const float width = Object().Rect().Size().x - MESSAGE_TEXT_X - 16;
+    // The row is stretched across the list, so its width is the laid-out one, not its size.
+    const float width = ViewOf(Object()).local.w - MESSAGE_TEXT_X - 16;
+    if (width <= 0) return;
     float y = 8;
     if (text && text->ActiveSelf() && label) {
       const float h = std::max(AVATAR - 16, label->PreferredSize(width).y);
@@ -150,14 +153,14 @@ void BuildStickerButton(GameObject& root) {
 
 // A picker card above the strip with its title and a close button; returns its content area.
 GameObject& PickerCard(GameObject& strip, const char* name, const char* title, ChatManager& chat,
-                       GameObject*& setting) {
+                       GameObject*& setting, Label*& titleSetting) {
   GameObject& card =
       Box(strip, name, At(0, -PICKER_GAP - PICKER_HEIGHT / 2, LIST_WIDTH, PICKER_HEIGHT),
           theme::SURFACE, Shape::RoundedRect, theme::CARD_RADIUS)
           .Object();
   TextLook look = Bold(40);
   look.color = theme::TEXT_MUTED;
-  Text(card, "TitleTxt", At(-60, 50, 800, 70), title, look);
+  titleSetting = &Text(card, "TitleTxt", At(-60, 50, 800, 70), title, look);
   ButtonLook closeLook = Secondary();
   closeLook.caption.size = 56;
   Button& close = TextButton(card, "chatPromptsCloseBtn", At(455, 50, 84, 84), "×",
@@ -166,6 +169,17 @@ GameObject& PickerCard(GameObject& strip, const char* name, const char* title, C
   card.SetActive(false);
   setting = &card;
   return card;
+}
+
+// A round button with an emoji picture on it.
+Button& IconButton(GameObject& strip, const char* name, float x, Color fill, const char* emoji,
+                   const char* pictureName) {
+  Image& ground = Box(strip, name, At(x, ROW_Y, CONTROL, CONTROL), fill, Shape::Circle);
+  Button& button = ground.Object().AddComponent<Button>();
+  Image& icon = Box(ground.Object(), "Icon", FromCentre(0, 0, 60, 60), theme::TEXT);
+  icon.SetSprite(Sprite::Of(MakeEmojiPicture(emoji, Color{0, 0, 0, 0}, 128, 0.86f, pictureName)));
+  icon.SetRaycastTarget(false);
+  return button;
 }
 
 TextureRef StickerPicture(const ChatSticker& s) {
@@ -196,16 +210,14 @@ ChatManager& BuildChatStrip(GameObject& strip) {
   chat.chatMessageDataTemplate = Template{"ChatMessage", BuildMessageRow};
 
   // The controls.
-  ButtonLook iconLook = Secondary();
-  iconLook.caption.size = 52;
-  Button& phrases = TextButton(strip, "pretextMessageBtn", At(-472, ROW_Y, CONTROL, CONTROL), "💬",
-                               "pretextMessageBtnTxt", iconLook);
+  Button& phrases =
+      IconButton(strip, "pretextMessageBtn", -472, theme::SURFACE_RAISED, "💬", "chat-phrases");
   phrases.onClick.AddListener([&chat] { chat.OnPreTextMessageBtnClick(); });
-  Button& stickers = TextButton(strip, "emojiMessageBtn", At(-366, ROW_Y, CONTROL, CONTROL), "😀",
-                                "emojiMessageBtnTxt", iconLook);
+  Button& stickers =
+      IconButton(strip, "emojiMessageBtn", -366, theme::SURFACE_RAISED, "😀", "chat-stickers");
   stickers.onClick.AddListener([&chat] { chat.OnEmojiMessageBtnClick(); });
 
-  Image& fieldBox = Box(strip, "chatMessageInputField", At(88, ROW_Y, 740, CONTROL),
+  Image& fieldBox = Box(strip, "chatMessageInputField", At(62, ROW_Y, 724, CONTROL),
                         theme::BACKGROUND, Shape::RoundedRect, CONTROL / 2);
   GameObject& field = fieldBox.Object();
   auto& input = field.AddComponent<InputField>();
@@ -230,17 +242,16 @@ ChatManager& BuildChatStrip(GameObject& strip) {
   input.onSubmit.AddListener([&chat](const std::string&) { chat.OnMessageSendBtnClick(); });
   chat.chatMessageInputField = &input;
 
-  ButtonLook sendLook{theme::TEXT, Bold(50)};
-  sendLook.caption.color = theme::BACKGROUND;
-  Button& send = TextButton(strip, "chatMessageSendBtn", At(496, ROW_Y, CONTROL, CONTROL), "➤",
-                            "chatMessageSendBtnTxt", sendLook);
+  // White while the field is empty, the accent colour once there is something to send.
+  Button& send = IconButton(strip, "chatMessageSendBtn", 482, theme::TEXT, "💌", "chat-send");
   send.onClick.AddListener([&chat] { chat.OnMessageSendBtnClick(); });
   chat.chatMessageSendBtnImage = send.Object().GetComponent<Image>();
   chat.nonEmptyChatMessageInputSendBtnColor = theme::ACCENT;
 
   // The phrase picker: a scrolling column of phrase buttons.
-  GameObject& phraseCard = PickerCard(strip, "pretextMessageContainerObject", "💬", chat,
-                                      chat.pretextMessageContainerObject);
+  GameObject& phraseCard =
+      PickerCard(strip, "pretextMessageContainerObject", "Quick messages", chat,
+                 chat.pretextMessageContainerObject, chat.pretextMessageTitleTxt);
   GameObject& phraseView = Node(phraseCard, "PhraseScrollView", At(0, 270, 1000, 360));
   phraseView.AddComponent<Image>().SetColor(Color{1, 1, 1, 0});
   phraseView.AddComponent<RectMask>();
@@ -258,8 +269,8 @@ ChatManager& BuildChatStrip(GameObject& strip) {
   chat.chatPreTextMessageTemplateDataHandler = Template{"PreTextMessage", BuildPhraseButton};
 
   // The sticker picker: a grid of stickers.
-  GameObject& stickerCard =
-      PickerCard(strip, "emojiMessageContainerObject", "😀", chat, chat.emojiMessageContainerObject);
+  GameObject& stickerCard = PickerCard(strip, "emojiMessageContainerObject", "Stickers", chat,
+                                       chat.emojiMessageContainerObject, chat.emojiMessageTitleTxt);
   GameObject& grid = Node(stickerCard, "EmojiContentTransform", At(0, 280, 1000, 360));
   grid.AddComponent<StickerGrid>();
   chat.EmojiContentTransform = &grid;

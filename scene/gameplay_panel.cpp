@@ -9,6 +9,7 @@
 #include "platform/ui/slider.h"
 #include "scene/chat_strip.h"
 #include "scene/gameplay_sections.h"
+#include "scene/generated_pictures.h"
 #include "scene/kit.h"
 #include "scene/panels.h"
 #include "scene/theme.h"
@@ -37,6 +38,11 @@ TextLook Literal(TextLook look) {
   return look;
 }
 
+// Emoji as pictures: a picture scales to any size, a glyph in a small label does not look right.
+Sprite EmojiIcon(const char* emoji, const char* name) {
+  return Sprite::Of(MakeEmojiPicture(emoji, Color{0, 0, 0, 0}, 128, 0.86f, name));
+}
+
 struct CardWidgets {
   RawImage* picture = nullptr;
   Label* name = nullptr;
@@ -44,7 +50,7 @@ struct CardWidgets {
   GameObject* scoreObject = nullptr;
   Label* score = nullptr;
   GameObject* symbolObject = nullptr;
-  Label* symbol = nullptr;
+  Image* symbol = nullptr;
 };
 
 // One player's card. `side` is -1 for the own card (left) and 1 for the opponent's (right); the
@@ -79,7 +85,8 @@ CardWidgets PlayerCard(GameObject& cards, const char* name, float side, const ch
   GameObject& symbol = Box(card, symbolObjectName, FromCentre(tx, 62, 150, 84),
                            theme::SURFACE_RAISED, Shape::RoundedRect, 42)
                            .Object();
-  w.symbol = &Text(symbol, "SymbolTxt", Fill(), "", TextLook{54});
+  w.symbol = &Box(symbol, "SymbolImage", FromCentre(0, 0, 70, 70), theme::TEXT);
+  w.symbol->SetRaycastTarget(false);
   symbol.SetActive(false);
   w.symbolObject = &symbol;
   return w;
@@ -128,7 +135,8 @@ void ChatPause(GameObject& root, GamePlayPanelHandler& h) {
       Box(root, "chatPauseResumeIndicatorObject", At(0, theme::GAME_SECTION_TOP + 190, 820, 260),
           theme::SURFACE_RAISED, Shape::RoundedRect, theme::CARD_RADIUS)
           .Object();
-  Text(indicator, "Icon", FromCentre(-310, 0, 140, 140), "⏸️", TextLook{90});
+  Box(indicator, "Icon", FromCentre(-310, 0, 120, 120), theme::TEXT)
+      .SetSprite(EmojiIcon("⏸️", "chat-paused"));
   TextLook look = Bold(44);
   h.chatPauseIndicatorTxt = &Text(indicator, "chatPauseIndicatorTxt", FromCentre(70, 0, 600, 220),
                                   "The game is on hold!\nAccessing the chat room.", look);
@@ -139,7 +147,8 @@ void ChatPause(GameObject& root, GamePlayPanelHandler& h) {
 void VelloraTitle(GameObject& root, GamePlayPanelHandler& h) {
   GameObject& title = Node(root, "velloraTitleObject",
                            At(0, BOTTOM_TOP + BOTTOM_HEIGHT / 2, CANVAS_WIDTH, BOTTOM_HEIGHT));
-  Text(title, "LogoTxt", FromCentre(-270, 0, 130, 130), "💗", TextLook{84});
+  Box(title, "Logo", FromCentre(-270, 0, 110, 110), theme::TEXT)
+      .SetSprite(EmojiIcon("💗", "logo-heart"));
   Text(title, "TitleTxt", FromCentre(50, 0, 560, 110), "Vellora Games", Bold(68));
   title.SetActive(false);
   h.velloraTitleObject = &title;
@@ -168,14 +177,16 @@ void BuildGamePlayPanel(PanelContext& panel) {
   h.playerGameRoundCurrentScoreObject = own.scoreObject;
   h.playerCurrentGameRoundPoints = own.score;
   h.playerTikoraSymbolObject = own.symbolObject;
-  h.playerTikoraSymbolTxt = own.symbol;
+  h.playerTikoraSymbolImage = own.symbol;
   h.matchedPlayerProfilePicImage = opponent.picture;
   h.matchedPartnerNameGamePanelTxt = opponent.name;
   h.matchedPlayerPoints = opponent.points;
   h.matchedPlayerGameRoundCurrentScoreObject = opponent.scoreObject;
   h.matchedPlayerCurrentGameRoundPoints = opponent.score;
   h.matchedPlayerTikoraSymbolObject = opponent.symbolObject;
-  h.matchedPlayerTikoraSymbolTxt = opponent.symbol;
+  h.matchedPlayerTikoraSymbolImage = opponent.symbol;
+  h.heartSymbolSprite = EmojiIcon("❤️", "symbol-heart");
+  h.smileySymbolSprite = EmojiIcon("😊", "symbol-smiley");
   h.gameRoundProgressSlider = &ProgressSlider(panel.root);
 
   // The sections start inactive; the frame activates the one of the round's game.

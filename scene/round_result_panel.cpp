@@ -73,6 +73,11 @@ GameObject& Crown(GameObject& parent, const char* objectName, Place place, const
   return object;
 }
 
+// The main button fills its holder, which is what the panel shows and hides.
+Place ButtonPlace() {
+  return At(0, theme::BUTTON_HEIGHT / 2, 660, theme::BUTTON_HEIGHT);
+}
+
 TextLook Points(float size, Color color) {
   TextLook look = Bold(size);
   look.color = color;
@@ -158,15 +163,15 @@ void BuildResultGameplayRoundOverPanel(PanelContext& panel) {
   GameObject& next =
       Node(root, "nextgameButtonObject", At(0, MAIN_BUTTON_Y, 660, theme::BUTTON_HEIGHT));
   h.nextgameButtonObject = &next;
-  h.nextRoundButton =
-      &TextButton(next, "nextRoundButton", Fill(), "Next Round", "nextRoundButtonTxt", Primary());
+  h.nextRoundButton = &TextButton(next, "nextRoundButton", ButtonPlace(), "Next Round",
+                                  "nextRoundButtonTxt", Primary());
   h.nextRoundButtonTxt =
       h.nextRoundButton->Object().Find("nextRoundButtonTxt")->GetComponent<Label>();
   h.nextRoundButton->onClick.AddListener([&h] { h.OnClickNextRoundBtn(); });
   GameObject& show =
       Node(root, "showGameResultButtonObject", At(0, MAIN_BUTTON_Y, 660, theme::BUTTON_HEIGHT));
   h.showGameResultButtonObject = &show;
-  h.showGameResultButton = &TextButton(show, "showGameResultButton", Fill(), "Show Result",
+  h.showGameResultButton = &TextButton(show, "showGameResultButton", ButtonPlace(), "Show Result",
                                        "showGameResultButtonTxt", Primary());
   h.showGameResultButtonTxt =
       h.showGameResultButton->Object().Find("showGameResultButtonTxt")->GetComponent<Label>();

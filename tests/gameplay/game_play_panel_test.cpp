@@ -2,6 +2,7 @@
 // progress slider, the round over with the round result, and the chat pause.
 #include "gameplay/game_play_panel_handler.h"
 
+#include "platform/ui/image.h"
 #include "screens/result_gameplay_round_over_panel_handler.h"
 #include "tests/gameplay/gameplay_fixture.h"
 #include "tests/support/probes.h"
@@ -83,8 +84,11 @@ TEST_F(GamePlayPanelTest, TheSymbolsShowTheHeartForXAndTheSmileyForO) {
   Game().playerDataObject.tikoraSymbolAssigned = EnumTikoraSymbol::O;
   Game().matchingPartnerDataObject.tikoraSymbolAssigned = EnumTikoraSymbol::X;
   FirstRound("tikora");
-  EXPECT_EQ(TextAt(play::OWN_SYMBOL), GamePlayPanelHandler::SMILEY_SYMBOL);
-  EXPECT_EQ(TextAt(play::OPPONENT_SYMBOL), GamePlayPanelHandler::HEART_SYMBOL);
+  auto sprite = [&](const std::string& path) {
+    return Get(path).GetComponent<Image>()->GetSprite().texture->name;
+  };
+  EXPECT_EQ(sprite(play::OWN_SYMBOL), "symbol-smiley");
+  EXPECT_EQ(sprite(play::OPPONENT_SYMBOL), "symbol-heart");
 }
 
 struct TimerCase {

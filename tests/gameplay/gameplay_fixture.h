@@ -25,7 +25,7 @@ inline const std::string OWN_POINTS = OWN_CARD + "/playerPoints";
 inline const std::string OWN_SCORE_OBJECT = OWN_CARD + "/playerGameRoundCurrentScoreObject";
 inline const std::string OWN_SCORE = OWN_SCORE_OBJECT + "/playerCurrentGameRoundPoints";
 inline const std::string OWN_SYMBOL_OBJECT = OWN_CARD + "/playerTikoraSymbolObject";
-inline const std::string OWN_SYMBOL = OWN_SYMBOL_OBJECT + "/SymbolTxt";
+inline const std::string OWN_SYMBOL = OWN_SYMBOL_OBJECT + "/SymbolImage";
 inline const std::string OPPONENT_NAME = OPPONENT_CARD + "/matchedPartnerNameGamePanelTxt";
 inline const std::string OPPONENT_PICTURE = OPPONENT_CARD + "/matchedPlayerProfilePicImage";
 inline const std::string OPPONENT_POINTS = OPPONENT_CARD + "/matchedPlayerPoints";
@@ -35,7 +35,7 @@ inline const std::string OPPONENT_SCORE =
     OPPONENT_SCORE_OBJECT + "/matchedPlayerCurrentGameRoundPoints";
 inline const std::string OPPONENT_SYMBOL_OBJECT =
     OPPONENT_CARD + "/matchedPlayerTikoraSymbolObject";
-inline const std::string OPPONENT_SYMBOL = OPPONENT_SYMBOL_OBJECT + "/SymbolTxt";
+inline const std::string OPPONENT_SYMBOL = OPPONENT_SYMBOL_OBJECT + "/SymbolImage";
 inline const std::string SLIDER = PANEL + "/gameRoundProgressSlider";
 inline const std::string YES_OR_NO = PANEL + "/YesOrNoGameplaySection";
 inline const std::string TIKORA = PANEL + "/TikoraGameplaySection";

@@ -7,8 +7,7 @@
 
 namespace vg {
 
-YesOrNoGameplaySectionHandler& BuildYesOrNoGameplaySection(GameObject& section,
-                                                           PanelContext& panel) {
+YesOrNoGameplaySectionHandler& BuildYesOrNoGameplaySection(GameObject& section, PanelContext& panel) {
   return section.AddComponent<YesOrNoGameplaySectionHandler>();
 }
 

@@ -131,7 +131,9 @@ void BuildResultGameplayRoundOverPanel(PanelContext& panel) {
   GameObject& heart =
       Box(frames, "vsHeartRectTransform", FromCentre(0, 30, 150, 150), theme::TEXT, Shape::Circle)
           .Object();
-  Text(heart, "HeartTxt", Fill(), "❤️", TextLook{88});
+  Image& heartIcon = Box(heart, "HeartImage", FromCentre(0, 4, 124, 124), theme::TEXT);
+  heartIcon.SetSprite(EmojiSprite("❤️", "round-heart"));
+  heartIcon.SetRaycastTarget(false);
   h.vsHeartRectTransform = &heart;
 
   h.playerGameRoundPointsTxt =

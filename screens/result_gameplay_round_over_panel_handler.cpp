@@ -183,6 +183,8 @@ void ResultGameplayRoundOverPanelHandler::ResetPanel() {
   Show(playerCrownObject, false);
   Show(matchingPartnerCrownObject, false);
   Show(drawCrownObject, false);
+  // The line belongs to the round it was written for; the next round's result starts without it.
+  SetAnsweredAlikeLine("");
 }
 
 void ResultGameplayRoundOverPanelHandler::SetHindiFontOnTextComponent() {

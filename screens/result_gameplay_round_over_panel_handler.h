@@ -92,7 +92,8 @@ class ResultGameplayRoundOverPanelHandler : public Component {
 
   void HandleWinnerDrawUI(bool isResultDraw);
   // Back to the start of the entry animation: frames off-screen, heart at scale 0, texts, crowns
-  // and decorations transparent, crowns hidden, buttons hidden and interactable. The layout
+  // and decorations transparent, crowns hidden, buttons hidden and interactable, the answered-alike
+  // line hidden. The layout
   // builds the panel in this state too, so that the first showing animates like every other.
   void ResetPanel();
 

@@ -182,6 +182,19 @@ TEST_F(RoundResultTest, InHindiTheCaptionsAndTextsAreHindi) {
             "रोहन के \"<color=#FF9C00>अगला राउंड</color>\" पर क्लिक करने की प्रतीक्षा करें।");
 }
 
+TEST_F(RoundResultTest, TheAnsweredAlikeLineShowsForTheRoundItWasWrittenFor) {
+  PartnerRound("yesOrNoGame");
+  auto& h = *Get(result::PANEL).GetComponent<ResultGameplayRoundOverPanelHandler>();
+  h.SetAnsweredAlikeLine("You answered 3 of 5 questions alike");
+  RoundOver("yesOrNoQuestionRoundOverAction", {Entry("u1", 2, 12), Entry("u2", 1, 8)});
+  EXPECT_TRUE(Shown(result::ANSWERED_ALIKE));
+  EXPECT_EQ(TextAt(result::ANSWERED_ALIKE), "You answered 3 of 5 questions alike");
+  Click(result::NEXT);
+  Event("nextGameWillPlayedAction", R"({"StartNextGame":"guess the emoji"})");
+  RoundOver("GuessTheEmojiQuestionRoundOverAction", {Entry("u1", 2, 12), Entry("u2", 1, 8)});
+  EXPECT_FALSE(Shown(result::ANSWERED_ALIKE));
+}
+
 TEST_F(RoundResultTest, ExitOpensTheExitConfirmation) {
   ToResultOfRound(1);
   EXPECT_TRUE(Click(result::EXIT));

@@ -38,6 +38,7 @@ struct GameplayShots : GameplayFixture, ::testing::WithParamInterface<bool> {
     PairData();
     Game().playerDataObject.tikoraSymbolAssigned = EnumTikoraSymbol::X;
     Game().matchingPartnerDataObject.tikoraSymbolAssigned = EnumTikoraSymbol::O;
+    Game().botPlayerDataObject.botTikoraSymbolAssigned = EnumTikoraSymbol::O;
     FirstRound(game);
     Event(game == "tikora" ? "tikoraTimerAction" : "questionTimerAction",
           game == "tikora" ? R"({"tikoraTimer":8})" : R"({"questionTimer":14})");

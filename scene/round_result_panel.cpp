@@ -100,11 +100,11 @@ void BuildResultGameplayRoundOverPanel(PanelContext& panel) {
   title.color = theme::GOLD;
   h.roundTitleTxt = &Text(root, "roundTitleTxt", At(0, 170, 900, 120), "Round 1", title);
 
-  h.winnerCongratulationsObject = &Node(root, "winnerCongratulationsObject", At(0, 370, 220, 220));
+  h.winnerCongratulationsObject = &Node(root, "winnerCongratulationsObject", At(0, 345, 180, 180));
   h.winnerCongratulationsImage =
       &Box(*h.winnerCongratulationsObject, "winnerCongratulationsImage", Fill(), theme::TEXT);
   h.winnerCongratulationsImage->SetSprite(EmojiSprite("🎉", "round-win"));
-  h.drawCongratulationsObject = &Node(root, "drawCongratulationsObject", At(0, 370, 220, 220));
+  h.drawCongratulationsObject = &Node(root, "drawCongratulationsObject", At(0, 345, 180, 180));
   h.drawCongratulationsImage =
       &Box(*h.drawCongratulationsObject, "drawCongratulationsImage", Fill(), theme::TEXT);
   h.drawCongratulationsImage->SetSprite(EmojiSprite("🤝", "round-draw"));

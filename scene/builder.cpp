@@ -27,7 +27,7 @@ constexpr std::array<PanelBuilder, UI_PANEL_COUNT> PANEL_BUILDERS = {
     BuildPairMatchingPanel,              // PairMatchingPanel
     BuildGamePlayPanel,                  // GamePlayPanel
     BuildNextQuestionClickReminderPanel, // NextQuestionClickReminderPanel
-    BuildEmptyPanel,                     // ResultGameplayRoundOverPanel
+    BuildResultGameplayRoundOverPanel,   // ResultGameplayRoundOverPanel
     BuildConfirmExitGameplayRoundPanel,  // ConfirmExitGameplayRoundPanel
     BuildPartnerLeftGameplayRoundPanel,  // PartnerLeftGameplayRoundPanel
     BuildMatchedPartnerProfilePanel,     // MatchedPartnerProfilePanel

@@ -40,5 +40,6 @@ void BuildMatchedPartnerProfilePanel(PanelContext& panel);
 void BuildOwnPlayerProfilePanel(PanelContext& panel);
 // The header button that opens the own profile, for the screens that have one.
 void AddOwnProfileButton(GameObject& screen, UIManager& ui, const kit::Place& place);
+void BuildResultGameplayRoundOverPanel(PanelContext& panel);
 
 }  // namespace vg

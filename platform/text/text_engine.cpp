@@ -16,6 +16,36 @@
 namespace vg {
 namespace {
 
+// The colour emoji font holds bitmaps of one size. The system's fontconfig scales bitmap fonts to
+// the size asked for with a rule; an app-owned configuration has no rules, so without this one an
+// emoji in a small label is drawn at the bitmap's size, several times larger than its text.
+constexpr char SCALE_BITMAP_FONTS[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <match target="font">
+    <test name="outline" compare="eq"><bool>false</bool></test>
+    <edit name="pixelsizefixupfactor" mode="assign">
+      <divide><name target="pattern">pixelsize</name><name target="font">pixelsize</name></divide>
+    </edit>
+  </match>
+  <match target="font">
+    <test name="outline" compare="eq"><bool>false</bool></test>
+    <test name="pixelsizefixupfactor" compare="not_eq"><double>1.0</double></test>
+    <edit name="matrix" mode="assign">
+      <times>
+        <name>matrix</name>
+        <matrix>
+          <name>pixelsizefixupfactor</name><double>0</double>
+          <double>0</double><name>pixelsizefixupfactor</name>
+        </matrix>
+      </times>
+    </edit>
+    <edit name="size" mode="assign">
+      <divide><name>size</name><name>pixelsizefixupfactor</name></divide>
+    </edit>
+  </match>
+</fontconfig>)";
+
 struct FontFile {
   const char* family;
   const char* style;
@@ -143,6 +173,9 @@ TextEngine& TextEngine::Instance() {
 
 TextEngine::TextEngine() {
   config_ = FcConfigCreate();
+  if (!FcConfigParseAndLoadFromMemory(config_, reinterpret_cast<const FcChar8*>(SCALE_BITMAP_FONTS),
+                                      FcTrue))
+    log::Warn("text", "the bitmap-font scaling rule did not load; emoji keep their bitmap size");
   FcConfig* system = nullptr;
   const auto dirs = FontDirectories();
   for (const FontFile& f : FONT_FILES) {

@@ -58,6 +58,19 @@ TEST(TextEngine, RendersPixelsAtTheRequestedScaleInTheTextColour) {
   EXPECT_EQ(otherColour, 0);
 }
 
+TEST(TextEngine, EmojiScaleWithTheTextLikeLetters) {
+  // The colour emoji font holds bitmaps of one size; an emoji at 80 must be four times as tall
+  // as at 20, as letters are, not both the bitmap's size.
+  auto height = [](float size) {
+    TextRequest r = Request("😀");
+    r.style.size = size;
+    return TextEngine::Instance().Render(r)->texture->height;
+  };
+  const int small = height(20), large = height(80);
+  EXPECT_LE(small, 30);
+  EXPECT_NEAR(double(large) / small, 4, 0.8);
+}
+
 TEST(TextEngine, CachesByTextStyleWidthAndScale) {
   TextEngine& e = TextEngine::Instance();
   e.ClearCache();

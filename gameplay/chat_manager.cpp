@@ -9,6 +9,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/log.h"
 #include "platform/ui/image.h"
+#include "screens/member_text.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/scroll_rect.h"
 #include "screens/localized.h"
@@ -33,17 +34,6 @@ bool Shown(const GameObject* o) {
 }
 
 }  // namespace
-
-std::string CutForDisplay(const std::string& text, std::size_t limit) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    // A byte that does not continue a character starts one.
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-    if (count == limit) return text.substr(0, i) + "…";
-    ++count;
-  }
-  return text;
-}
 
 void ChatManager::Trace(const std::string& what) const {
   log::TraceIf(isLogsEnable, "ChatManager", what);

@@ -94,7 +94,5 @@ class ChatManager : public Component {
   int scrollToNewestFrames_ = 0;
 };
 
-// The text cut to at most `limit` characters (code points), with an ellipsis when it was longer.
-std::string CutForDisplay(const std::string& text, std::size_t limit);
 
 }  // namespace vg

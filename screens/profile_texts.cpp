@@ -23,27 +23,6 @@ std::string TotalWonText(const std::string& value, EnumSelectedLanguage language
   return Highlighted("Total Won: ", "कुल जीत: ", value, language);
 }
 
-std::string LiteralInRichText(const std::string& memberText) {
-  static constexpr const char* WORD_JOINER = "\u2060";
-  std::string out;
-  out.reserve(memberText.size());
-  for (char c : memberText) {
-    out += c;
-    if (c == '<') out += WORD_JOINER;
-  }
-  return out;
-}
-
-std::string CutForDisplay(const std::string& text, std::size_t maxChars) {
-  std::size_t chars = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;  // inside a character
-    if (chars == maxChars) return text.substr(0, i) + "…";
-    ++chars;
-  }
-  return text;
-}
-
 std::string NameAgeCityLine(const std::string& firstName, std::int32_t age, const std::string& city,
                             int sizePercent) {
   return LiteralInRichText(CutForDisplay(firstName, NAME_LINE_NAME_CHARS)) +

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/enums.h"
+#include "screens/member_text.h"
 
 namespace vg {
 
@@ -12,13 +13,6 @@ namespace vg {
 std::string TotalGamesPlayedText(const std::string& value, EnumSelectedLanguage language);
 // "Total Won: <color=#01CEFF>" + value + "</color>" in the language.
 std::string TotalWonText(const std::string& value, EnumSelectedLanguage language);
-
-// Member text placed inside a tagged text: a word joiner after each '<' keeps the tag reader
-// from taking "<b>" or "<size=900%>" typed by a member for a tag, and shows the same characters.
-std::string LiteralInRichText(const std::string& memberText);
-
-// At most maxChars characters (code points, never a partial one); a longer text ends in "…".
-std::string CutForDisplay(const std::string& text, std::size_t maxChars);
 
 // First name, " <size=N%>(", age, ",", city, ")</size>": the name and the city shown as typed and
 // cut to what the line holds.

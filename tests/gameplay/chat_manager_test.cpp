@@ -6,6 +6,7 @@
 #include "gameplay/chat_items.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_rect.h"
+#include "screens/member_text.h"
 #include "tests/gameplay/gameplay_fixture.h"
 
 namespace vg::testing {

@@ -11,6 +11,7 @@
 #include "scene/gameplay_sections.h"
 #include "scene/generated_pictures.h"
 #include "scene/kit.h"
+#include "scene/like_button.h"
 #include "scene/panels.h"
 #include "scene/theme.h"
 #include "screens/ui_manager.h"
@@ -179,6 +180,9 @@ void BuildGamePlayPanel(PanelContext& panel) {
   h.playerTikoraSymbolObject = own.symbolObject;
   h.playerTikoraSymbolImage = own.symbol;
   h.matchedPlayerProfilePicImage = opponent.picture;
+  // The like heart on the opponent's picture, towards the middle of the screen.
+  LikeButton(*cards.Find("MatchedPlayerCard"),
+             FromCentre(PICTURE_X - PICTURE_SIZE / 2 + 8, -20 + PICTURE_SIZE / 2 - 8, 72, 72));
   h.matchedPartnerNameGamePanelTxt = opponent.name;
   h.matchedPlayerPoints = opponent.points;
   h.matchedPlayerGameRoundCurrentScoreObject = opponent.scoreObject;

@@ -70,9 +70,6 @@ class GameManager : public Component {
   void InitiateHapticFeedback();
   // A search asked for (the bot declined, or a new session): the bot offered before is gone.
   void EndBotSession();
-  // False, with a warning naming the event, until "userConnect" has told who the own player is:
-  // before that an event without an id would match the empty own id.
-  bool OwnPlayerKnown(std::string_view event) const;
 
   // First name: the text before the first blank, cut to 10 UTF-16 code units; last name: what
   // follows the blank. A name without a blank is both.

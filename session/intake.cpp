@@ -232,12 +232,6 @@ void GameManager::EndBotSession() {
   botPlayerDataObject.ResetBotPlayerDataRecordData();
 }
 
-bool GameManager::OwnPlayerKnown(std::string_view event) const {
-  if (!playerDataObject.User_Id.empty()) return true;
-  log::Warn("GameManager", std::string(event) + " before the own player is known; ignored");
-  return false;
-}
-
 void GameManager::ResetGameDataDisconnectedSocket() {
   StaticData::isInternetConnected = false;
   StaticData::isPlayingWithBot = false;

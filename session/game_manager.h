@@ -4,6 +4,7 @@
 //
 // [SECTION] intake.cpp   own player, partner and bot from the server; flags, round counter, haptics
 // [SECTION] flow.cpp     first game, pair data, first round, exits, new partner, app lifecycle
+// [SECTION] board_symbols.cpp  each board-game match: symbols, points, match number
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -81,6 +82,9 @@ class GameManager : public Component {
   void OnApplicationPause(bool paused);
   void OnApplicationFocus(bool focused) {}
   void OnApplicationQuit();
+
+  // [SECTION] board_symbols.cpp
+  void ManageAssignSymbolsForPlayersTikora(const SocketArgs& args);
 
  protected:
   void Awake() override;

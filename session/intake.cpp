@@ -43,6 +43,7 @@ void GameManager::OnEnable() {
   Subscribe<&GameManager::ManageStartingGamePlayRound>(n.OnGameRoundTimerOverAction);
   Subscribe<&GameManager::ManagePlayerExitGameplayRound>(n.OnPlayerExitFromGameRoundRoom);
   Subscribe<&GameManager::ManageMatchedPlayerDisconnected>(n.OnMatchedPlayerDisconnected);
+  Subscribe<&GameManager::ManageAssignSymbolsForPlayersTikora>(n.OnTikoraAssignGameplaySymbol);
   Subscribe<&GameManager::ResetGameDataDisconnectedSocket>(a.OnSocketDisconnectResetGameData);
   Subscribe<&GameManager::SetGameType>(a.SetGameType);
   Subscribe<&GameManager::ManageBoolIsNewGameplay>(a.OnSetBoolOfIsThisNewGameplay);

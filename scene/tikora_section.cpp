@@ -24,7 +24,7 @@ constexpr int BOX_SIZE = 260;
 constexpr int BOX_GAP = 24;
 constexpr float HOLDER_SIZE = 3 * BOX_SIZE + 2 * BOX_GAP;  // 828
 constexpr float BOARD_SIZE = HOLDER_SIZE + 52;
-constexpr float BOARD_Y = 640;  // the board's centre, from the section's top
+constexpr float BOARD_Y = 664;  // the board's centre, from the section's top
 constexpr float SYMBOL_SIZE = 200;
 
 // The board's symbols, and the same pictures on the player cards: X a heart, O a smiley.
@@ -59,9 +59,9 @@ TikoraBoxHandler& BuildBox(GameObject& holder, TikoraGameplaySectionHandler& h, 
   const float pitch = BOX_SIZE + BOX_GAP;
   const float x = (index % 3 - 1) * pitch;
   const float y = (index / 3 - 1) * pitch;
-  Image& ground = Box(holder, "TikoraBox" + std::to_string(index),
-                      FromCentre(x, y, BOX_SIZE, BOX_SIZE), theme::SURFACE_RAISED,
-                      Shape::RoundedRect, 36);
+  Image& ground =
+      Box(holder, "TikoraBox" + std::to_string(index), FromCentre(x, y, BOX_SIZE, BOX_SIZE),
+          theme::SURFACE_RAISED, Shape::RoundedRect, 36);
   GameObject& o = ground.Object();
   auto& button = o.AddComponent<Button>();
   // A box that is not the player's to press stays solid; only its ground dims a little.
@@ -103,16 +103,16 @@ TikoraGameplaySectionHandler& BuildTikoraGameplaySection(GameObject& section, Pa
   h.boxAllotedGameSymbolSize = SYMBOL_SIZE;
   h.lineDrawingDuration = 0.5f;
 
-  h.tikoraMatchCountTxt = &Pill(section, "tikoraMatchCountObject", "tikoraMatchCountTxt", 62, 360,
+  h.tikoraMatchCountTxt = &Pill(section, "tikoraMatchCountObject", "tikoraMatchCountTxt", 56, 360,
                                 theme::CAPTION, theme::SURFACE, h.tikoraMatchCountObject);
   h.tikoraTurnIndicatorTxt =
-      &Pill(section, "tikoraTurnIndicatorObject", "tikoraTurnIndicatorTxt", 168, 760, theme::BODY,
+      &Pill(section, "tikoraTurnIndicatorObject", "tikoraTurnIndicatorTxt", 158, 760, theme::BODY,
             theme::ACCENT_DARK, h.tikoraTurnIndicatorObject);
 
-  GameObject& board = Box(section, "tikoraGameplayAreaObject",
-                          At(0, BOARD_Y, BOARD_SIZE, BOARD_SIZE), theme::SURFACE,
-                          Shape::RoundedRect, theme::CARD_RADIUS)
-                          .Object();
+  GameObject& board =
+      Box(section, "tikoraGameplayAreaObject", At(0, BOARD_Y, BOARD_SIZE, BOARD_SIZE),
+          theme::SURFACE, Shape::RoundedRect, theme::CARD_RADIUS)
+          .Object();
   h.tikoraGameplayAreaObject = &board;
   GameObject& holder =
       Node(board, "tikoraGameplayAreaChildObject", FromCentre(0, 0, HOLDER_SIZE, HOLDER_SIZE));
@@ -127,10 +127,9 @@ TikoraGameplaySectionHandler& BuildTikoraGameplaySection(GameObject& section, Pa
   h.winningPatternLineObject = &line;
   h.winningPatternLineRenderer = &renderer;
 
-  GameObject& declaration =
-      Box(section, "matchRoundResultDeclarationObject", At(0, 470, 900, 520), theme::SURFACE,
-          Shape::RoundedRect, theme::CARD_RADIUS)
-          .Object();
+  GameObject& declaration = Box(section, "matchRoundResultDeclarationObject", At(0, 470, 900, 520),
+                                theme::SURFACE, Shape::RoundedRect, theme::CARD_RADIUS)
+                                .Object();
   TextLook resultLook = Bold(136);
   resultLook.color = theme::GOLD;
   h.tikoramatchRoundResultDeclaraionTxt =

@@ -20,11 +20,11 @@ class TikoraBoxHandler : public Component {
  public:
   // Component settings, assigned by the layout.
   bool isLogsEnable = false;
-  std::int32_t boxIndex = 0;                               // 0 to 8, row by row from the top left
-  GameObject* allotedGameSymbolRectTransform = nullptr;    // the symbol's size and scale
-  Image* allotedGameSymbolImage = nullptr;                 // the symbol
-  Button* boxButton = nullptr;                             // the box press
-  Animator* allotedGameSymbolImageAnimator = nullptr;      // the winning highlight
+  std::int32_t boxIndex = 0;                             // 0 to 8, row by row from the top left
+  GameObject* allotedGameSymbolRectTransform = nullptr;  // the symbol's size and scale
+  Image* allotedGameSymbolImage = nullptr;               // the symbol
+  Button* boxButton = nullptr;                           // the box press
+  Animator* allotedGameSymbolImageAnimator = nullptr;    // the winning highlight
   // State.
   bool isSymbolAddedToThisBox = false;
 

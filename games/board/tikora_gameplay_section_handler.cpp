@@ -97,11 +97,12 @@ void TikoraGameplaySectionHandler::StartMatch() {
   auto symbolTexture = [this](EnumTikoraSymbol s) {
     return s == EnumTikoraSymbol::X ? heartSymbolTexture : smileySymbolTexture;
   };
-  if (playerAssignedSymbol) playerAssignedSymbol->SetTexture(symbolTexture(Own().tikoraSymbolAssigned));
+  if (playerAssignedSymbol)
+    playerAssignedSymbol->SetTexture(symbolTexture(Own().tikoraSymbolAssigned));
   if (opponentPlayerAssignedSymbol)
-    opponentPlayerAssignedSymbol->SetTexture(symbolTexture(
-        StaticData::isPlayingWithBot ? Bot().botTikoraSymbolAssigned
-                                     : Partner().tikoraSymbolAssigned));
+    opponentPlayerAssignedSymbol->SetTexture(symbolTexture(StaticData::isPlayingWithBot
+                                                               ? Bot().botTikoraSymbolAssigned
+                                                               : Partner().tikoraSymbolAssigned));
   TikoraMatchCount(std::to_string(tikoraMatchCounter));
   auto& a = ActionManager::Get();
   a.OnSetGameRoundProgressSliderMaxvalue.Publish(tikoraTotalgameplayRounds);
@@ -259,8 +260,8 @@ void TikoraGameplaySectionHandler::ShowWinner(const std::string& payload) {
     own.LastPlayedGameplay = lastPlayed;
   } else if (Names(id, Partner().User_Id)) {
     PartnerDataObject& partner = Partner();
-    TikoraMatchRoundResultDeclaraion(ShapeHindi(tikora_texts::OpponentWin(
-        hindi ? partner.FirstName_HINDI : partner.FirstName_ENG, hindi)));
+    TikoraMatchRoundResultDeclaraion(ShapeHindi(
+        tikora_texts::OpponentWin(hindi ? partner.FirstName_HINDI : partner.FirstName_ENG, hindi)));
     partner.TikoraGamePoints = partner.TotalGameplayPoints = points;
     a.OnSetMatchedPartnerTotalGameplayPointsValue.Publish(partner.TotalGameplayPoints);
     partner.LastPlayedGameplay = lastPlayed;
@@ -282,8 +283,8 @@ Routine TikoraGameplaySectionHandler::HoldWinningAnimationTikora() {
 
 bool TikoraGameplaySectionHandler::WinningLinePoints(const std::string& pattern, Vec2& from,
                                                      Vec2& to) const {
-  const Vec2 area = tikoraGameplayAreaChildObject ? tikoraGameplayAreaChildObject->Rect().Size()
-                                                  : Vec2{};
+  const Vec2 area =
+      tikoraGameplayAreaChildObject ? tikoraGameplayAreaChildObject->Rect().Size() : Vec2{};
   const float a = area.x * 0.5f - LINE_INSET;
   const float b = area.y * 0.5f - LINE_INSET;
   const float d = float(tikoraBoxSize + tikoraSpaceBox);
@@ -292,8 +293,8 @@ bool TikoraGameplaySectionHandler::WinningLinePoints(const std::string& pattern,
     Vec2 from, to;
   };
   const Line lines[] = {
-      {"012", {-a, d}, {a, d}},   {"345", {-a, 0}, {a, 0}},   {"678", {-a, -d}, {a, -d}},
-      {"036", {-d, b}, {-d, -b}}, {"147", {0, b}, {0, -b}},   {"258", {d, b}, {d, -b}},
+      {"012", {-a, d}, {a, d}},   {"345", {-a, 0}, {a, 0}},  {"678", {-a, -d}, {a, -d}},
+      {"036", {-d, b}, {-d, -b}}, {"147", {0, b}, {0, -b}},  {"258", {d, b}, {d, -b}},
       {"048", {-a, b}, {a, -b}},  {"246", {a, b}, {-a, -b}},
   };
   for (const Line& line : lines)
@@ -315,8 +316,10 @@ void TikoraGameplaySectionHandler::DrawLineOnWinningPattern(const std::string& p
 
 Routine TikoraGameplaySectionHandler::AnimateLineDrawing() {
   const double start = GetScene().Time();
-  const Vec2 s = winningPatternLineRenderer ? FromLine(winningPatternLineRenderer->Point(0)) : Vec2{};
-  const Vec2 e = winningPatternLineRenderer ? FromLine(winningPatternLineRenderer->Point(1)) : Vec2{};
+  const Vec2 s =
+      winningPatternLineRenderer ? FromLine(winningPatternLineRenderer->Point(0)) : Vec2{};
+  const Vec2 e =
+      winningPatternLineRenderer ? FromLine(winningPatternLineRenderer->Point(1)) : Vec2{};
   Vec2 p = s;
   Show(winningPatternLineObject, true);
   for (;;) {
@@ -325,9 +328,10 @@ Routine TikoraGameplaySectionHandler::AnimateLineDrawing() {
       ActionManager::Get().OnInitiateHapticFeedback.Publish();
       co_return;
     }
-    const float t = lineDrawingDuration > 0
-                        ? std::clamp(float((GetScene().Time() - start) / lineDrawingDuration), 0.f, 1.f)
-                        : 1.f;
+    const float t =
+        lineDrawingDuration > 0
+            ? std::clamp(float((GetScene().Time() - start) / lineDrawingDuration), 0.f, 1.f)
+            : 1.f;
     p = s + (e - s) * t;
     if (winningPatternLineRenderer) winningPatternLineRenderer->SetPoints(ToLine(s), ToLine(p));
     co_await NextFrame{};

@@ -81,15 +81,14 @@ struct TikoraFixture : SceneFixture {
   void AgainstPartner(bool hindi = false, const std::string& name = "Rohan Mehta") {
     StartAs(hindi);
     web->AddPicture("http://pictures.test/partner.png", 48, 48);
-    Event("playerFoundAction",
-          nlohmann::json{{"status", true},
-                         {"playerData",
-                          {{"playerId", PARTNER},
-                           {"playerName", name},
-                           {"playerNameHindi", "रोहन मेहता"},
-                           {"playerGender", "Male"},
-                           {"profile_pic", "partner.png"}}}}
-              .dump());
+    Event("playerFoundAction", nlohmann::json{{"status", true},
+                                              {"playerData",
+                                               {{"playerId", PARTNER},
+                                                {"playerName", name},
+                                                {"playerNameHindi", "रोहन मेहता"},
+                                                {"playerGender", "Male"},
+                                                {"profile_pic", "partner.png"}}}}
+                                   .dump());
     Frames(2);
     StaticData::nextGameToBePlayed = EnumGameplay::Tikora;
   }
@@ -99,10 +98,10 @@ struct TikoraFixture : SceneFixture {
   // "yourTikoraSymbolAction" for match `match` with the own symbol; the opponent has the other.
   void Symbols(const nlohmann::json& match, const std::string& ownSymbol = "X") {
     const std::string other = ownSymbol == "X" ? "O" : "X";
-    nlohmann::json data = {
-        {"status", true},
-        {"playerData",
-         {{{"playerId", OWN}, {"symbol", ownSymbol}}, {{"playerId", Opponent()}, {"symbol", other}}}}};
+    nlohmann::json data = {{"status", true},
+                           {"playerData",
+                            {{{"playerId", OWN}, {"symbol", ownSymbol}},
+                             {{"playerId", Opponent()}, {"symbol", other}}}}};
     if (!match.is_null()) data["tikoraRound"] = match;
     Event("yourTikoraSymbolAction", data.dump());
     OpenSection();
@@ -127,13 +126,12 @@ struct TikoraFixture : SceneFixture {
   }
   void Win(const nlohmann::json& boxes, const std::string& winner, std::int64_t points = 10) {
     Event("gameRoundOverAction",
-          nlohmann::json{{"status", true},
-                         {"message", "Game Win......"},
-                         {"Winner", boxes},
-                         {"playerData",
-                          {{"playerId", winner},
-                           {"gamePoints", points},
-                           {"lastPlayedGame", "tikora"}}}}
+          nlohmann::json{
+              {"status", true},
+              {"message", "Game Win......"},
+              {"Winner", boxes},
+              {"playerData",
+               {{"playerId", winner}, {"gamePoints", points}, {"lastPlayedGame", "tikora"}}}}
               .dump());
     Frames(1);
   }
@@ -164,7 +162,9 @@ struct TikoraFixture : SceneFixture {
   std::string SymbolIn(int box) const {
     const Sprite& s = Get(board::Symbol(box)).GetComponent<Image>()->GetSprite();
     if (!s.texture) return "";
-    return s.texture->name == "tikora-heart" ? "heart" : s.texture->name == "tikora-smiley" ? "smiley" : s.texture->name;
+    return s.texture->name == "tikora-heart"    ? "heart"
+           : s.texture->name == "tikora-smiley" ? "smiley"
+                                                : s.texture->name;
   }
   float SymbolScale(int box) const { return Get(board::Symbol(box)).Rect().Scale().x; }
   bool Highlighted(int box) const {

@@ -21,8 +21,10 @@ TEST_F(TikoraTest, MatchStartShowsTheCounterAndSetsTheProgressSlider) {
   AgainstBot();
   auto& a = ActionManager::Get();
   auto& probes = scene->Root().AddChild("Probes");
-  auto& max = probes.AddComponent<ValueRecorder<std::int32_t>>(a.OnSetGameRoundProgressSliderMaxvalue);
-  auto& value = probes.AddComponent<ValueRecorder<std::int32_t>>(a.OnSetGameRoundProgressSliderValue);
+  auto& max =
+      probes.AddComponent<ValueRecorder<std::int32_t>>(a.OnSetGameRoundProgressSliderMaxvalue);
+  auto& value =
+      probes.AddComponent<ValueRecorder<std::int32_t>>(a.OnSetGameRoundProgressSliderValue);
   Symbols(2);
   EXPECT_THAT(max.values, ElementsAre(3));
   EXPECT_THAT(value.values, ElementsAre(2));
@@ -44,15 +46,16 @@ TEST_F(TikoraTest, TurnsNeedTheNamedPlayersOwnSymbol) {
   Place(0, "O");
   Turn(OWN, "X");
   EXPECT_EQ(TextAt(board::TURN), "Your Turn");
-  EXPECT_THAT(InteractableBoxes(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8)) << "the taken box stays off";
+  EXPECT_THAT(InteractableBoxes(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8))
+      << "the taken box stays off";
 
   struct Case {
     const char* what;
     std::string id, symbol;
   };
-  for (const Case& c : {Case{"own id, opponent's symbol", OWN, "O"},
-                        Case{"bot id, own symbol", BOT, "X"}, Case{"unknown id", "u9", "O"},
-                        Case{"no id", "", "O"}}) {
+  for (const Case& c :
+       {Case{"own id, opponent's symbol", OWN, "O"}, Case{"bot id, own symbol", BOT, "X"},
+        Case{"unknown id", "u9", "O"}, Case{"no id", "", "O"}}) {
     Turn(c.id, c.symbol);
     EXPECT_EQ(TextAt(board::TURN), "Your Turn") << c.what;
     EXPECT_EQ(InteractableBoxes().size(), 8u) << c.what;
@@ -88,9 +91,9 @@ TEST_P(TikoraLanguageTest, ResultTexts) {
   Place(0, "X");
   Win({0, 1, 2}, OWN);
   Seconds(1.6f);
-  EXPECT_EQ(TextAt(board::RESULT),
-            hindi ? "<color=#FFFFFF><size=80%>तुम हो</size></color>\nविजेता"
-                  : "<color=#FFFFFF><size=80%>You're</size></color>\nWinner");
+  EXPECT_EQ(TextAt(board::RESULT), hindi
+                                       ? "<color=#FFFFFF><size=80%>तुम हो</size></color>\nविजेता"
+                                       : "<color=#FFFFFF><size=80%>You're</size></color>\nWinner");
   Win({3, 4, 5}, PARTNER);  // no new symbol: the result comes after the longest wait
   Seconds(2.1f);
   EXPECT_EQ(TextAt(board::RESULT),
@@ -98,9 +101,8 @@ TEST_P(TikoraLanguageTest, ResultTexts) {
                   : "<color=#FFFFFF><size=80%>Rohan is the</size></color>\nWinner");
   Draw();
   Seconds(2.1f);
-  EXPECT_EQ(TextAt(board::RESULT),
-            hindi ? "<color=#FFFFFF><size=80%>यह</size></color>\nबराबरी है"
-                  : "<color=#FFFFFF><size=80%>It's a</size></color>\nDraw");
+  EXPECT_EQ(TextAt(board::RESULT), hindi ? "<color=#FFFFFF><size=80%>यह</size></color>\nबराबरी है"
+                                         : "<color=#FFFFFF><size=80%>It's a</size></color>\nDraw");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TikoraLanguageTest, ::testing::Bool(), LanguageName);
@@ -158,7 +160,8 @@ TEST_F(TikoraTest, ABoardUpdateGrowsTheSymbolIntoItsBoxAndLeavesTheButtonsAlone)
 TEST_F(TikoraTest, AnUpdateForABoxThatIsNotOnTheBoardPlacesNothing) {
   AgainstBot();
   Symbols(1);
-  for (const nlohmann::json& index : {nlohmann::json(9), nlohmann::json(-1), nlohmann::json(100000)})
+  for (const nlohmann::json& index :
+       {nlohmann::json(9), nlohmann::json(-1), nlohmann::json(100000)})
     Place(index, "X");
   Place("4", "X");  // a text is not an index: it reads as 0
   for (int box = 1; box < 9; ++box) EXPECT_EQ(SymbolIn(box), "") << box;

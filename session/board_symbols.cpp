@@ -23,6 +23,27 @@ std::optional<std::int32_t> ReadDecimalInt32(const std::string& text) {
   return value;
 }
 
+// What a match start writes into one side's record, whichever record it is.
+struct MatchStartFields {
+  std::int64_t& totalPoints;
+  std::int64_t& correctAnswers;
+  std::int64_t& yesOrNoPoints;
+  std::int64_t& tikoraPoints;
+  std::int64_t& emojiPoints;
+  EnumGameplay& lastPlayed;
+  EnumTikoraSymbol& symbol;
+};
+
+void FillMatchStart(const JsonNode& entry, const MatchStartFields& f) {
+  f.totalPoints = entry["gamePoints"].Long();
+  f.correctAnswers = entry["correctAnswerCount"].Long();
+  f.yesOrNoPoints = entry["yesOrNoGamePoints"].Long();
+  f.tikoraPoints = entry["tikoraGamePoints"].Long();
+  f.emojiPoints = entry["emojiGamePoints"].Long();
+  f.lastPlayed = ReadGameNameWithFallback(entry["lastPlayedGame"].Text());
+  f.symbol = ReadTikoraSymbol(entry["symbol"].Text());
+}
+
 TikoraGameplaySectionHandler* BoardSection() {
   GameObject* panel =
       ActionManager::Get().GetUIPanelObject.AskOr(nullptr, UIPanelEnum::GamePlayPanel);
@@ -35,40 +56,24 @@ TikoraGameplaySectionHandler* BoardSection() {
 void GameManager::ManageAssignSymbolsForPlayersTikora(const SocketArgs& args) {
   const JsonNode data = JsonNode::Parse(FirstArgText(args));
   const JsonNode players = data["playerData"];
+  UserDataObject& p = playerDataObject;
+  BotPlayerDataObject& b = botPlayerDataObject;
+  PartnerDataObject& m = matchingPartnerDataObject;
   for (std::size_t i = 0; i < players.Count(); ++i) {
     const JsonNode entry = players[i];
     const std::string id = entry["playerId"].Text();
-    const EnumTikoraSymbol symbol = ReadTikoraSymbol(entry["symbol"].Text());
-    const EnumGameplay lastPlayed = ReadGameNameWithFallback(entry["lastPlayedGame"].Text());
-    if (id == playerDataObject.User_Id) {
-      UserDataObject& p = playerDataObject;
-      p.TotalGameplayPoints = entry["gamePoints"].Long();
-      p.CorrectAnswerCount = entry["correctAnswerCount"].Long();
-      p.YesOrNoGamePoints = entry["yesOrNoGamePoints"].Long();
-      p.TikoraGamePoints = entry["tikoraGamePoints"].Long();
-      p.EmojiGamePoints = entry["emojiGamePoints"].Long();
-      p.LastPlayedGameplay = lastPlayed;
-      p.tikoraSymbolAssigned = symbol;
-    } else if (StaticData::isPlayingWithBot) {
-      // In a bot game every other entry is the bot, whatever its id.
-      BotPlayerDataObject& b = botPlayerDataObject;
-      b.botGamePoints = entry["gamePoints"].Long();
-      b.botCorrectAnswerCount = entry["correctAnswerCount"].Long();
-      b.botYesOrNoGamePoints = entry["yesOrNoGamePoints"].Long();
-      b.botTikoraGamePoints = entry["tikoraGamePoints"].Long();
-      b.botEmojiGamePoints = entry["emojiGamePoints"].Long();
-      b.botLastPlayedGameplay = lastPlayed;
-      b.botTikoraSymbolAssigned = symbol;
-    } else if (id == matchingPartnerDataObject.User_Id) {
-      PartnerDataObject& m = matchingPartnerDataObject;
-      m.TotalGameplayPoints = entry["gamePoints"].Long();
-      m.CorrectAnswerCount = entry["correctAnswerCount"].Long();
-      m.YesOrNoGamePoints = entry["yesOrNoGamePoints"].Long();
-      m.TikoraGamePoints = entry["tikoraGamePoints"].Long();
-      m.EmojiGamePoints = entry["emojiGamePoints"].Long();
-      m.LastPlayedGameplay = lastPlayed;
-      m.tikoraSymbolAssigned = symbol;
-    }
+    if (id == p.User_Id)
+      FillMatchStart(entry, {p.TotalGameplayPoints, p.CorrectAnswerCount, p.YesOrNoGamePoints,
+                             p.TikoraGamePoints, p.EmojiGamePoints, p.LastPlayedGameplay,
+                             p.tikoraSymbolAssigned});
+    else if (StaticData::isPlayingWithBot)  // every other entry is the bot, whatever its id
+      FillMatchStart(entry, {b.botGamePoints, b.botCorrectAnswerCount, b.botYesOrNoGamePoints,
+                             b.botTikoraGamePoints, b.botEmojiGamePoints, b.botLastPlayedGameplay,
+                             b.botTikoraSymbolAssigned});
+    else if (id == m.User_Id)
+      FillMatchStart(entry, {m.TotalGameplayPoints, m.CorrectAnswerCount, m.YesOrNoGamePoints,
+                             m.TikoraGamePoints, m.EmojiGamePoints, m.LastPlayedGameplay,
+                             m.tikoraSymbolAssigned});
   }
   // A match number that is not a decimal integer keeps the previous one; the match still starts.
   const auto match = ReadDecimalInt32(data["tikoraRound"].ValueAsText());

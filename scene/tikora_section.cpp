@@ -30,12 +30,12 @@ constexpr float SYMBOL_SIZE = 200;
 // The board's symbols, and the same pictures on the player cards: X a heart, O a smiley.
 TextureRef HeartPicture() {
   static const TextureRef picture =
-      MakeEmojiPicture("❤️", Color{0, 0, 0, 0}, 256, 0.86f, "tikora-heart");
+      MakeEmojiPicture("❤️", Color{0, 0, 0, 0}, 256, 0.78f, "tikora-heart");
   return picture;
 }
 TextureRef SmileyPicture() {
   static const TextureRef picture =
-      MakeEmojiPicture("😊", Color{0, 0, 0, 0}, 256, 0.86f, "tikora-smiley");
+      MakeEmojiPicture("😊", Color{0, 0, 0, 0}, 256, 0.78f, "tikora-smiley");
   return picture;
 }
 

@@ -7,6 +7,7 @@
 // [SECTION] game_over.cpp the final scores, the winner sentence and the pair's history
 // [SECTION] play_again.cpp the play-again request, its answer and the partner leaving
 // [SECTION] likes_profiles.cpp  the like request, the partner's profile, the own-profile request
+// [SECTION] board_symbols.cpp  each board-game match: symbols, points, match number
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -87,6 +88,9 @@ class GameManager : public Component {
   void OnApplicationPause(bool paused);
   void OnApplicationFocus(bool focused) {}
   void OnApplicationQuit();
+
+  // [SECTION] board_symbols.cpp
+  void ManageAssignSymbolsForPlayersTikora(const SocketArgs& args);
 
   // [SECTION] game_over.cpp
   void ManageGamOverResult(const SocketArgs& args);

@@ -48,6 +48,7 @@ void GameManager::OnEnable() {
   Subscribe<&GameManager::PlayAgainRequestAcceptedHandler>(n.OnPlayAgainRequestAccepted);
   Subscribe<&GameManager::PlayAgainRequestDeclinedHandler>(n.OnPlayAgainRequestDeclined);
   Subscribe<&GameManager::ManageOnPlayAgainRequestPlayerLeft>(n.OnPlayAgainRequestPlayerLeft);
+  Subscribe<&GameManager::ManageAssignSymbolsForPlayersTikora>(n.OnTikoraAssignGameplaySymbol);
   Subscribe<&GameManager::ResetGameDataDisconnectedSocket>(a.OnSocketDisconnectResetGameData);
   Subscribe<&GameManager::SetGameType>(a.SetGameType);
   Subscribe<&GameManager::ManageBoolIsNewGameplay>(a.OnSetBoolOfIsThisNewGameplay);

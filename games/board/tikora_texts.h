@@ -1,0 +1,29 @@
+#pragma once
+// The board section's texts in English and Hindi, and the assembly of the ones that carry a name.
+#include <string>
+
+#include "screens/localized.h"
+
+namespace vg::tikora_texts {
+
+inline const LocalizedText MATCH_COUNT{"Match: ", "मैच: "};
+inline const LocalizedText TURN_SUFFIX{" Turn", " बारी"};
+inline const LocalizedText OWN_TURN{"Your", "तुम्हारी"};
+inline const LocalizedText NEXT_MATCH{"Next Match begins in ", "अगला मैच शुरू होगा "};
+inline const LocalizedText OWN_WIN{"<color=#FFFFFF><size=80%>You're</size></color>\nWinner",
+                                   "<color=#FFFFFF><size=80%>तुम हो</size></color>\nविजेता"};
+inline const LocalizedText DRAW{"<color=#FFFFFF><size=80%>It's a</size></color>\nDraw",
+                                "<color=#FFFFFF><size=80%>यह</size></color>\nबराबरी है"};
+
+// NAME + "'s" or NAME + " की": the name as stored, only the fixed Hindi part shaped.
+std::string OpponentTurn(const std::string& name, bool hindi);
+// The opponent-win text with the name inside, not yet shaped (the caller shapes it whole).
+std::string OpponentWin(const std::string& name, bool hindi);
+// The own-win text of the language, not yet shaped.
+std::string OwnWin(bool hindi);
+
+// A member's name made safe inside a rich text: a zero-width word joiner after every "<" and
+// every backslash keeps "<b>" or "\n" typed in a name from reading as a tag or a line break.
+std::string InertInRichText(const std::string& text);
+
+}  // namespace vg::tikora_texts

@@ -22,8 +22,4 @@ std::string OpponentWin(const std::string& name, bool hindi);
 // The own-win text of the language, not yet shaped.
 std::string OwnWin(bool hindi);
 
-// A member's name made safe inside a rich text: a zero-width word joiner after every "<" and
-// every backslash keeps "<b>" or "\n" typed in a name from reading as a tag or a line break.
-std::string InertInRichText(const std::string& text);
-
 }  // namespace vg::tikora_texts

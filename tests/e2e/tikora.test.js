@@ -107,7 +107,7 @@ async function withTikoraFirst(seeds, botAfter, start) {
 
 // The board section opens with the gameplay panel: the gameplay frame activates the section of
 // the round's game. False when it does not (a build whose frame does not open sections yet).
-const NO_SECTION = "the gameplay frame does not open the board section in this build";
+const NO_SECTION = "the gameplay frame did not open the board section";
 async function sectionOpens(c) {
   await c.untilShown("GamePlayPanel", 30000);
   try {
@@ -143,7 +143,7 @@ test("a Tikora round against the bot: three matches, a turn left to run out", { 
   const [asha] = clients;
   try {
     const bot = await asha.textOf(PAIRING, "matchedPartnerProfileNameTxt");
-    if (!(await sectionOpens(asha))) return t.skip(NO_SECTION);
+    assert.ok(await sectionOpens(asha), NO_SECTION);
     const results = [];
     for (let match = 1; match <= 3; match += 1) {
       await untilBoard(asha, (b) => b.count === asha.t.count(match) && b.boardShown && b.boxes.every((x) => !x.symbol), `empty board of match ${match}`);
@@ -185,7 +185,7 @@ test("a Tikora round between two clients: a win, a draw and a turn left to run o
   });
   const [asha, other] = clients;
   try {
-    if (!(await Promise.all(clients.map(sectionOpens))).every(Boolean)) return t.skip(NO_SECTION);
+    assert.ok((await Promise.all(clients.map(sectionOpens))).every(Boolean), NO_SECTION);
     const otherName = await asha.textOf(PAIRING, "matchedPartnerProfileNameTxt");
     const ashaName = await other.textOf(PAIRING, "matchedPartnerProfileNameTxt");
     // X moves first; whoever is told it is their turn first holds X in this match.

@@ -43,21 +43,8 @@ const LocalizedText& FirstGameText(EnumGameplay game) {
   }
 }
 
-const UserDataObject& Own() {
-  static const UserDataObject none;
-  return StaticData::userDataStaticObject ? *StaticData::userDataStaticObject : none;
-}
-const PartnerDataObject& Partner() {
-  static const PartnerDataObject none;
-  return StaticData::matchedPartnerStaticObject ? *StaticData::matchedPartnerStaticObject : none;
-}
-const BotPlayerDataObject& Bot() {
-  static const BotPlayerDataObject none;
-  return StaticData::botPlayerStaticObject ? *StaticData::botPlayerStaticObject : none;
-}
-
 std::string OwnFirstName() {
-  return OwnLanguageIsHindi() ? Own().FirstName_HINDI : Own().FirstName_ENG;
+  return OwnLanguageIsHindi() ? StaticData::Own().FirstName_HINDI : StaticData::Own().FirstName_ENG;
 }
 
 // The language's text, shaped when it is Hindi.
@@ -112,12 +99,18 @@ void PairMatchingPanelHandler::OnDisable() {
   ResetPanel();
 }
 
+void PairMatchingPanelHandler::Update() {
+  if (playerProfilePic &&
+      playerProfilePic->GetTexture() != StaticData::Own().playerProfilePicTexture)
+    playerProfilePic->SetTexture(StaticData::Own().playerProfilePicTexture);
+}
+
 void PairMatchingPanelHandler::PrepareSearch() {
   Trace("-> PrepareSearch");
   auto& a = ActionManager::Get();
   StaticData::isPlayingWithBot = false;
   if (matchingPartnerProfileBtn) matchingPartnerProfileBtn->SetInteractable(false);
-  if (playerProfilePic) playerProfilePic->SetTexture(Own().playerProfilePicTexture);
+  if (playerProfilePic) playerProfilePic->SetTexture(StaticData::Own().playerProfilePicTexture);
   const bool challenge = StaticData::gameType == EnumGameType::gamechallenge;
   SetText(MatchDetailsTxt, Pick(challenge ? CONNECTING : SEARCHING_TEXT));
   SetText(playerProfileNameTxt, Shaped(OwnFirstName()));
@@ -127,7 +120,8 @@ void PairMatchingPanelHandler::PrepareSearch() {
     SetGameStartPlayerDataOnThisPanel();
     ShowPartnerInCard();
     if (PlayedWithMatchedPartnerTxt) {
-      SetText(PlayedWithMatchedPartnerTxt, Shaped(ExPartnerText(Partner(), OwnLanguage())));
+      SetText(PlayedWithMatchedPartnerTxt,
+              Shaped(ExPartnerText(StaticData::Partner(), OwnLanguage())));
       Show(&PlayedWithMatchedPartnerTxt->Object(), true);
     }
     Show(VelloraTitleObject, false);
@@ -161,6 +155,7 @@ void PairMatchingPanelHandler::ResetPanel() {
   for (Label* name : {playerProfileNameTxt, matchedPartnerProfileNameTxt})
     if (name) name->SetColor(Color{1, 1, 1, 0});
   gameChallengePartnerFound = false;
+  searchEnded_ = greeted_ = false;
   Show(VelloraTitleObject, true);
 }
 
@@ -222,6 +217,8 @@ Routine PairMatchingPanelHandler::ProfileAnimation() {
   };
   co_await WaitUntil{allDone};
   Trace("profile animation done");
+  // A partner or the bot may have come while the cards slid in: the search is over then.
+  if (searchEnded_) co_return;
   if (ActionManager::Get().CheckIfStartingNewGameplay.AskOr(false))
     NetworkActionManager::Get().OnFindingNewPartner.Publish();
   StartSearchingStrip();
@@ -261,17 +258,19 @@ void PairMatchingPanelHandler::StartSearchingStrip() {
 
 void PairMatchingPanelHandler::ShowPartnerInCard() {
   if (matchingPartnerProfilePic) {
-    matchingPartnerProfilePic->SetTexture(Partner().playerProfilePicTexture);
+    matchingPartnerProfilePic->SetTexture(StaticData::Partner().playerProfilePicTexture);
     Show(&matchingPartnerProfilePic->Object(), true);
   }
-  SetText(matchedPartnerProfileNameTxt, Shaped(PartnerFirstName(Partner(), OwnLanguage())));
+  SetText(matchedPartnerProfileNameTxt,
+          Shaped(PartnerFirstName(StaticData::Partner(), OwnLanguage())));
 }
 
 void PairMatchingPanelHandler::ShowExPartnerLineIfAny() {
-  const bool exPartner = Partner().IsExPartner;
+  const bool exPartner = StaticData::Partner().IsExPartner;
   if (PlayedWithMatchedPartnerTxt) {
     if (exPartner)
-      SetText(PlayedWithMatchedPartnerTxt, Shaped(ExPartnerText(Partner(), OwnLanguage())));
+      SetText(PlayedWithMatchedPartnerTxt,
+              Shaped(ExPartnerText(StaticData::Partner(), OwnLanguage())));
     Show(&PlayedWithMatchedPartnerTxt->Object(), exPartner);
   }
   Show(VelloraTitleObject, !exPartner);
@@ -283,7 +282,10 @@ void PairMatchingPanelHandler::MatchingPartnerFoundPairMatchingScreenAction() {
     gameChallengePartnerFound = true;
   else
     ManageMatchingPartnerProfilePicAndScrolling(true);
-  SetText(MatchDetailsTxt, Shaped(PartnerFoundText(Partner(), OwnLanguage())));
+  searchEnded_ = true;
+  // The pair data can overtake a slow partner picture; its greeting stays.
+  if (!greeted_)
+    SetText(MatchDetailsTxt, Shaped(PartnerFoundText(StaticData::Partner(), OwnLanguage())));
   ShowExPartnerLineIfAny();
 }
 
@@ -292,48 +294,53 @@ void PairMatchingPanelHandler::ManageMatchingPartnerProfilePicAndScrolling(bool 
   const bool bot = StaticData::isPlayingWithBot;
   if (matchingPartnerProfilePic) {
     const EnumGender opposite =
-        Own().PlayerGender == EnumGender::Male ? EnumGender::Female : EnumGender::Male;
+        StaticData::Own().PlayerGender == EnumGender::Male ? EnumGender::Female : EnumGender::Male;
     matchingPartnerProfilePic->SetTexture(
         bot ? ActionManager::Get().GetDefaultGenderTextureForProfile.AskOr(TextureRef{}, opposite)
-            : Partner().playerProfilePicTexture);
+            : StaticData::Partner().playerProfilePicTexture);
   }
   if (matchingPartnerProfileBtn) matchingPartnerProfileBtn->SetInteractable(!bot);
   ActionManager::Get().OnStopScrollSearchingPartner.Publish(true);
   if (matchingPartnerProfilePic) Show(&matchingPartnerProfilePic->Object(), true);
   Show(partnerFoundProfileUpperMaskObject, true);
   SetText(matchedPartnerProfileNameTxt,
-          bot ? Shaped(Bot().botName) : Shaped(PartnerFirstName(Partner(), OwnLanguage())));
+          bot ? Shaped(StaticData::Bot().botName)
+              : Shaped(PartnerFirstName(StaticData::Partner(), OwnLanguage())));
   RevealAnimation();
 }
 
 void PairMatchingPanelHandler::SetGameStartPlayerDataOnThisPanel() {
   Trace("-> SetGameStartPlayerDataOnThisPanel");
   const std::string own = OwnFirstName();
-  const std::string opponent =
-      StaticData::isPlayingWithBot ? Bot().botName : PartnerFirstName(Partner(), OwnLanguage());
+  const std::string opponent = StaticData::isPlayingWithBot
+                                   ? StaticData::Bot().botName
+                                   : PartnerFirstName(StaticData::Partner(), OwnLanguage());
   if (OwnLanguageIsHindi())
     SetText(MatchDetailsTxt, ShapeHindi("नमस्ते " + own + " और " + opponent +
                                         ", देखते हैं कि तुम कितने मेल खाते हो एक मजेदार खेल के जरिए।"));
   else
     SetText(MatchDetailsTxt, "Hi " + own + " and " + opponent +
                                  ",\nLet's see how compatible you are \n by playing a fun game.");
+  greeted_ = true;
   Show(playWithBotBtnObject, false);
   Show(findNewPartnerBtnObject, false);
 }
 
 void PairMatchingPanelHandler::MatchingPartnerNotFoundForGameplayPairMatchingPanel() {
   Trace("-> MatchingPartnerNotFoundForGameplayPairMatchingPanel");
-  const std::string name = Bot().botName;
+  const std::string name = StaticData::Bot().botName;
   SetText(MatchDetailsTxt, OwnLanguageIsHindi() ? ShapeHindi(name + " खेलने के लिए उपलब्ध है।")
                                                 : name + " is available to play the game.");
   Show(playWithBotBtnObject, true);
   Show(findNewPartnerBtnObject, true);
+  searchEnded_ = true;
   ManageMatchingPartnerProfilePicAndScrolling(true);
 }
 
 void PairMatchingPanelHandler::GameChallengePartnerNotFoundForGameplayPairMatchingPanel() {
   Trace("-> GameChallengePartnerNotFoundForGameplayPairMatchingPanel");
   Show(connectingGameChallengePartnerLoadingImageObject, false);
+  searchEnded_ = true;
   SetText(MatchDetailsTxt, Pick(CHALLENGE_FAILED));
   Show(playWithBotBtnObject, false);
   Show(findNewPartnerBtnObject, true);
@@ -348,7 +355,7 @@ void PairMatchingPanelHandler::SetButtonsInteractable(bool on) {
 
 void PairMatchingPanelHandler::OnPlayNowWithBotBtnClick() {
   Trace("-> OnPlayNowWithBotBtnClick");
-  NetworkActionManager::Get().OnPlayWithAISelection.Publish(Bot().botName);
+  NetworkActionManager::Get().OnPlayWithAISelection.Publish(StaticData::Bot().botName);
   SetButtonsInteractable(false);
 }
 
@@ -359,6 +366,7 @@ void PairMatchingPanelHandler::OnFindNewPartner() {
     ActionManager::Get().SetGameType.Publish(EnumGameType::matchfinding);
   }
   SetButtonsInteractable(false);
+  searchEnded_ = greeted_ = false;
   NetworkActionManager::Get().OnFindingNewPartner.Publish();
   StartSearchingStrip();
   if (matchingPartnerProfilePic) Show(&matchingPartnerProfilePic->Object(), false);

@@ -10,7 +10,9 @@
 #include "platform/ui/rect_mask.h"
 #include "scene/generated_pictures.h"
 #include "scene/kit.h"
+#include "scene/like_button.h"
 #include "scene/panels.h"
+#include "scene/sound_settings_overlay.h"
 #include "scene/theme.h"
 #include "screens/ui_manager.h"
 
@@ -163,6 +165,13 @@ void BuildPairMatchingPanel(PanelContext& panel) {
   exitLook.caption.size = 72;
   Button& exit = TextButton(root, "exitBtn", At(-440, 110, 120, 120), "×", "exitBtnTxt", exitLook);
   exit.onClick.AddListener([&ui = panel.ui] { ui.OnExitButtonClick(); });
+  ButtonLook helpLook = Secondary();
+  helpLook.caption.size = 60;
+  Button& faq = TextButton(root, "faqBtn", At(440, 110, 120, 120), "?", "faqBtnTxt", helpLook);
+  faq.onClick.AddListener([&ui = panel.ui] { ui.OnGameFAQButtonClick(); });
+  Button& disclaimer =
+      TextButton(root, "disclaimerBtn", At(300, 110, 120, 120), "i", "disclaimerBtnTxt", helpLook);
+  disclaimer.onClick.AddListener([&ui = panel.ui] { ui.OnGameDisclaimerButtonClick(); });
 
   GameObject& title = Node(root, "VelloraTitleObject", At(0, 420, 960, 200));
   Text(title, "LogoTxt", At(0, 60, 200, 120), "💗", TextLook{96});
@@ -259,6 +268,12 @@ void BuildPairMatchingPanel(PanelContext& panel) {
   gameLook.color = theme::GOLD;
   h.gameToStartTxt = &Text(gameText, "gameToStartTxt", Fill(), "", gameLook);
   h.GameStartTextObject = &gameText;
+
+  // Last on the card, so that it takes its presses before the card's profile button.
+  LikeButtonShownWith(partner, At(CARD_WIDTH / 2 - 80, PICTURE_Y + PICTURE_SIZE / 2 - 45, 100, 100),
+                      h.matchingPartnerProfilePic->Object());
+  AddOwnProfileButton(root, panel.ui, At(440, 110, 120, 120));
+  AddSoundSettingsOverlay(root, At(300, 110, 120, 120));
 
   h.scrollSpeed = STRIP_SPEED;
   h.targetPositionToReach = STRIP_TARGET;

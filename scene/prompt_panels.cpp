@@ -35,6 +35,7 @@ void BuildPartnerLeftGameplayRoundPanel(PanelContext& panel) {
   Button& find = TextButton(card, "findNewPartnerBtn", At(0, 630, 600, theme::BUTTON_HEIGHT),
                             "Find New Partner", "findNewPartnerBtnTxt", Primary());
   h.findNewPartnerBtnTxt = find.Object().Find("findNewPartnerBtnTxt")->GetComponent<Label>();
+  h.findNewPartnerBtn = &find;
   find.onClick.AddListener([&h] { h.OnFindingNewPartnerBtnClick(); });
 }
 

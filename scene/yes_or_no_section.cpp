@@ -1,4 +1,9 @@
-// The Yes-or-No section: the question, two answer buttons, the verdict and Next Question.
+// The Yes-or-No section: the counter, the question card, two big answer buttons with their three
+// faces, the verdict line, the comment and the Next Question button in the answer buttons' place.
+#include <algorithm>
+#include <memory>
+
+#include "games/yes_or_no/answered_alike_counter.h"
 #include "games/yes_or_no/yes_or_no_gameplay_section_handler.h"
 #include "scene/gameplay_sections.h"
 #include "scene/kit.h"
@@ -6,9 +11,122 @@
 #include "scene/theme.h"
 
 namespace vg {
+namespace {
 
-YesOrNoGameplaySectionHandler& BuildYesOrNoGameplaySection(GameObject& section, PanelContext& panel) {
-  return section.AddComponent<YesOrNoGameplaySectionHandler>();
+using namespace kit;
+
+// A face of the answer buttons: a soft top-to-bottom gradient; the button's shape rounds it.
+Sprite AnswerFace(Color top, Color bottom, const char* name) {
+  constexpr int W = 128, H = 96;
+  auto face = std::make_shared<Texture>();
+  face->width = W;
+  face->height = H;
+  face->name = name;
+  face->rgba.resize(std::size_t(W) * H * 4);
+  for (int y = 0; y < H; ++y) {
+    const float t = float(y) / (H - 1);
+    const float c[3] = {top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
+                        top.b + (bottom.b - top.b) * t};
+    for (int x = 0; x < W; ++x) {
+      std::uint8_t* p = &face->rgba[(std::size_t(y) * W + x) * 4];
+      for (int k = 0; k < 3; ++k) p[k] = std::uint8_t(std::clamp(c[k], 0.f, 1.f) * 255);
+      p[3] = 255;
+    }
+  }
+  return Sprite::Of(face);
+}
+
+const Sprite& DefaultFace() {
+  static const Sprite s = AnswerFace(Color::Hex(0x6A46A0), theme::SURFACE_RAISED, "answer-default");
+  return s;
+}
+const Sprite& CorrectFace() {
+  static const Sprite s = AnswerFace(Color::Hex(0x5BEBA6), Color::Hex(0x1E9E5E), "answer-correct");
+  return s;
+}
+const Sprite& IncorrectFace() {
+  static const Sprite s =
+      AnswerFace(Color::Hex(0xFF8A8A), Color::Hex(0xC9343F), "answer-incorrect");
+  return s;
+}
+
+constexpr float ANSWER_W = 440, ANSWER_H = 280;
+
+// An answer button: its face image, the button, and its caption.
+Button& AnswerButton(GameObject& parent, const char* name, float x, const char* caption,
+                     const char* captionName, Image*& face, Label*& captionLabel) {
+  GameObject& o = Node(parent, name, At(x, ANSWER_H / 2 + 10, ANSWER_W, ANSWER_H));
+  face = &o.AddComponent<Image>();
+  face->SetSprite(DefaultFace());
+  face->SetShape(Shape::RoundedRect, theme::CARD_RADIUS);
+  auto& button = o.AddComponent<Button>();
+  // A decided answer keeps its colours vivid; only a slight dimming says it cannot be pressed.
+  SelectableColors colors;
+  colors.disabled = Color{0.88f, 0.88f, 0.88f, 1};
+  button.SetColors(colors);
+  captionLabel = &Text(o, captionName, Fill(16), caption, Bold(84));
+  captionLabel->SetRichText(false);
+  return button;
+}
+
+}  // namespace
+
+YesOrNoGameplaySectionHandler& BuildYesOrNoGameplaySection(GameObject& section,
+                                                           PanelContext& panel) {
+  auto& h = section.AddComponent<YesOrNoGameplaySectionHandler>();
+  h.yesOrNoGameplayObject = &section;
+  h.defaultAnswerBtnSprite = DefaultFace();
+  h.correctAnswerBtnSprite = CorrectFace();
+  h.incorrectAnswerBtnSprite = IncorrectFace();
+
+  // Names and questions are shown as they are: no label here reads rich-text tags.
+  auto plain = [](TextLook look) {
+    look.rich = false;
+    return look;
+  };
+
+  h.countOfCurrentQuestionText =
+      &Text(section, "countOfCurrentQuestionText", At(0, 70, 900, 120), "",
+            plain(TextLook{theme::BODY, theme::GOLD, FontHandle::LatinBold()}));
+
+  GameObject& card = Box(section, "QuestionCard", At(0, 330, 960, 360), theme::SURFACE,
+                         Shape::RoundedRect, theme::CARD_RADIUS)
+                         .Object();
+  h.currentQuestionYesOrNoText =
+      &Text(card, "currentQuestionYesOrNoText", Fill(40), "", plain(Bold(theme::HEADING)));
+
+  GameObject& answers = Node(section, "answerButtonsObject", At(0, 700, 1080, 300));
+  h.answerButtonsObject = &answers;
+  h.yesAnswerBtn =
+      &AnswerButton(answers, "yesAnswerBtn", -245, "Yes", "yesBtnTxt", h.yesBtnImage, h.yesBtnTxt);
+  h.yesAnswerBtn->onClick.AddListener([&h] { h.OnAnswerBtnClick(true); });
+  h.noAnswerBtn =
+      &AnswerButton(answers, "noAnswerBtn", 245, "No", "noBtnTxt", h.noBtnImage, h.noBtnTxt);
+  h.noAnswerBtn->onClick.AddListener([&h] { h.OnAnswerBtnClick(false); });
+
+  GameObject& next = Node(section, "nextQuestionButtonObject", At(0, 700, 1080, 300));
+  h.nextQuestionButtonObject = &next;
+  h.nextQuestionButton = &TextButton(next, "nextQuestionButton", At(0, 150, 640, 150),
+                                     "Next Question", "nextQuestionBtnTxt", Primary());
+  h.nextQuestionBtnTxt = next.Find("nextQuestionButton/nextQuestionBtnTxt")->GetComponent<Label>();
+  h.nextQuestionButton->onClick.AddListener([&h] { h.OnNextQuestionButtonClick(); });
+  next.SetActive(false);
+
+  GameObject& verdict = Node(section, "receivedAnswerResponseObject", At(0, 930, 1000, 130));
+  h.receivedAnswerResponseObject = &verdict;
+  h.receivedAnswerResponseTxt =
+      &Text(verdict, "receivedAnswerResponseTxt", Fill(), "", plain(Bold(46)));
+  verdict.SetActive(false);
+
+  GameObject& comment = Node(section, "commentOnQuestionObject", At(0, 1055, 960, 110));
+  h.commentOnQuestionObject = &comment;
+  h.commentOnQuestionTxt = &Text(comment, "commentOnQuestionTxt", Fill(), "",
+                                 plain(TextLook{theme::CAPTION, theme::TEXT_MUTED}));
+  comment.SetActive(false);
+
+  // Beside the sections, active with the panel whatever the round's game.
+  Node(panel.root, "AnsweredAlikeCounter", Fill()).AddComponent<AnsweredAlikeCounter>();
+  return h;
 }
 
 }  // namespace vg

@@ -2,6 +2,7 @@
 
 #include "core/action_manager.h"
 #include "core/network_action_manager.h"
+#include "platform/ui/button.h"
 #include "screens/localized.h"
 
 namespace vg {
@@ -50,7 +51,12 @@ void PartnerLeftGameplayRoundPanelHandler::SetHindiFontOnTextComponent() {
   if (findNewPartnerBtnTxt) findNewPartnerBtnTxt->SetText(ShapeHindi(FIND_NEW_BUTTON.hindi));
 }
 
+void PartnerLeftGameplayRoundPanelHandler::OnDisable() {
+  if (findNewPartnerBtn) findNewPartnerBtn->SetInteractable(true);
+}
+
 void PartnerLeftGameplayRoundPanelHandler::OnFindingNewPartnerBtnClick() {
+  if (findNewPartnerBtn) findNewPartnerBtn->SetInteractable(false);
   ActionManager::Get().OnCallFindNewPartnerForGameplay.Publish();
 }
 

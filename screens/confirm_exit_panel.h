@@ -8,6 +8,7 @@
 
 namespace vg {
 
+class Button;
 class Label;
 
 class ConfirmExitGameplayRoundPanelHandler : public Component {
@@ -31,11 +32,14 @@ class PartnerLeftGameplayRoundPanelHandler : public Component {
   Label* partnerLeftTxt = nullptr;
   Label* findNewPartnerTxt = nullptr;
   Label* findNewPartnerBtnTxt = nullptr;
+  // Off from its press until the panel closes: a second press would send a second exit.
+  Button* findNewPartnerBtn = nullptr;
 
   void OnFindingNewPartnerBtnClick();
 
  protected:
   void Awake() override { SetHindiFontOnTextComponent(); }
+  void OnDisable() override;
 
  private:
   void SetHindiFontOnTextComponent();

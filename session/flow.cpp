@@ -1,5 +1,6 @@
 // The match and round flow: first game, pair data, first round, exits, new partner, app lifecycle.
 #include "core/action_manager.h"
+#include "core/constants.h"
 #include "core/network_action_manager.h"
 #include "core/static_data.h"
 #include "core/wire_names.h"
@@ -7,6 +8,8 @@
 #include "session/game_manager.h"
 
 namespace vg {
+
+using E = RegisterEventsConstants;
 
 void GameManager::PlayerGameSelectionDone(const SocketArgs& args) {
   const JsonNode data = JsonNode::Parse(FirstArgText(args));

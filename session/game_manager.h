@@ -4,10 +4,15 @@
 //
 // [SECTION] intake.cpp   own player, partner and bot from the server; flags, round counter, haptics
 // [SECTION] flow.cpp     first game, pair data, first round, exits, new partner, app lifecycle
+// [SECTION] game_over.cpp the final scores, the winner sentence and the pair's history
+// [SECTION] play_again.cpp the play-again request, its answer and the partner leaving
+// [SECTION] likes_profiles.cpp  the like request, the partner's profile, the own-profile request
+// [SECTION] board_symbols.cpp  each board-game match: symbols, points, match number
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/records.h"
 #include "platform/scene/component.h"
@@ -64,6 +69,8 @@ class GameManager : public Component {
     return totalCategoriesOfGamesIncludedInGameApp;
   }
   void InitiateHapticFeedback();
+  // A search asked for (the bot declined, or a new session): the bot offered before is gone.
+  void EndBotSession();
 
   // First name: the text before the first blank, cut to 10 UTF-16 code units; last name: what
   // follows the blank. A name without a blank is both.
@@ -82,6 +89,40 @@ class GameManager : public Component {
   void OnApplicationFocus(bool focused) {}
   void OnApplicationQuit();
 
+  // [SECTION] board_symbols.cpp
+  void ManageAssignSymbolsForPlayersTikora(const SocketArgs& args);
+
+  // [SECTION] game_over.cpp
+  void ManageGamOverResult(const SocketArgs& args);
+
+  // [SECTION] play_again.cpp
+  void PlayAgainRequestReceivedHandler(const SocketArgs& args);
+  void PlayAgainRequestAcceptedHandler(const SocketArgs& args);
+  void PlayAgainRequestDeclinedHandler(const SocketArgs& args);
+  void ManageOnPlayAgainRequestPlayerLeft(const SocketArgs& args);
+
+  // [SECTION] likes_profiles.cpp
+  // A like or profile request that has not answered within this time counts as failed; its late
+  // answer is dropped.
+  float apiRequestTimeoutSeconds = 10;
+  void ManageMatchedPartnerLike(bool isLiked);
+  void LikeAPIResponse(bool isAPICallSuccessful, const std::string& apiResponseData);
+  void OnOwnPlayerProfileClickAction();
+  void HandlePlayerProfileResponseData(bool isAPICallSuccessful,
+                                       const std::string& apiResponseData);
+  void HandleMatchedPlayerProfile();
+  // Subscribes the handlers of this section; called from OnEnable.
+  void SubscribeLikesAndProfiles();
+
+ private:
+  // Starts a POST of the JSON body on this component; completion runs once, with the answer or
+  // with a failure at the time-out.
+  void StartAPIRequest(std::string address, std::string body,
+                       std::function<void(bool, const std::string&)> completion);
+  Routine FailAtTimeOut(std::shared_ptr<bool> answered,
+                        std::function<void(bool, const std::string&)> completion);
+  std::uint64_t profileRequestNumber_ = 0;  // only the latest profile request's answer counts
+
  protected:
   void Awake() override;
   void OnEnable() override;
@@ -97,6 +138,10 @@ class GameManager : public Component {
   std::function<bool()> PictureArrivedOrTimedOut(std::shared_ptr<PictureDownload> download);
   TextureRef PictureOrDefault(const PictureDownload& download, EnumGender gender) const;
   void Trace(const std::string& what) const;
+  // Counts the intakes begun, so that a routine still waiting for its picture when a newer event
+  // of its kind has refilled the record leaves that record alone.
+  unsigned ownIntakes_ = 0;
+  unsigned partnerIntakes_ = 0;
 };
 
 }  // namespace vg

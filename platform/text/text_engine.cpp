@@ -146,6 +146,33 @@ bool FitsATexture(PangoLayout* layout) {
   return w <= MAX_TEXT_TEXTURE_SIDE && h <= MAX_TEXT_TEXTURE_SIDE;
 }
 
+// Text beyond its box is cut with an ellipsis at the box: a single line at the box's width, wrapped
+// lines at its height once they pass it by more than a line (a box made to the text's measure
+// differs from it by rounding only, and must not lose its last line to that). A word wider than
+// the wrap width is broken inside rather than left sticking out.
+void HoldToTheBox(PangoLayout* layout, const TextRequest& r, float scale) {
+  const float character = r.style.size * scale;
+  PangoRectangle logical;
+  pango_layout_get_pixel_extents(layout, nullptr, &logical);
+  const int wrapWidth = pango_layout_get_width(layout);
+  if (wrapWidth < 0) {
+    if (r.boxWidth * scale >= character && logical.width > r.boxWidth * scale + 1) {
+      pango_layout_set_width(layout, static_cast<int>(r.boxWidth * scale * PANGO_SCALE));
+      pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    }
+    return;
+  }
+  if (logical.width > wrapWidth / PANGO_SCALE + 1) {
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_get_pixel_extents(layout, nullptr, &logical);
+  }
+  if (r.boxHeight * scale >= character && logical.height > r.boxHeight * scale + 1.5f * character) {
+    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    // After the ellipsis: a new height re-lays the text only when there is one.
+    pango_layout_set_height(layout, static_cast<int>(r.boxHeight * scale * PANGO_SCALE));
+  }
+}
+
 // A layout too large for a texture is cut with an ellipsis at the largest one, less a margin for
 // ink that sticks out of the line boxes: a single line at its end, a wrapped text after its last
 // line that fits. Wrapped lines may then also break inside a word, or a name without a blank
@@ -155,11 +182,12 @@ void HoldToATexture(PangoLayout* layout) {
   constexpr int SIDE = (MAX_TEXT_TEXTURE_SIDE - 256) * PANGO_SCALE;
   const bool wrapped = pango_layout_get_width(layout) >= 0;
   if (!wrapped || pango_layout_get_width(layout) > SIDE) pango_layout_set_width(layout, SIDE);
-  if (wrapped) {
-    pango_layout_set_height(layout, SIDE);
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-  }
   pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+  // Set after the ellipsis: a new height re-lays the text only when there is one.
+  if (wrapped) {
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_height(layout, SIDE);
+  }
 }
 
 std::string CacheKey(const TextRequest& r) {
@@ -179,6 +207,8 @@ std::string CacheKey(const TextRequest& r) {
   key += r.style.richText ? 'R' : 'L';
   addFloat(r.style.wrap ? r.width : 0);
   addFloat(r.scale);
+  addFloat(r.boxWidth);
+  addFloat(r.boxHeight);
   return key;
 }
 
@@ -307,6 +337,7 @@ LayoutPtr TextEngine::CreateLayout(const TextRequest& r) const {
   AddSpanAttributes(attrs, rich, scale);
   pango_layout_set_attributes(layout.get(), attrs);
   pango_attr_list_unref(attrs);
+  HoldToTheBox(layout.get(), r, scale);
   HoldToATexture(layout.get());
   return layout;
 }

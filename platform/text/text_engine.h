@@ -57,6 +57,11 @@ struct TextRequest {
   TextStyle style;
   float width = 0;  // wrap width in canvas units; 0 or less lays out one line per paragraph
   float scale = 1;  // device pixels per canvas unit: the texture is made at this resolution
+  // The rectangle the text is shown in (canvas units; 0: unbounded). A line wider than the box,
+  // or wrapped lines more than a line taller, are cut there with an ellipsis, so that a server's
+  // text of any length stays within its place. A box narrower than one character bounds nothing.
+  float boxWidth = 0;
+  float boxHeight = 0;
   friend bool operator==(const TextRequest&, const TextRequest&) = default;
 };
 

@@ -1,6 +1,11 @@
 'use strict';
 // Command-line options of main.js.
 
+const { DURATIONS } = require('./durations');
+
+// The counts among the durations: whole numbers, at least one.
+const COUNTS = new Set(['yesOrNoQuestions', 'tikoraMatches', 'emojiQuestions']);
+
 const USAGE = `usage: node main.js [options]
   --port N          port to listen on; 0 picks a free one (default 3000)
   --host ADDR       address to bind (default 127.0.0.1)
@@ -8,6 +13,9 @@ const USAGE = `usage: node main.js [options]
   --bot-after S     seconds of search before the bot is offered (default 15)
   --seed N          seed of every random choice (default: from the clock)
   --data-dir DIR    keep history and likes in DIR/store.json (default: in memory)
+  --duration K=V    override one length or count of src/durations.js, for tests
+                    (repeatable: --duration yesOrNoQuestions=1 --duration nextRoundWait=2)
+  --picture-delay-ms N  answer every picture request N ms late, as a slow picture store (tests)
   --tls-cert FILE   certificate (PEM) for https and wss; needs --tls-key
   --tls-key FILE    private key (PEM)
   --quiet           no log lines on standard error
@@ -33,6 +41,14 @@ function parseOptions(argv) {
       case '--bot-after': o.botAfter = number(need(i, a), a, { min: 0 }); i += 1; break;
       case '--seed': o.seed = number(need(i, a), a, { integer: true }); i += 1; break;
       case '--data-dir': o.dataDir = need(i, a); i += 1; break;
+      case '--duration': {
+        const m = /^([A-Za-z]+)=(.+)$/.exec(need(i, a));
+        if (!m || !Object.prototype.hasOwnProperty.call(DURATIONS, m[1])) throw new Error(`--duration: unknown name in ${argv[i + 1]}`);
+        o.durations = { ...(o.durations || {}), [m[1]]: number(m[2], `--duration ${m[1]}`, COUNTS.has(m[1]) ? { min: 1, integer: true } : { min: 0 }) };
+        i += 1;
+        break;
+      }
+      case '--picture-delay-ms': o.pictureDelayMs = number(need(i, a), a, { min: 0, integer: true }); i += 1; break;
       case '--tls-cert': o.tlsCert = need(i, a); i += 1; break;
       case '--tls-key': o.tlsKey = need(i, a); i += 1; break;
       case '--quiet': o.quiet = true; break;

@@ -136,10 +136,13 @@ class YesOrNoRound {
       },
       onDone: () => {
         q.phase = 'extra';
+        // Whoever had not pressed now sees the reminder counting down to the new question; a
+        // press during the extra wait does not bring the question sooner, so their count goes on.
+        const reminded = waitingSides();
         q.timers.push(this.s.timers.countdown(this.d.nextQuestionExtraWait, {
           last: 0,
           onTick: (n) => {
-            for (const side of waitingSides()) this.s.emitTo(side, OUT.YN_EXTRA_WAIT_TIMER, { timerForNextQuestionWaitingBTNTimer: n });
+            for (const side of reminded) this.s.emitTo(side, OUT.YN_EXTRA_WAIT_TIMER, { timerForNextQuestionWaitingBTNTimer: n });
           },
           onDone: () => this._advance(),
         }));

@@ -61,6 +61,19 @@ TEST(TextEngine, RendersPixelsAtTheRequestedScaleInTheTextColour) {
   EXPECT_EQ(otherColour, 0);
 }
 
+TEST(TextEngine, EmojiScaleWithTheTextLikeLetters) {
+  // The colour emoji font holds bitmaps of one size; an emoji at 80 must be four times as tall
+  // as at 20, as letters are, not both the bitmap's size.
+  auto height = [](float size) {
+    TextRequest r = Request("😀");
+    r.style.size = size;
+    return TextEngine::Instance().Render(r)->texture->height;
+  };
+  const int small = height(20), large = height(80);
+  EXPECT_LE(small, 30);
+  EXPECT_NEAR(double(large) / small, 4, 0.8);
+}
+
 TEST(TextEngine, CachesByTextStyleWidthAndScale) {
   TextEngine& e = TextEngine::Instance();
   e.ClearCache();
@@ -195,6 +208,44 @@ TEST(TextEngine, OverlongTextsAreCutToATextureWithAnEllipsis) {
     EXPECT_TRUE(pango_layout_is_ellipsized(layout.get()) ||
                 shown.find("\u2026") != std::string::npos)
         << c.what << ": cut without an ellipsis";
+  }
+  TextEngine::Instance().ClearCache();
+}
+
+// A label's text is cut at its box with an ellipsis, and only when it does not fit: a box made to
+// the text's measure keeps every line at every scale.
+TEST(TextEngine, TextBeyondItsBoxIsCutThereWithAnEllipsis) {
+  auto render = [](std::string text, float width, float boxW, float boxH, float scale) {
+    TextRequest r;
+    r.text = std::move(text);
+    r.style.size = 48;
+    r.width = width;
+    r.boxWidth = boxW;
+    r.boxHeight = boxH;
+    r.scale = scale;
+    return TextEngine::Instance().Render(r);
+  };
+  const std::string longName(2000, 'W');
+  const std::string details = "Starting Game With " + longName + ", 30 " + longName;
+  const std::string fits = "Starting Game With Rohan, 27 Jaipur";
+  const std::string lines = "one two three four five six seven eight nine ten eleven twelve";
+  for (float scale : {1.f, 0.5f}) {
+    SCOPED_TRACE(scale);
+    const auto name = render(longName, 0, 240, 80, scale);
+    EXPECT_LE(name->logical.w, 241);
+    EXPECT_GT(name->logical.w, 150);
+    const auto cut = render(details, 960, 960, 260, scale);
+    EXPECT_LE(cut->logical.h, 261);
+    EXPECT_LE(cut->logical.w, 961) << "a word left sticking out of the wrap width";
+    // Untouched when it fits, whatever the box.
+    EXPECT_EQ(render(fits, 960, 960, 260, scale)->logical.h,
+              render(fits, 960, 0, 0, scale)->logical.h);
+    EXPECT_EQ(render(fits, 0, 960, 80, scale)->logical.w, render(fits, 0, 0, 0, scale)->logical.w);
+    const auto measured = render(lines, 300, 0, 0, 1);
+    const auto inItsBox = render(lines, 300, 300, measured->logical.h, scale);
+    EXPECT_NEAR(inItsBox->logical.h, measured->logical.h, 48) << "a line lost to rounding";
+    // A box narrower than a character bounds nothing.
+    EXPECT_EQ(render(fits, 0, 10, 10, scale)->logical.w, render(fits, 0, 0, 0, scale)->logical.w);
   }
   TextEngine::Instance().ClearCache();
 }

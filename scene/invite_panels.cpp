@@ -1,0 +1,81 @@
+// The play-again overlays: the request sent, the request received and the request declined.
+#include "screens/invite_panels.h"
+#include "scene/kit.h"
+#include "scene/panels.h"
+#include "scene/theme.h"
+#include "screens/ui_manager.h"
+
+namespace vg {
+namespace {
+
+using namespace kit;
+
+// Lines that name the partner: shown as typed.
+TextLook NamingLook() {
+  TextLook look = Bold(theme::HEADING);
+  look.rich = false;
+  return look;
+}
+
+TextLook TimerLook() {
+  TextLook look = Bold(72);
+  look.color = theme::HIGHLIGHT;
+  return look;
+}
+
+Label& CaptionOf(Button& button, const char* name) {
+  return *button.Object().Find(name)->GetComponent<Label>();
+}
+
+}  // namespace
+
+void BuildGameplayInviteSent(PanelContext& panel) {
+  auto& h = panel.root.AddComponent<GameplayInviteSentPanelHandler>();
+  GameObject& card = OverlayCard(panel.root, "💌", 820);
+  h.inviteSentTxt = &Text(card, "inviteSentTxt", At(0, 330, 820, 100), "", NamingLook());
+  h.responseWaitTxt =
+      &Text(card, "responseWaitTxt", At(0, 430, 820, 80), "Please wait for their response.",
+            TextLook{theme::BODY, theme::TEXT_MUTED});
+  h.waitTimerTxt = &Text(card, "waitTimerTxt", At(0, 545, 500, 100), "", TimerLook());
+  Button& exit = TextButton(card, "exitBtn", At(0, 700, 420, theme::BUTTON_HEIGHT), "Exit",
+                            "exitBtnTxt", Secondary());
+  h.exitBtnTxt = &CaptionOf(exit, "exitBtnTxt");
+  exit.onClick.AddListener([&ui = panel.ui] { ui.OnExitButtonClick(); });
+}
+
+void BuildGameplayInviteReceived(PanelContext& panel) {
+  auto& h = panel.root.AddComponent<GameplayInviteReceivedPanelHandler>();
+  GameObject& card = OverlayCard(panel.root, "💞", 900);
+  h.inviteReceivedTxt = &Text(card, "inviteReceivedTxt", At(0, 350, 820, 150), "", NamingLook());
+  h.waitTimerTxt = &Text(card, "waitTimerTxt", At(0, 500, 500, 100), "", TimerLook());
+  h.inviteRequestAcceptBtn =
+      &TextButton(card, "inviteRequestAcceptBtn", At(0, 650, 620, theme::BUTTON_HEIGHT),
+                  "Are You Ready?", "inviteRequestAcceptBtnTxt", Primary());
+  h.inviteRequestAcceptBtnTxt = &CaptionOf(*h.inviteRequestAcceptBtn, "inviteRequestAcceptBtnTxt");
+  h.inviteRequestAcceptBtn->onClick.AddListener([&h] { h.OnInviteRequestAcceptBtnClick(); });
+
+  // Leaving is the quieter choice: a text link with a line under it.
+  GameObject& exit = Node(card, "exitGameBtn", At(0, 800, 560, 100));
+  exit.AddComponent<Image>().SetColor(Color{1, 1, 1, 0});
+  h.exitGameBtn = &exit.AddComponent<Button>();
+  h.exitGameBtnTxt = &Text(exit, "exitGameBtnTxt", At(0, 40, 560, 64), "Exit Game",
+                           TextLook{theme::BODY, theme::TEXT_MUTED});
+  TextLook underline{theme::BODY, theme::TEXT_MUTED};
+  underline.wrap = false;
+  h.exitGameBtnUnderlineTxt =
+      &Text(exit, "exitGameBtnUnderlineTxt", At(0, 64, 560, 56), "________", underline);
+  h.exitGameBtn->onClick.AddListener([&h] { h.OnExitButtonClick(); });
+}
+
+void BuildGameplayInviteDeclined(PanelContext& panel) {
+  auto& h = panel.root.AddComponent<GameplayInviteDeclinedPanelHandler>();
+  GameObject& card = OverlayCard(panel.root, "🥺", 720);
+  h.inviteDeclinedTxt = &Text(card, "inviteDeclinedTxt", At(0, 370, 820, 170), "", NamingLook());
+  Button& find = TextButton(card, "findNewPartnerBtn", At(0, 600, 620, theme::BUTTON_HEIGHT),
+                            "Find New Partner", "findNewPartnerBtnTxt", Primary());
+  h.findNewPartnerBtnTxt = &CaptionOf(find, "findNewPartnerBtnTxt");
+  h.findNewPartnerBtn = &find;
+  find.onClick.AddListener([&h] { h.OnFindingNewPartnerBtnClick(); });
+}
+
+}  // namespace vg

@@ -4,6 +4,10 @@
 // VG_DEFAULT_MALLOC=1 leaves the allocator as the C library sets it, for comparison.
 //
 //   panels_memory [folder for the screenshots=/tmp/vg-panels]
+#include <malloc.h>
+
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -32,8 +36,10 @@ std::pair<double, double> Resident() {
 void Report(const char* when) {
   const auto [rss, peak] = Resident();
   const auto text = vg::TextEngine::Instance().Stats();
-  std::printf("%-44s rss %6.1f MiB  peak %6.1f MiB  text cache %5.1f MiB in %zu\n", when, rss, peak,
-              double(text.bytes) / (1 << 20), text.entries);
+  const struct mallinfo2 heap = mallinfo2();
+  std::printf("%-36s rss %6.1f MiB  peak %6.1f MiB  heap in use %6.1f MiB  text cache %5.1f MiB\n",
+              when, rss, peak, double(heap.uordblks + heap.hblkhd) / (1 << 20),
+              double(text.bytes) / (1 << 20));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/render/pixel_memory.h"
 
+#include "platform/text/text_engine.h"
+
 #include <cstddef>  // defines __GLIBC__ where it applies
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -14,6 +16,7 @@ void ReturnFreedPixelMemory() {
   mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
   mallopt(M_TRIM_THRESHOLD, LARGE_BLOCK);
 #endif
+  TextEngine::Instance().SetCacheLimit(TEXT_CACHE_BYTES);
 }
 
 }  // namespace vg

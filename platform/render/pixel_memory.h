@@ -4,8 +4,13 @@
 // serving large blocks from their own mappings each time such a block is freed, after which they
 // come from the heap, where a few live blocks keep the freed ones around them resident: memory
 // climbed with every panel switch. With a fixed threshold every large block goes back to the
-// system when freed. Call once, at start.
+// system when freed. The cache of rendered texts is also held to what re-showing a panel needs:
+// the labels on screen hold their own textures. Call once, at start.
+#include <cstddef>
+
 namespace vg {
+
+inline constexpr std::size_t TEXT_CACHE_BYTES = 16u << 20;
 
 void ReturnFreedPixelMemory();
 

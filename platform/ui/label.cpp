@@ -1,5 +1,7 @@
 #include "platform/ui/label.h"
 
+#include <pango/pango.h>
+
 #include "platform/scene/game_object.h"
 
 namespace vg {
@@ -64,8 +66,17 @@ TextRequest Label::Request(float width, float scale) const {
 Vec2 Label::PreferredSize(float width) {
   if (width <= 0) width = Object().Rect().Size().x;
   if (width <= 0) width = ViewOf(Object()).local.w;
-  const auto r = TextEngine::Instance().Render(Request(width, 1));
-  return Vec2{r->logical.w, r->logical.h};
+  // Measured from the layout alone: rasterising a texture only to read its size kept a picture of
+  // every measured text (whole pages of the information panels) in memory from the start.
+  const LayoutPtr layout = TextEngine::Instance().CreateLayout(Request(width, 1));
+  PangoRectangle logical;
+  pango_layout_get_pixel_extents(layout.get(), nullptr, &logical);
+  return Vec2{float(logical.width), float(logical.height)};
+}
+
+void Label::OnDisable() {
+  Graphic::OnDisable();
+  rendered_.reset();
 }
 
 void Label::Paint(Painter& painter, const NodeView& view) {

@@ -42,6 +42,11 @@ class Label : public Graphic {
 
   void Paint(Painter& painter, const NodeView& view) override;
 
+ protected:
+  // A hidden label lets its texture go (the text cache may keep it for a while): a panel that is
+  // not shown holds no pictures of its texts.
+  void OnDisable() override;
+
  private:
   TextRequest Request(float width, float scale) const;
 

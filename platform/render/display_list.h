@@ -65,6 +65,6 @@ SDL_Rect ClipPixels(const CanvasView& view, const Rect& clip);
 // empty when the lists draw the same. Each rectangle is widened to the whole of every resampled
 // item it cuts.
 std::vector<SDL_Rect> Damage(const DisplayList& before, const DisplayList& after, int outputWidth,
-                             int outputHeight, std::size_t most = 8);
+                             int outputHeight, std::size_t most = 16);
 
 }  // namespace vg

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <tuple>
 
 #include "app/options.h"
 #include "core/constants.h"
@@ -97,6 +98,9 @@ int main(int argc, char** argv) {
   settings.initVibration = [&device] { device.vibration.Initialize(); };
   settings.vibrate = [&device] { device.vibration.Vibrate(); };
   settings.verbose = options->verbose;
+  settings.network = &device.network;
+  settings.ping = &device.ping;
+  settings.audio = true;
   const vg::SceneRefs refs = vg::BuildScene(scene, settings);
 
   Quitter quitter{&loop};
@@ -105,7 +109,10 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<vg::Window> window;
   if (!options->headless) {
-    window = std::make_unique<vg::Window>(scene, &device.lifecycle);
+    vg::WindowOptions w;
+    if (!options->title.empty()) w.title = options->title;
+    if (options->windowAt) std::tie(w.x, w.y) = *options->windowAt;
+    window = std::make_unique<vg::Window>(scene, &device.lifecycle, w);
     if (!window->Ok()) {
       std::fprintf(stderr, "vellora-games: no window (%s); try --headless\n",
                    window->Error().c_str());

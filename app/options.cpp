@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace vg {
@@ -21,6 +22,8 @@ const Flag FLAGS[] = {
     {"--automation", "VELLORA_AUTOMATION", &AppOptions::automation, nullptr},
     {"--ca-file", "VELLORA_CA_FILE", &AppOptions::caFile, nullptr},
     {"--config-dir", "VELLORA_CONFIG_DIR", &AppOptions::configDir, nullptr},
+    {"--title", "VELLORA_TITLE", &AppOptions::title, nullptr},
+    {"--window-position", "VELLORA_WINDOW_POSITION", &AppOptions::windowPosition, nullptr},
     {"--headless", "VELLORA_HEADLESS", nullptr, &AppOptions::headless},
     {"--verbose", "VELLORA_VERBOSE", nullptr, &AppOptions::verbose},
 };
@@ -45,6 +48,9 @@ const char* AppUsage() {
   --ca-file PEM          extra trust anchors for wss and https (test servers) VELLORA_CA_FILE
   --config-dir DIR       where the sound and music settings are kept          VELLORA_CONFIG_DIR
   --verbose              trace lines on standard error                        VELLORA_VERBOSE=1
+  --title TEXT           the window's title (default vellora-games)           VELLORA_TITLE
+  --window-position X,Y  where the window opens on the desktop (default: centred)
+                                                                              VELLORA_WINDOW_POSITION
   --help                 this text
 )";
 }
@@ -86,6 +92,15 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
   if (!o.automation.empty() && o.automation != "stdio") {
     error = "--automation supports only stdio";
     return std::nullopt;
+  }
+  if (!o.windowPosition.empty()) {
+    int x = 0, y = 0;
+    char end = 0;
+    if (std::sscanf(o.windowPosition.c_str(), "%d,%d%c", &x, &y, &end) != 2) {
+      error = "--window-position needs X,Y (two whole numbers)";
+      return std::nullopt;
+    }
+    o.windowAt = std::pair{x, y};
   }
   while (!o.server.empty() && o.server.back() == '/') o.server.pop_back();
   if (o.pictures.empty()) o.pictures = o.server + "/pictures/";

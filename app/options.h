@@ -2,6 +2,7 @@
 // The command line of the vellora-games program; every flag also has an environment variable.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vg {
@@ -18,6 +19,12 @@ struct AppOptions {
   std::string configDir;      // --config-dir, VELLORA_CONFIG_DIR
   bool verbose = false;       // --verbose, VELLORA_VERBOSE=1
   bool help = false;
+
+  // The window: its title (--title, VELLORA_TITLE; default "vellora-games") and where it opens
+  // (--window-position X,Y, VELLORA_WINDOW_POSITION; default centred), read into windowAt.
+  std::string title;
+  std::string windowPosition;
+  std::optional<std::pair<int, int>> windowAt;
 };
 
 // Reads the environment first, then the arguments, which win. On a bad command line, returns

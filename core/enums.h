@@ -16,7 +16,7 @@ enum class EnumSelectedLanguage : std::int32_t { English = 0, Hindi = 1 };
 enum class EnumAPIMethods : std::int32_t {
   Get = 0,               // GET with the authorisation header
   PostWithoutToken = 1,  // POST with a JSON body, no authorisation
-  PostWithoutData = 2,   // POST with the authorisation header and no body
+  PostWithoutData = 2,   // POST without a body or authorisation, JSON content headers only
   PostWithToken = 3,     // POST with a JSON body and the authorisation header
 };
 enum class EnumGameSounds : std::int32_t { ButtonClickAudio = 0 };

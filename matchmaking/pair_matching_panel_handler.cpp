@@ -112,6 +112,11 @@ void PairMatchingPanelHandler::OnDisable() {
   ResetPanel();
 }
 
+void PairMatchingPanelHandler::Update() {
+  if (playerProfilePic && playerProfilePic->GetTexture() != Own().playerProfilePicTexture)
+    playerProfilePic->SetTexture(Own().playerProfilePicTexture);
+}
+
 void PairMatchingPanelHandler::PrepareSearch() {
   Trace("-> PrepareSearch");
   auto& a = ActionManager::Get();
@@ -161,6 +166,7 @@ void PairMatchingPanelHandler::ResetPanel() {
   for (Label* name : {playerProfileNameTxt, matchedPartnerProfileNameTxt})
     if (name) name->SetColor(Color{1, 1, 1, 0});
   gameChallengePartnerFound = false;
+  searchEnded_ = greeted_ = false;
   Show(VelloraTitleObject, true);
 }
 
@@ -222,6 +228,8 @@ Routine PairMatchingPanelHandler::ProfileAnimation() {
   };
   co_await WaitUntil{allDone};
   Trace("profile animation done");
+  // A partner or the bot may have come while the cards slid in: the search is over then.
+  if (searchEnded_) co_return;
   if (ActionManager::Get().CheckIfStartingNewGameplay.AskOr(false))
     NetworkActionManager::Get().OnFindingNewPartner.Publish();
   StartSearchingStrip();
@@ -283,7 +291,9 @@ void PairMatchingPanelHandler::MatchingPartnerFoundPairMatchingScreenAction() {
     gameChallengePartnerFound = true;
   else
     ManageMatchingPartnerProfilePicAndScrolling(true);
-  SetText(MatchDetailsTxt, Shaped(PartnerFoundText(Partner(), OwnLanguage())));
+  searchEnded_ = true;
+  // The pair data can overtake a slow partner picture; its greeting stays.
+  if (!greeted_) SetText(MatchDetailsTxt, Shaped(PartnerFoundText(Partner(), OwnLanguage())));
   ShowExPartnerLineIfAny();
 }
 
@@ -317,6 +327,7 @@ void PairMatchingPanelHandler::SetGameStartPlayerDataOnThisPanel() {
   else
     SetText(MatchDetailsTxt, "Hi " + own + " and " + opponent +
                                  ",\nLet's see how compatible you are \n by playing a fun game.");
+  greeted_ = true;
   Show(playWithBotBtnObject, false);
   Show(findNewPartnerBtnObject, false);
 }
@@ -328,12 +339,14 @@ void PairMatchingPanelHandler::MatchingPartnerNotFoundForGameplayPairMatchingPan
                                                 : name + " is available to play the game.");
   Show(playWithBotBtnObject, true);
   Show(findNewPartnerBtnObject, true);
+  searchEnded_ = true;
   ManageMatchingPartnerProfilePicAndScrolling(true);
 }
 
 void PairMatchingPanelHandler::GameChallengePartnerNotFoundForGameplayPairMatchingPanel() {
   Trace("-> GameChallengePartnerNotFoundForGameplayPairMatchingPanel");
   Show(connectingGameChallengePartnerLoadingImageObject, false);
+  searchEnded_ = true;
   SetText(MatchDetailsTxt, Pick(CHALLENGE_FAILED));
   Show(playWithBotBtnObject, false);
   Show(findNewPartnerBtnObject, true);
@@ -359,6 +372,7 @@ void PairMatchingPanelHandler::OnFindNewPartner() {
     ActionManager::Get().SetGameType.Publish(EnumGameType::matchfinding);
   }
   SetButtonsInteractable(false);
+  searchEnded_ = greeted_ = false;
   NetworkActionManager::Get().OnFindingNewPartner.Publish();
   StartSearchingStrip();
   if (matchingPartnerProfilePic) Show(&matchingPartnerProfilePic->Object(), false);

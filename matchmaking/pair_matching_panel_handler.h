@@ -79,6 +79,8 @@ class PairMatchingPanelHandler : public Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  // The own picture may arrive after the panel opened (it opens with a stand-in).
+  void Update() override;
 
  private:
   void PrepareSearch();
@@ -103,6 +105,10 @@ class PairMatchingPanelHandler : public Component {
   void Trace(const std::string& what) const;
 
   TweenRef ownCardSlide_, partnerCardSlide_, ownNameFade_, partnerNameFade_, heartScale_;
+  // What the search came to on this activation: the strip must not start again once the opponent
+  // is shown or the challenge failed, and the greeting is never replaced by an earlier step.
+  bool searchEnded_ = false;
+  bool greeted_ = false;
 };
 
 }  // namespace vg

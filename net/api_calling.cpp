@@ -97,8 +97,14 @@ Routine ImageFromURL::GetTextureFromImageURL(std::string address,
   request.decodePicture = true;
   auto response = client_->Send(request);
   const bool trace = isLogsEnable;  // the object may be gone once the routine has waited
-  auto done = [response] { return response->Done(); };
-  co_await WaitUntil{done};
+  auto done = [&response] { return response->Done(); };
+  co_await WaitUntil{done, timeoutSeconds};
+  if (!response->Done()) {
+    log::TraceIf(trace, "ImageFromURL", "no picture from " + address + " in time; cancelled");
+    response.reset();  // the last reference: the transfer is cancelled and its memory freed
+    if (onFailure) onFailure();
+    co_return;
+  }
   if (response->result != WebResult::Success || !response->texture) {
     log::TraceIf(trace, "ImageFromURL", "no picture from " + address + ": " + response->error);
     if (onFailure) onFailure();

@@ -34,9 +34,13 @@ class ImageFromURL {
  public:
   explicit ImageFromURL(WebClient* client) : client_(client) {}
   bool isLogsEnable = false;
+  // How long a picture is waited for, the time after which every caller goes on with a default
+  // picture. The download is then cancelled, and so it is when the caller's component is
+  // disabled first: nothing goes on downloading for nobody.
+  float timeoutSeconds = 10;
 
-  // onFailure, when given, runs instead when the download or decoding fails; callers that wait for
-  // a picture use it to go on at once.
+  // onFailure, when given, runs instead when the download or decoding fails or times out; callers
+  // that wait for a picture use it to go on at once.
   Routine GetTextureFromImageURL(std::string address, std::function<void(TextureRef)> completion,
                                  std::function<void()> onFailure = {});
   // The whole texture, pivot in the middle.

@@ -26,26 +26,40 @@ void Fill(WebResponse& out, const HttpResponse& in) {
   out.result = ToWebResult(in.result);
 }
 
+// The response a caller holds, with what it takes to cancel its transfer once nobody does.
+struct PendingResponse {
+  WebResponse response;
+  HttpRequestId id = 0;
+  std::weak_ptr<HttpClient*> client;  // gone with the client
+  ~PendingResponse() {
+    if (auto http = client.lock()) (*http)->Cancel(id);  // ignored once the transfer ended
+  }
+};
+
 }  // namespace
 
 std::shared_ptr<const WebResponse> HttpWebClient::Send(const WebRequest& request) {
-  auto response = std::make_shared<WebResponse>();
-  // Nobody waiting any more: the answer is dropped.
+  auto pending = std::make_shared<PendingResponse>();
+  pending->client = self_;
+  std::shared_ptr<WebResponse> response(pending, &pending->response);
+  // The completion must not keep the response alive, or dropping it would cancel nothing.
   std::weak_ptr<WebResponse> waiting = response;
   if (request.decodePicture) {
-    http_.GetPicture(request.url, [waiting](TextureRef picture, const HttpResponse& r) {
-      if (auto out = waiting.lock()) {
-        out->texture = std::move(picture);
-        Fill(*out, r);
-        if (out->result == WebResult::Success && !out->texture)
-          out->result = WebResult::DataProcessingError;
-      }
-    });
+    pending->id =
+        http_.GetPicture(request.url, [waiting](TextureRef picture, const HttpResponse& r) {
+          if (auto out = waiting.lock()) {
+            out->texture = std::move(picture);
+            Fill(*out, r);
+            if (out->result == WebResult::Success && !out->texture)
+              out->result = WebResult::DataProcessingError;
+          }
+        });
   } else {
-    http_.Send(HttpRequest{request.method, request.url, request.headers, request.body},
-               [waiting](const HttpResponse& r) {
-                 if (auto out = waiting.lock()) Fill(*out, r);
-               });
+    pending->id =
+        http_.Send(HttpRequest{request.method, request.url, request.headers, request.body},
+                   [waiting](const HttpResponse& r) {
+                     if (auto out = waiting.lock()) Fill(*out, r);
+                   });
   }
   return response;
 }

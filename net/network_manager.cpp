@@ -1,5 +1,8 @@
 #include "net/network_manager.h"
 
+#include <optional>
+#include <utility>
+
 #include "core/action_manager.h"
 #include "core/constants.h"
 #include "core/network_action_manager.h"
@@ -41,8 +44,15 @@ Routine NetworkManager::GettingUserCustomIDFromNativeAndroid() {
 }
 
 void NetworkManager::ReadHandshake() {
-  // A text that is not JSON reads as an object without keys; every value is read as text.
-  const JsonNode handshake = JsonNode::Parse(gameTypeAndPlayerData);
+  // A text that is not JSON reads as an object without keys; every value is read as text. The
+  // host's developer still needs to hear that nothing of it could be used.
+  const std::optional<nlohmann::json> parsed = TryParseJson(gameTypeAndPlayerData);
+  if (!parsed || !parsed->is_object())
+    log::Warn(TAG, std::string("the handshake from the host app is ") +
+                       (parsed ? "JSON but not an object" : "not JSON") +
+                       "; read as an object without keys: " + gameTypeAndPlayerData.substr(0, 200));
+  const JsonNode handshake =
+      JsonNode::Of(parsed && parsed->is_object() ? std::move(*parsed) : nlohmann::json::object());
   const std::string gametype = handshake["gametype"].ValueAsText();
   if (gametype == ToString(EnumGameType::matchfinding))
     ActionManager::Get().SetGameType.Publish(EnumGameType::matchfinding);
@@ -87,10 +97,22 @@ void NetworkManager::ConnectServer(EnumGameType gameType, const std::string& pla
   socketManager = std::move(connection);
   log::TraceIf(isLogsEnable, TAG, "connecting as userid=" + playerId);
   socketManager->Open();
+  StartRoutine(NoticeUnreachableServer(socketManager));
+}
+
+Routine NetworkManager::NoticeUnreachableServer(std::weak_ptr<SocketConnection> connection) {
+  co_await WaitSeconds{unreachableNoticeSeconds};
+  const auto current = connection.lock();
+  if (!current || current != socketManager || current->IsConnected()) co_return;
+  unreachableShown_ = true;
+  ActionManager::Get().OnEnableOneUIPanel.Publish(UIPanelEnum::ServerDisconnected);
 }
 
 void NetworkManager::OnConnect() {
   log::TraceIf(isLogsEnable, TAG, "-> OnConnect");
+  unreachableReported_ = false;
+  if (std::exchange(unreachableShown_, false))
+    ActionManager::Get().OnDisableOneUIPanel.Publish(UIPanelEnum::ServerDisconnected);
   auto& channel = NetworkActionManager::Get().OnSuccessfulConnectionToServer;
   if (channel.HasHandlers()) channel.Publish();
 }
@@ -104,6 +126,11 @@ void NetworkManager::OnError(const SocketError& error) {
   switch (error.code) {
     case SocketErrorCode::Internal:
       log::TraceIf(isLogsEnable, TAG, "Internal error! Message: " + error.message);
+      // A failed attempt: without a word, a wrong address or a server that is down looks like a
+      // hang. Said once an outage; the retries that follow are traced only.
+      if (!socketManager->IsConnected() && !std::exchange(unreachableReported_, true))
+        log::Warn(TAG, "cannot reach the game server at " + NetworkConstants::GAME_SERVER_BASE_URL +
+                           ": " + error.message + "; retrying");
       break;
     case SocketErrorCode::ExceptionInEventHandler:
       log::TraceIf(isLogsEnable, TAG, "Exception in an event handler!");

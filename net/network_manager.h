@@ -16,6 +16,9 @@ class NetworkManager : public Component {
   bool isLogsEnable = false;
   SocketConnectionFactory connectionFactory;
   float handshakeRetrySeconds = 2;  // an empty handshake is asked for again this often
+  // Without a connection this long after connecting started, the player is shown that the server
+  // cannot be reached, while the connection goes on retrying.
+  float unreachableNoticeSeconds = 10;
 
   // State, read by the listener and the emitter.
   std::shared_ptr<SocketConnection> socketManager;  // also the socket of its default namespace
@@ -44,6 +47,10 @@ class NetworkManager : public Component {
   void OnConnect();
   void OnDisconnect();
   void OnError(const SocketError& error);
+  Routine NoticeUnreachableServer(std::weak_ptr<SocketConnection> connection);
+
+  bool unreachableReported_ = false;  // the stderr line of this outage is written
+  bool unreachableShown_ = false;     // the server-disconnected panel is ours to hide
 };
 
 }  // namespace vg

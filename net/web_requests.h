@@ -36,7 +36,8 @@ class WebClient {
  public:
   virtual ~WebClient() = default;
   // Starts the request; the response is filled in during a later network poll of the main loop.
-  // Dropping every reference to the response cancels the request.
+  // Dropping every reference to the response cancels the request and frees what it had received:
+  // a caller that stops waiting lets go of it, and nothing goes on downloading.
   virtual std::shared_ptr<const WebResponse> Send(const WebRequest& request) = 0;
 };
 

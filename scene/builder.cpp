@@ -1,6 +1,9 @@
 #include "scene/builder.h"
 
+#include "audio/audio_setup.h"
+#include "core/constants.h"
 #include "net/game_in_native_android_manager.h"
+#include "net/internet_connection_check_handler.h"
 #include "net/network_emitter.h"
 #include "net/network_listner.h"
 #include "net/network_manager.h"
@@ -24,11 +27,11 @@ constexpr std::array<PanelBuilder, UI_PANEL_COUNT> PANEL_BUILDERS = {
     BuildPairMatchingPanel,              // PairMatchingPanel
     BuildGamePlayPanel,                  // GamePlayPanel
     BuildNextQuestionClickReminderPanel, // NextQuestionClickReminderPanel
-    BuildEmptyPanel,                     // ResultGameplayRoundOverPanel
+    BuildResultGameplayRoundOverPanel,   // ResultGameplayRoundOverPanel
     BuildConfirmExitGameplayRoundPanel,  // ConfirmExitGameplayRoundPanel
     BuildPartnerLeftGameplayRoundPanel,  // PartnerLeftGameplayRoundPanel
-    BuildEmptyPanel,                     // MatchedPartnerProfilePanel
-    BuildEmptyPanel,                     // OwnPlayerProfile
+    BuildMatchedPartnerProfilePanel,     // MatchedPartnerProfilePanel
+    BuildOwnPlayerProfilePanel,          // OwnPlayerProfile
     BuildBadNetworkConnectionPanel,      // BadNetworkConnectionPanel
     BuildGameOverResultOnlineOpponentPlayerPanel,  // GameOverResultOnlineOpponentPlayerPanel
     BuildGameOverResultOnlineOpponentBotPanel,     // GameOverResultOnlineOpponentBotPanel
@@ -69,6 +72,13 @@ SceneRefs BuildScene(Scene& scene, const SceneSettings& settings) {
   refs.gameManager->lifecycle = settings.lifecycle;
   refs.gameManager->initVibration = settings.initVibration;
   refs.gameManager->vibrate = settings.vibrate;
+  if (settings.network || settings.ping) {
+    auto& monitor = services.AddComponent<InternetConnectionCheckHandler>();
+    monitor.network = settings.network;
+    monitor.ping = settings.ping;
+    monitor.serverAddress = NetworkConstants::PING_HOST;
+  }
+  if (settings.audio) AddAudioManager(services);
   auto& panelsHandler = services.AddComponent<UIPanelsHandler>();
   refs.uiManager = &services.AddComponent<UIManager>();
   UIManager& ui = *refs.uiManager;
@@ -94,6 +104,7 @@ SceneRefs BuildScene(Scene& scene, const SceneSettings& settings) {
       if (auto* m = dynamic_cast<NetworkEmitter*>(c.get())) m->isLogsEnable = true;
       if (auto* m = dynamic_cast<GameManager*>(c.get())) m->isLogsEnable = true;
       if (auto* m = dynamic_cast<UIManager*>(c.get())) m->isLogsEnable = true;
+      if (auto* m = dynamic_cast<InternetConnectionCheckHandler*>(c.get())) m->isLogsEnable = true;
     }
   return refs;
 }

@@ -21,6 +21,8 @@ class NetworkManager;
 class NetworkListner;
 class NetworkEmitter;
 class GameInNativeAndroidManager;
+class Network;
+class PingService;
 
 struct SceneSettings {
   SocketConnectionFactory connections;  // how the connection manager reaches the game server
@@ -29,6 +31,10 @@ struct SceneSettings {
   std::function<void()> initVibration;
   std::function<void()> vibrate;
   bool verbose = false;  // every component's trace
+  // The device's reachability report and ping, for the connectivity monitor (none: no monitor).
+  Network* network = nullptr;
+  PingService* ping = nullptr;
+  bool audio = false;  // the audio manager with its clips (opens the audio device)
 };
 
 struct SceneRefs {

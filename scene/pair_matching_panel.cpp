@@ -10,7 +10,9 @@
 #include "platform/ui/rect_mask.h"
 #include "scene/generated_pictures.h"
 #include "scene/kit.h"
+#include "scene/like_button.h"
 #include "scene/panels.h"
+#include "scene/sound_settings_overlay.h"
 #include "scene/theme.h"
 #include "screens/ui_manager.h"
 
@@ -266,6 +268,12 @@ void BuildPairMatchingPanel(PanelContext& panel) {
   gameLook.color = theme::GOLD;
   h.gameToStartTxt = &Text(gameText, "gameToStartTxt", Fill(), "", gameLook);
   h.GameStartTextObject = &gameText;
+
+  // Last on the card, so that it takes its presses before the card's profile button.
+  LikeButtonShownWith(partner, At(CARD_WIDTH / 2 - 80, PICTURE_Y + PICTURE_SIZE / 2 - 45, 100, 100),
+                      h.matchingPartnerProfilePic->Object());
+  AddOwnProfileButton(root, panel.ui, At(440, 110, 120, 120));
+  AddSoundSettingsOverlay(root, At(300, 110, 120, 120));
 
   h.scrollSpeed = STRIP_SPEED;
   h.targetPositionToReach = STRIP_TARGET;

@@ -2,6 +2,7 @@
 // One builder per panel: each lays out its panel's widgets under the panel root, adds the panel's
 // component and binds its settings and buttons.
 #include "core/enums.h"
+#include "scene/kit.h"
 
 namespace vg {
 
@@ -35,5 +36,10 @@ void BuildGameplayInviteReceived(PanelContext& panel);
 void BuildGameplayInviteDeclined(PanelContext& panel);
 void BuildGameFAQPanel(PanelContext& panel);
 void BuildGameDisclaimerPanel(PanelContext& panel);
+void BuildMatchedPartnerProfilePanel(PanelContext& panel);
+void BuildOwnPlayerProfilePanel(PanelContext& panel);
+// The header button that opens the own profile, for the screens that have one.
+void AddOwnProfileButton(GameObject& screen, UIManager& ui, const kit::Place& place);
+void BuildResultGameplayRoundOverPanel(PanelContext& panel);
 
 }  // namespace vg

@@ -6,7 +6,7 @@
 #include "platform/scene/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "screens/game_over_texts.h"
+#include "screens/member_text.h"
 #include "screens/localized.h"
 
 namespace vg {

@@ -6,10 +6,12 @@
 // [SECTION] flow.cpp     first game, pair data, first round, exits, new partner, app lifecycle
 // [SECTION] game_over.cpp the final scores, the winner sentence and the pair's history
 // [SECTION] play_again.cpp the play-again request, its answer and the partner leaving
+// [SECTION] likes_profiles.cpp  the like request, the partner's profile, the own-profile request
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/records.h"
 #include "platform/scene/component.h"
@@ -66,6 +68,11 @@ class GameManager : public Component {
     return totalCategoriesOfGamesIncludedInGameApp;
   }
   void InitiateHapticFeedback();
+  // A search asked for (the bot declined, or a new session): the bot offered before is gone.
+  void EndBotSession();
+  // False, with a warning naming the event, until "userConnect" has told who the own player is:
+  // before that an event without an id would match the empty own id.
+  bool OwnPlayerKnown(std::string_view event) const;
 
   // First name: the text before the first blank, cut to 10 UTF-16 code units; last name: what
   // follows the blank. A name without a blank is both.
@@ -93,6 +100,28 @@ class GameManager : public Component {
   void PlayAgainRequestDeclinedHandler(const SocketArgs& args);
   void ManageOnPlayAgainRequestPlayerLeft(const SocketArgs& args);
 
+  // [SECTION] likes_profiles.cpp
+  // A like or profile request that has not answered within this time counts as failed; its late
+  // answer is dropped.
+  float apiRequestTimeoutSeconds = 10;
+  void ManageMatchedPartnerLike(bool isLiked);
+  void LikeAPIResponse(bool isAPICallSuccessful, const std::string& apiResponseData);
+  void OnOwnPlayerProfileClickAction();
+  void HandlePlayerProfileResponseData(bool isAPICallSuccessful,
+                                       const std::string& apiResponseData);
+  void HandleMatchedPlayerProfile();
+  // Subscribes the handlers of this section; called from OnEnable.
+  void SubscribeLikesAndProfiles();
+
+ private:
+  // Starts a POST of the JSON body on this component; completion runs once, with the answer or
+  // with a failure at the time-out.
+  void StartAPIRequest(std::string address, std::string body,
+                       std::function<void(bool, const std::string&)> completion);
+  Routine FailAtTimeOut(std::shared_ptr<bool> answered,
+                        std::function<void(bool, const std::string&)> completion);
+  std::uint64_t profileRequestNumber_ = 0;  // only the latest profile request's answer counts
+
  protected:
   void Awake() override;
   void OnEnable() override;
@@ -108,6 +137,10 @@ class GameManager : public Component {
   std::function<bool()> PictureArrivedOrTimedOut(std::shared_ptr<PictureDownload> download);
   TextureRef PictureOrDefault(const PictureDownload& download, EnumGender gender) const;
   void Trace(const std::string& what) const;
+  // Counts the intakes begun, so that a routine still waiting for its picture when a newer event
+  // of its kind has refilled the record leaves that record alone.
+  unsigned ownIntakes_ = 0;
+  unsigned partnerIntakes_ = 0;
 };
 
 }  // namespace vg

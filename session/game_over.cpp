@@ -6,7 +6,7 @@
 #include "platform/json/json.h"
 #include "platform/scene/game_object.h"
 #include "screens/game_over_result_panel_handler.h"
-#include "screens/game_over_texts.h"
+#include "screens/member_text.h"
 #include "screens/localized.h"
 #include "session/game_manager.h"
 

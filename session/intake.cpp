@@ -66,6 +66,8 @@ void GameManager::OnEnable() {
   Subscribe<&GameManager::GetTotalCategoriesOfGamesInGameApp>(a.GetTotalcategoriesOfGamesInGameApp);
   Subscribe<&GameManager::InitiateHapticFeedback>(a.OnInitiateHapticFeedback);
   Subscribe<&GameManager::InitiateFindingGameplayNewPartner>(a.OnCallFindNewPartnerForGameplay);
+  Subscribe<&GameManager::EndBotSession>(n.OnFindingNewPartner);
+  SubscribeLikesAndProfiles();
   if (lifecycle) {
     Subscribe<&GameManager::OnApplicationPause>(lifecycle->pause);
     Subscribe<&GameManager::OnApplicationFocus>(lifecycle->focus);
@@ -129,6 +131,8 @@ void GameManager::SetUserData(const SocketArgs& args) {
 Routine GameManager::SetReceivedPlayerData(std::string payload) {
   const JsonNode user = JsonNode::Parse(payload)["user"][0];
   UserDataObject& p = playerDataObject;
+  const unsigned intake = ++ownIntakes_;
+  const std::string previousPhoto = p.Profile_Photo;
   p.User_Custom_Id = ActionManager::Get().GetOwnPlayerCustomIDToSetStaticData.AskOr(std::string{});
   p.User_Id = user["user_id"].Text();
   p.Profile_Photo = NetworkConstants::PROFILE_PIC_BASE_URL + user["profile_photo"].Text();
@@ -147,17 +151,27 @@ Routine GameManager::SetReceivedPlayerData(std::string payload) {
   SplitName(p.FullName_HINDI, p.FirstName_HINDI, p.LastName_HINDI);
   Trace("-> SetReceivedPlayerData " + p.User_Id);
 
-  auto download = StartPictureDownload(p.Profile_Photo);
-  const EnumGender gender = p.PlayerGender;
-  auto arrivedOrTimedOut = PictureArrivedOrTimedOut(download);
-  co_await WaitUntil{arrivedOrTimedOut};
-  p.playerProfilePicTexture = PictureOrDefault(*download, gender);
+  // The server starts searching as soon as the socket connects, so a partner, a bot offer or a
+  // failed challenge can come while the picture loads; the pairing screen must already be there
+  // to hear it. It opens with the picture we have (the default of the own gender unless this is
+  // the picture of an earlier intake) and shows the real one when it arrives.
+  if (!p.playerProfilePicTexture || p.Profile_Photo != previousPhoto)
+    p.playerProfilePicTexture =
+        ActionManager::Get().GetDefaultGenderTextureForProfile.AskOr(TextureRef{}, p.PlayerGender);
   p.IsUserDataSet = true;
-
   auto& a = ActionManager::Get();
   if (a.CheckIfUIPanelIsEnabled.AskOr(false, UIPanelEnum::ServerDisconnected))
     a.OnDisableOneUIPanel.Publish(UIPanelEnum::ServerDisconnected);
   a.OnEnableOneAndDisableRestUIPanel.Publish(UIPanelEnum::PairMatchingPanel);
+
+  auto download = StartPictureDownload(p.Profile_Photo);
+  auto arrivedOrTimedOut = PictureArrivedOrTimedOut(download);
+  co_await WaitUntil{arrivedOrTimedOut};
+  if (intake != ownIntakes_) co_return;  // a later "userConnect" owns the record now
+  if (download->texture)
+    p.playerProfilePicTexture = download->texture;
+  else
+    Trace("own picture missing; the default picture stays");
 }
 
 void GameManager::SetPartnerData(const SocketArgs& args) {
@@ -184,11 +198,16 @@ Routine GameManager::SetMatchingPartnerData(std::string payload) {
   SplitName(m.PlayerName_ENG, m.FirstName_ENG, m.LastName_ENG);
   SplitName(m.PlayerName_HINDI, m.FirstName_HINDI, m.LastName_HINDI);
   Trace("-> SetMatchingPartnerData " + m.User_Id);
+  // The opponent is a person from this event on: the pair data may come before the picture, and
+  // must not be read as the bot's because of a bot offered earlier.
+  StaticData::isPlayingWithBot = false;
+  const unsigned intake = ++partnerIntakes_;
 
   auto download = StartPictureDownload(m.Profile_Photo);
   const EnumGender gender = m.PlayerGender;
   auto arrivedOrTimedOut = PictureArrivedOrTimedOut(download);
   co_await WaitUntil{arrivedOrTimedOut};
+  if (intake != partnerIntakes_) co_return;  // another partner was found meanwhile
   m.playerProfilePicTexture = PictureOrDefault(*download, gender);
   m.IsMatchedPartnerDataSet = true;
 
@@ -206,6 +225,17 @@ void GameManager::ManageSetBotOnNoPlayerFound(const SocketArgs& args) {
   botPlayerDataObject.botName = data["BotPlayerName"].Text();
   botPlayerDataObject.botGender = ReadGenderMaleOrFemale(data["BotPlayerGender"].Text());
   ActionManager::Get().OnNoMatchingPartnerFound.Publish();
+}
+
+void GameManager::EndBotSession() {
+  StaticData::isPlayingWithBot = false;
+  botPlayerDataObject.ResetBotPlayerDataRecordData();
+}
+
+bool GameManager::OwnPlayerKnown(std::string_view event) const {
+  if (!playerDataObject.User_Id.empty()) return true;
+  log::Warn("GameManager", std::string(event) + " before the own player is known; ignored");
+  return false;
 }
 
 void GameManager::ResetGameDataDisconnectedSocket() {

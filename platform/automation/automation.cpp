@@ -6,7 +6,10 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <optional>
 
+#include "platform/json/json.h"
 #include "platform/scene/log.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/button.h"
@@ -36,19 +39,40 @@ json TextureJson(const TextureRef& t) {
   return json{{"name", t->name}, {"width", t->width}, {"height", t->height}};
 }
 
-// A request field of the expected kind, or an error reply.
+// A request field of the expected kind, or an error reply. Fields are read only through here, so a
+// request with a field of another type is answered, never thrown over.
 struct Args {
   const json& request;
   std::string error;
   std::string Text(const char* key) {
     auto it = request.find(key);
     if (it == request.end() || !it->is_string()) {
-      if (error.empty()) error = std::string("missing \"") + key + "\"";
+      Fail(std::string(it == request.end() ? "missing \"" : "not a text: \"") + key + "\"");
       return {};
     }
     return it->get<std::string>();
   }
+  bool Flag(const char* key, bool fallback) {
+    auto it = request.find(key);
+    if (it == request.end()) return fallback;
+    if (!it->is_boolean()) {
+      Fail(std::string("not true or false: \"") + key + "\"");
+      return fallback;
+    }
+    return it->get<bool>();
+  }
+  void Fail(std::string why) {
+    if (error.empty()) error = std::move(why);
+  }
 };
+
+// The command of a request: its "cmd" text, or empty when there is none of that type.
+std::string CommandOf(const json& request) {
+  const auto it = request.find("cmd");
+  return it != request.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+constexpr double MAX_PING_MS = 600000;
 
 }  // namespace
 
@@ -130,16 +154,23 @@ void Automation::HandleLine(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   if (line.find_first_not_of(" \t") == std::string_view::npos) return;
   queued_.emplace_back(line);
+  // A quit is never held behind a wait: waits before it end at once and what was queued before it
+  // runs, so a script can always end the client.
+  if (waiting_) {
+    const std::optional<json> request = TryParseJson(line);
+    if (request && request->is_object() && CommandOf(*request) == "quit") quitQueued_ = true;
+  }
   Drain();
 }
 
 void Automation::Drain() {
-  if (waiting_) {
-    if (scene_.Time() + 1e-9 < waitUntil_) return;
-    waiting_ = false;
-    Write(json{{"id", waitId_}, {"ok", true}});
-  }
-  while (!queued_.empty() && !waiting_ && !loop_.QuitRequested()) {
+  for (;;) {
+    if (waiting_) {
+      if (scene_.Time() + 1e-9 < waitUntil_ && !quitQueued_) return;
+      waiting_ = false;
+      Write(json{{"id", waitId_}, {"ok", true}});
+    }
+    if (queued_.empty() || loop_.QuitRequested()) return;
     const std::string line = std::move(queued_.front());
     queued_.pop_front();
     Handle(line);
@@ -147,11 +178,15 @@ void Automation::Drain() {
 }
 
 void Automation::Handle(const std::string& line) {
-  const json request = json::parse(line, nullptr, false);
-  if (!request.is_object()) {
-    Write(json{{"id", nullptr}, {"ok", false}, {"error", "not a JSON object"}});
+  std::string why;
+  const std::optional<json> parsed = TryParseJson(line, &why);
+  if (!parsed || !parsed->is_object()) {
+    if (parsed || why == "not JSON") why = "not a JSON object";
+    log::Warn("automation", "request refused (" + why + "): " + line.substr(0, 200));
+    Write(json{{"id", nullptr}, {"ok", false}, {"error", why}});
     return;
   }
+  const json& request = *parsed;
   const json id = request.contains("id") ? request["id"] : json(nullptr);
   bool defer = false;
   json reply = Run(request, defer);
@@ -164,7 +199,7 @@ void Automation::Handle(const std::string& line) {
   out["ok"] = ok;
   for (auto& [k, v] : reply.items()) out[k] = v;
   Write(out);
-  if (ok && request.value("cmd", "") == "quit") loop_.Quit(0);
+  if (ok && CommandOf(request) == "quit") loop_.Quit(0);
 }
 
 json Automation::Describe(const GameObject& o, bool withChildren, bool all) {
@@ -219,7 +254,7 @@ json Automation::Describe(const GameObject& o, bool withChildren, bool all) {
 }
 
 json Automation::Run(const json& request, bool& defer) {
-  const std::string cmd = request.value("cmd", "");
+  const std::string cmd = CommandOf(request);
   Args args{request, {}};
   auto fail = [](std::string e) { return json{{"error", std::move(e)}}; };
   auto target = [&](GameObject*& out) -> std::string {
@@ -239,7 +274,8 @@ json Automation::Run(const json& request, bool& defer) {
     return json{{"shown", shown}};
   }
   if (cmd == "tree") {
-    const bool all = request.value("all", false);
+    const bool all = args.Flag("all", false);
+    if (!args.error.empty()) return fail(args.error);
     json tree = json::array();
     if (request.contains("path")) {
       GameObject* o = nullptr;
@@ -286,10 +322,16 @@ json Automation::Run(const json& request, bool& defer) {
   }
   if (cmd == "wait") {
     const auto it = request.find("seconds");
-    if (it == request.end() || !it->is_number() || it->get<double>() < 0)
-      return fail("missing \"seconds\"");
+    if (it == request.end() || !it->is_number() || !(it->get<double>() >= 0))
+      return fail("\"seconds\" must be a number of 0 or more");
+    double seconds = it->get<double>();
+    if (seconds > MAX_WAIT_SECONDS) {
+      log::Warn("automation", "wait of " + it->dump() + " s cut to " +
+                                  std::to_string(int(MAX_WAIT_SECONDS)) + " s");
+      seconds = MAX_WAIT_SECONDS;
+    }
     waiting_ = true;
-    waitUntil_ = scene_.Time() + it->get<double>();
+    waitUntil_ = scene_.Time() + seconds;
     defer = true;
     return json::object();
   }
@@ -327,10 +369,12 @@ json Automation::Run(const json& request, bool& defer) {
     else if (it != request.end() && *it == "fail")
       device_.ping.SimulateFail();
     else if (it != request.end() && it->is_object() && it->contains("ms") &&
-             (*it)["ms"].is_number() && (*it)["ms"].get<double>() >= 0)
+             (*it)["ms"].is_number() && (*it)["ms"].get<double>() >= 0 &&
+             (*it)["ms"].get<double>() <= MAX_PING_MS)
       device_.ping.SimulateFixed(static_cast<int>(std::lround((*it)["ms"].get<double>())));
     else
-      return fail("mode must be \"real\", \"fail\" or {\"ms\": N}");
+      return fail("mode must be \"real\", \"fail\" or {\"ms\": N}, N up to " +
+                  std::to_string(int(MAX_PING_MS)));
     return json::object();
   }
   if (cmd == "screenshot") {
@@ -352,10 +396,10 @@ json Automation::Run(const json& request, bool& defer) {
     if (auto it = request.find("value"); it != request.end()) {
       if (it->is_string())
         device_.settings.SetString(key, it->get<std::string>());
-      else if (it->is_number())
-        device_.settings.SetFloat(key, it->get<float>());
+      else if (it->is_number() && std::abs(it->get<double>()) <= std::numeric_limits<float>::max())
+        device_.settings.SetFloat(key, static_cast<float>(it->get<double>()));
       else
-        return fail("value must be a text or a number");
+        return fail("value must be a text or a number in the float range");
     }
     const auto v = device_.settings.Get(key);
     json value = nullptr;
@@ -366,7 +410,9 @@ json Automation::Run(const json& request, bool& defer) {
     return json{{"value", value}};
   }
   if (cmd == "quit") return json::object();
-  return fail(cmd.empty() ? "missing \"cmd\"" : "unknown command \"" + cmd + "\"");
+  if (cmd.empty())
+    return fail(request.contains("cmd") ? "\"cmd\" is not a text" : "missing \"cmd\"");
+  return fail("unknown command \"" + cmd + "\"");
 }
 
 }  // namespace vg

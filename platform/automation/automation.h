@@ -9,9 +9,10 @@
 //   ... scene.Load(); automation.EmitEvent("ready");
 //
 // Input is read without blocking: each frame takes what has arrived and handles the complete
-// lines in order. A `wait` holds the requests after it until the loop has run that long, while
-// the loop goes on. `network`, `ping` and `lifecycle` switch the device to its simulated
-// providers. Every handler runs synchronously on the main loop.
+// lines in order. A `wait` (cut to MAX_WAIT_SECONDS) holds the requests after it until the loop has
+// run that long, while the loop goes on; a `quit` arriving meanwhile ends the wait at once.
+// `network`, `ping` and `lifecycle` switch the device to its simulated providers. Every handler
+// runs synchronously on the main loop.
 #include <deque>
 #include <functional>
 #include <memory>
@@ -41,6 +42,10 @@ struct AutomationOptions {
 
 class Automation {
  public:
+  // The longest `wait`: a longer one is refused, so a mistyped number cannot hold every later
+  // request for ever.
+  static constexpr double MAX_WAIT_SECONDS = 600;
+
   Automation(Scene& scene, MainLoop& loop, Device& device, AutomationOptions options = {});
   ~Automation();
   Automation(const Automation&) = delete;
@@ -78,6 +83,7 @@ class Automation {
   std::string buffer_;
   std::deque<std::string> queued_;
   bool waiting_ = false;
+  bool quitQueued_ = false;  // a quit arrived while waiting: the wait ends now
   double waitUntil_ = 0;
   nlohmann::json waitId_;
   bool inputEnded_ = false;

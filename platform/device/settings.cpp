@@ -1,5 +1,9 @@
 #include "platform/device/settings.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -92,13 +96,22 @@ bool Settings::Save() const {
       doc[key] = std::get<float>(v);
   }
   const std::string aside = path_ + ".new";
-  {
-    std::ofstream out(aside, std::ios::binary | std::ios::trunc);
-    out << doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    if (!out) {
-      log::Warn("settings", "cannot write " + aside);
-      return false;
-    }
+  const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+  // On the disk before the rename, so that a crash or a power cut leaves the old file or the new
+  // one, never a renamed file whose contents never arrived.
+  const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  bool written = fd >= 0;
+  for (std::size_t done = 0; written && done < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    written = n > 0;
+    if (written) done += static_cast<std::size_t>(n);
+  }
+  written = written && ::fsync(fd) == 0;
+  if (fd >= 0) ::close(fd);
+  if (!written) {
+    log::Warn("settings", "cannot write " + aside);
+    return false;
   }
   std::error_code ec;
   std::filesystem::rename(aside, path_, ec);

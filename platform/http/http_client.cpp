@@ -4,6 +4,7 @@
 #include <openssl/ssl.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/json/utf8.h"
 #include "platform/scene/log.h"
@@ -12,6 +13,7 @@ namespace vg {
 
 struct HttpClient::Transfer {
   HttpRequestId id = 0;
+  HttpRequest request;  // until it is launched
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   std::string body;
@@ -98,8 +100,7 @@ HttpClient::HttpClient(HttpOptions options) : options_(std::move(options)) {
 
 HttpClient::~HttpClient() {
   *alive_ = false;
-  for (auto& transfer : transfers_)
-    if (transfer->started) curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
+  for (auto& [id, transfer] : transfers_) Stop(*transfer);
   transfers_.clear();
   curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
@@ -135,11 +136,19 @@ HttpRequestId HttpClient::Start(HttpRequest request, std::size_t maxBytes,
   auto transfer = std::make_unique<Transfer>();
   Transfer& t = *transfer;
   t.id = nextId_++;
+  t.request = std::move(request);
   t.maxBytes = maxBytes;
   t.caFile = options_.caFile;
   t.finish = std::move(finish);
-  t.easy = curl_easy_init();
+  waiting_.push_back(t.id);
+  transfers_.emplace(t.id, std::move(transfer));
+  return t.id;
+}
 
+// Sets the transfer up and hands it to curl; what cannot be set up ends in the next Poll.
+void HttpClient::Launch(Transfer& t) {
+  HttpRequest request = std::move(t.request);
+  t.easy = curl_easy_init();
   const bool post = request.method == "POST";
   if (!t.easy) {
     t.setupError = "cannot create a transfer";
@@ -159,7 +168,7 @@ HttpRequestId HttpClient::Start(HttpRequest request, std::size_t maxBytes,
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_SSL_CTX_FUNCTION, OnSslContext);
     curl_easy_setopt(e, CURLOPT_SSL_CTX_DATA, &t);
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(maxBytes));
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t.maxBytes));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
@@ -181,45 +190,57 @@ HttpRequestId HttpClient::Start(HttpRequest request, std::size_t maxBytes,
       curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
     }
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
-    if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) == CURLM_OK)
+    if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) == CURLM_OK) {
       t.started = true;
-    else
+      ++running_;
+    } else {
       t.setupError = "cannot start the transfer";
+    }
   }
-  const HttpRequestId id = t.id;
-  transfers_.push_back(std::move(transfer));
-  return id;
+  if (!t.setupError.empty()) failedToStart_.push_back(t.id);
 }
 
 void HttpClient::Cancel(HttpRequestId id) {
-  const auto it = std::find_if(transfers_.begin(), transfers_.end(),
-                               [id](const auto& t) { return t->id == id; });
+  const auto it = transfers_.find(id);
   if (it == transfers_.end()) return;
-  if ((*it)->started) curl_multi_remove_handle(static_cast<CURLM*>(multi_), (*it)->easy);
-  transfers_.erase(it);
+  Stop(*it->second);
+  transfers_.erase(it);  // a queued id finds nothing when its turn comes
+}
+
+void HttpClient::Stop(Transfer& t) {
+  if (!t.started) return;
+  curl_multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
+  t.started = false;
+  --running_;
 }
 
 void HttpClient::Poll() {
   CURLM* multi = static_cast<CURLM*>(multi_);
+  // At most a few transfers run at once; the rest wait their turn in order. A burst of requests
+  // then costs memory for its requests only, and curl's own lists stay short.
+  while (running_ < options_.maxRunning && !waiting_.empty()) {
+    const auto it = transfers_.find(waiting_.front());
+    waiting_.pop_front();
+    if (it != transfers_.end()) Launch(*it->second);
+  }
   int running = 0;
   curl_multi_perform(multi, &running);
 
   // Take every ended transfer out first: completions may start, cancel or destroy.
   std::vector<std::unique_ptr<Transfer>> ended;
   std::vector<HttpResponse> responses;
-  const auto takeOut = [&](Transfer* which, HttpResponse response) {
-    const auto it = std::find_if(transfers_.begin(), transfers_.end(),
-                                 [which](const auto& t) { return t.get() == which; });
+  const auto takeOut = [&](HttpRequestId id, HttpResponse response) {
+    const auto it = transfers_.find(id);
     if (it == transfers_.end()) return;
-    ended.push_back(std::move(*it));
+    ended.push_back(std::move(it->second));
     transfers_.erase(it);
     responses.push_back(std::move(response));
   };
-  std::vector<Transfer*> unstarted;  // requests that could not even be set up
-  for (const auto& t : transfers_)
-    if (!t->setupError.empty()) unstarted.push_back(t.get());
-  for (Transfer* t : unstarted)
-    takeOut(t, HttpResponse{HttpResult::ConnectionError, 0, {}, t->setupError});
+  for (const HttpRequestId id : std::exchange(failedToStart_, {})) {
+    const auto it = transfers_.find(id);
+    if (it != transfers_.end())
+      takeOut(id, HttpResponse{HttpResult::ConnectionError, 0, {}, it->second->setupError});
+  }
   int left = 0;
   while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
     if (message->msg != CURLMSG_DONE) continue;
@@ -239,9 +260,8 @@ void HttpClient::Poll() {
     } else if (response.result == HttpResult::ProtocolError) {
       response.error = "HTTP " + std::to_string(status);
     }
-    curl_multi_remove_handle(multi, message->easy_handle);
-    t->started = false;
-    takeOut(t, std::move(response));
+    Stop(*t);
+    takeOut(t->id, std::move(response));
   }
 
   const std::shared_ptr<bool> alive = alive_;

@@ -3,9 +3,10 @@
 //
 // No threads: Poll, called once a frame, moves every transfer on without waiting, and runs the
 // completion of each request that has ended, so completions run inside Poll and never inside
-// Send. Time limits: 10 s to connect, 30 s in all. TLS always verifies the peer and the host
-// name against the system's trust anchors plus the CA file of the options; there is no switch to
-// turn that off. Only http and https are spoken, redirects included.
+// Send. At most HttpOptions::maxRunning transfers run at once, later ones wait their turn. Time
+// limits, from a transfer's start: 10 s to connect, 30 s in all. TLS always verifies the peer and
+// the host name against the system's trust anchors plus the CA file of the options; there is no
+// switch to turn that off. Only http and https are spoken, redirects included.
 //
 //   HttpClient http;
 //   http.Send({"POST", url, {{"Content-Type", "application/json"}}, body},
@@ -15,9 +16,11 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -26,7 +29,8 @@
 
 namespace vg {
 
-// The outcome of a request, by the names of UnityWebRequest.Result.
+// The outcome of a request: still running, answered and usable, or one of the three failures
+// callers tell apart (no answer, a refusal by the server, an answer that could not be used).
 enum class HttpResult {
   InProgress,
   Success,              // an answer with a status below 400
@@ -61,6 +65,7 @@ struct HttpOptions {
   std::chrono::milliseconds connectTimeout{10000};
   std::chrono::milliseconds totalTimeout{30000};
   std::size_t maxResponseBytes = 16u << 20;  // a larger answer is a DataProcessingError
+  std::size_t maxRunning = 16;  // transfers at once; later ones wait, in order, for a free place
 };
 
 using HttpRequestId = std::uint64_t;
@@ -77,7 +82,8 @@ class HttpClient {
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
-  // Starts a request; `done` (may be empty) runs in a later Poll, exactly once.
+  // Queues a request, started at the next Poll; `done` (may be empty) runs in a later Poll,
+  // exactly once.
   HttpRequestId Send(HttpRequest request, Completion done);
   // GET of a picture: the body is capped at limits.maxBytes while it arrives, the declared pixel
   // count is checked before decoding, and the picture is decoded into a texture named by the URL.
@@ -88,16 +94,21 @@ class HttpClient {
   // Moves transfers on and runs the completions of those that ended. Completions may send,
   // cancel, and destroy the client.
   void Poll();
-  std::size_t InFlight() const;
+  std::size_t InFlight() const;  // running or waiting for a place
 
   struct Transfer;  // one request in flight; opaque
 
  private:
   HttpRequestId Start(HttpRequest request, std::size_t maxBytes,
                       std::function<void(HttpResponse&, std::string&& body)> finish);
+  void Launch(Transfer& transfer);
+  void Stop(Transfer& transfer);  // takes a running transfer from curl
   HttpOptions options_;
   void* multi_ = nullptr;  // CURLM*
-  std::vector<std::unique_ptr<Transfer>> transfers_;
+  std::unordered_map<HttpRequestId, std::unique_ptr<Transfer>> transfers_;
+  std::deque<HttpRequestId> waiting_;         // not launched yet, oldest first
+  std::vector<HttpRequestId> failedToStart_;  // launched but could not be set up
+  std::size_t running_ = 0;
   HttpRequestId nextId_ = 1;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

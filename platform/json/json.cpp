@@ -90,12 +90,42 @@ Int ClampedNumber(const nlohmann::json* node) {
   return 0;
 }
 
+// Whether brackets outside strings nest deeper than the limit; ill-formed text is left for the
+// parser to refuse.
+bool NestsDeeperThan(std::string_view text, int limit) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
-std::optional<nlohmann::json> TryParseJson(std::string_view text) {
+std::optional<nlohmann::json> TryParseJson(std::string_view text, std::string* why) {
+  if (NestsDeeperThan(text, MAX_JSON_DEPTH)) {
+    if (why) *why = "nested deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels";
+    return std::nullopt;
+  }
   nlohmann::json value =
       nlohmann::json::parse(RepairSurrogateEscapes(RepairUtf8(text)), nullptr, false);
-  if (value.is_discarded()) return std::nullopt;
+  if (value.is_discarded()) {
+    if (why) *why = "not JSON";
+    return std::nullopt;
+  }
   return value;
 }
 

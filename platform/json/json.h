@@ -22,16 +22,22 @@
 
 namespace vg {
 
-// The parsed value of a text after repair, or nothing when it is not JSON. For callers that keep
-// nlohmann values (the Socket.IO codec); everyone else reads through JsonNode.
-std::optional<nlohmann::json> TryParseJson(std::string_view text);
+// How deep arrays and objects may nest. No payload of this system comes near it; a deeper text is
+// refused whole, because writing, comparing or copying such a value recurses once per level and a
+// hostile sender could overflow the stack with a few hundred kilobytes.
+inline constexpr int MAX_JSON_DEPTH = 64;
+
+// The parsed value of a text after repair, or nothing when it is not JSON or nests deeper than
+// MAX_JSON_DEPTH (`why`, when given, says which). For callers that keep nlohmann values (the
+// Socket.IO codec, the automation interface); everyone else reads through JsonNode.
+std::optional<nlohmann::json> TryParseJson(std::string_view text, std::string* why = nullptr);
 
 // A position in a parsed tree: the tree is shared, so nodes are cheap to copy and stay valid on
 // their own. A missing node (absent key, index out of range) answers like JSON null.
 class JsonNode {
  public:
   JsonNode() = default;  // missing
-  // Parses the text; not JSON gives an empty object.
+  // Parses the text; not JSON, or nested too deep, gives an empty object.
   static JsonNode Parse(std::string_view text);
   // Wraps an already parsed value.
   static JsonNode Of(nlohmann::json value);

@@ -11,9 +11,8 @@ Window::Window(Scene& scene, AppLifecycle* lifecycle, const WindowOptions& optio
     error_ = std::string("video: ") + SDL_GetError();
     return;
   }
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.width, options.height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ = SDL_CreateWindow(options.title.c_str(), options.x, options.y, options.width,
+                             options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     error_ = std::string("window: ") + SDL_GetError();
     return;

@@ -23,6 +23,8 @@ struct WindowOptions {
   std::string title = "vellora-games";
   int width = 540;  // half the canvas: fits a desktop screen
   int height = 960;
+  int x = SDL_WINDOWPOS_CENTERED;  // where it opens on the desktop
+  int y = SDL_WINDOWPOS_CENTERED;
 };
 
 class Window {

@@ -1,5 +1,7 @@
 #include "platform/scene/component.h"
 
+#include <algorithm>
+
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 
@@ -9,6 +11,15 @@ void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
   auto& p = h.promise();
   p.wait = Routine::promise_type::WaitKind::Seconds;
   p.resumeAt = (p.scene ? p.scene->Time() : 0) + seconds;
+}
+
+void WaitUntil::await_suspend(Routine::Handle h) const noexcept {
+  auto& p = h.promise();
+  p.wait = limit_ < 0 ? Routine::promise_type::WaitKind::Until
+                      : Routine::promise_type::WaitKind::UntilOrSeconds;
+  p.condition = condition_;
+  p.checkCondition = check_;
+  p.resumeAt = (p.scene ? p.scene->Time() : 0) + std::max(0.f, limit_);
 }
 
 Component::~Component() {
@@ -63,7 +74,7 @@ void Component::RunStart() {
 RoutineId Component::StartRoutine(Routine routine) {
   Routine::Handle h = routine.Release();
   if (!h) return 0;
-  if (!active_) {  // as in Unity: an inactive component cannot run routines
+  if (!active_) {  // routines end when their component is disabled, so none starts while it is
     h.destroy();
     return 0;
   }
@@ -71,12 +82,19 @@ RoutineId Component::StartRoutine(Routine routine) {
   auto state = std::make_shared<RoutineState>(RoutineState{nextRoutineId_++, h});
   routines_.push_back(state);
   Resume(state);
+  if (finishedRoutines_ > routines_.size() / 2) SweepFinishedRoutines();
   return state->id;
+}
+
+void Component::SweepFinishedRoutines() {
+  if (finishedRoutines_ == 0) return;
+  std::erase_if(routines_, [](const auto& state) { return state->finished; });
+  finishedRoutines_ = 0;
 }
 
 void Component::StopRoutine(RoutineId id) {
   for (std::size_t i = 0; i < routines_.size(); ++i) {
-    if (routines_[i]->id != id) continue;
+    if (routines_[i]->id != id || routines_[i]->finished) continue;
     auto state = routines_[i];
     routines_.erase(routines_.begin() + static_cast<std::ptrdiff_t>(i));
     state->cancelled = true;
@@ -88,7 +106,9 @@ void Component::StopRoutine(RoutineId id) {
 void Component::StopAllRoutines() {
   auto stopping = std::move(routines_);
   routines_.clear();
+  finishedRoutines_ = 0;
   for (auto& state : stopping) {
+    if (state->finished) continue;
     state->cancelled = true;
     if (!state->running) state->handle.destroy();
   }
@@ -109,7 +129,8 @@ bool Component::Resume(const std::shared_ptr<RoutineState>& state) {
   }
   if (keep->handle.done()) {
     keep->handle.destroy();
-    std::erase(routines_, keep);
+    keep->finished = true;
+    ++finishedRoutines_;
     return false;
   }
   return true;
@@ -122,7 +143,8 @@ void Component::StepRoutines() {
   using Kind = Routine::promise_type::WaitKind;
   for (auto& state : snapshot) {
     if (!active_) return;
-    if (state->cancelled || state->suspendedFrame >= scene.FrameCount()) continue;
+    if (state->cancelled || state->finished || state->suspendedFrame >= scene.FrameCount())
+      continue;
     auto& p = state->handle.promise();
     bool ready = false;
     switch (p.wait) {
@@ -136,9 +158,14 @@ void Component::StepRoutines() {
       case Kind::Until:
         ready = !p.checkCondition || p.checkCondition(p.condition);
         break;
+      case Kind::UntilOrSeconds:
+        ready =
+            !p.checkCondition || p.checkCondition(p.condition) || scene.Time() >= p.resumeAt - 1e-9;
+        break;
     }
     if (ready) Resume(state);
   }
+  SweepFinishedRoutines();
 }
 
 }  // namespace vg

@@ -39,7 +39,7 @@ class Component {
   RoutineId StartRoutine(Routine routine);
   void StopRoutine(RoutineId id);
   void StopAllRoutines();
-  std::size_t RunningRoutineCount() const { return routines_.size(); }
+  std::size_t RunningRoutineCount() const { return routines_.size() - finishedRoutines_; }
 
  protected:
   Component() = default;
@@ -70,6 +70,7 @@ class Component {
     Routine::Handle handle;
     bool running = false;
     bool cancelled = false;
+    bool finished = false;  // ended by itself; its frame is freed, its entry goes at the next sweep
     std::int64_t suspendedFrame = 0;
   };
 
@@ -77,16 +78,22 @@ class Component {
   void Deactivate();
   void RunStart();
   void StepRoutines();
+  void SweepFinishedRoutines();
   bool Resume(const std::shared_ptr<RoutineState>& routine);
   bool ShouldBeActive() const;
 
   GameObject* object_ = nullptr;
+  std::size_t sceneSlot_ = NOT_IN_SCENE;  // where the scene's active list holds this component
+  static constexpr std::size_t NOT_IN_SCENE = std::size_t(-1);
   bool enabledSelf_ = true;
   bool active_ = false;
   bool awoken_ = false;
   bool started_ = false;
   Subscriptions subscriptions_;
+  // Finished routines leave in one sweep, not one by one: a component running many routines would
+  // otherwise pay for each end with a search of the list.
   std::vector<std::shared_ptr<RoutineState>> routines_;
+  std::size_t finishedRoutines_ = 0;
   RoutineId nextRoutineId_ = 1;
 };
 

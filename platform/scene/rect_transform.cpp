@@ -51,7 +51,8 @@ Rect RectTransform::Layout(const Rect& parent) const {
   const Vec2 lo{parent.x + anchorMin_.x * parent.w, parent.y + anchorMin_.y * parent.h};
   const Vec2 hi{parent.x + anchorMax_.x * parent.w, parent.y + anchorMax_.y * parent.h};
   const Vec2 extent = (hi - lo) + size_;
-  // The pivot sits at the anchors' own pivot point plus the anchored position (as in Unity).
+  // The anchored position moves the pivot away from the point the pivot fraction picks between
+  // the anchors; the rectangle is then laid around the pivot.
   const Vec2 base{Lerp(lo.x, hi.x, pivot_.x), Lerp(lo.y, hi.y, pivot_.y)};
   const Vec2 pivotAt = base + anchoredPosition_;
   return Rect{pivotAt.x - pivot_.x * extent.x, pivotAt.y - pivot_.y * extent.y, extent.x, extent.y};

@@ -42,7 +42,8 @@ class RectTransform {
 
   // The rectangle in the parent's space before scaling, given the parent's rectangle.
   Rect Layout(const Rect& parent) const;
-  // Unity-style local position: the pivot's offset from the parent's centre.
+  // Where the pivot sits, measured from the centre of the parent's rectangle, whatever the
+  // anchors: the point the object scales around, in the parent's terms.
   Vec2 LocalPosition(const Rect& parent) const;
 
  private:

@@ -30,9 +30,9 @@ class Scene;
 class Routine {
  public:
   struct promise_type {
-    enum class WaitKind { None, Seconds, Until, Frame };
+    enum class WaitKind { None, Seconds, Until, UntilOrSeconds, Frame };
     WaitKind wait = WaitKind::None;
-    double resumeAt = 0;              // scene time, for Seconds
+    double resumeAt = 0;              // scene time, for Seconds and UntilOrSeconds
     const void* condition = nullptr;  // for Until: the callable, in the routine's frame
     bool (*checkCondition)(const void*) = nullptr;
     const Scene* scene = nullptr;  // set when the routine is started
@@ -84,21 +84,27 @@ class WaitUntil {
   explicit WaitUntil(const F& condition)
       : condition_(&condition),
         check_([](const void* c) { return static_cast<bool>((*static_cast<const F*>(c))()); }) {}
+  // Also resumes once `seconds` of scene time have passed: a wait that gives up. Whether it did is
+  // the condition's value after the co_await.
+  template <class F>
+  WaitUntil(const F& condition, float seconds) : WaitUntil(condition) {
+    limit_ = seconds;
+  }
   template <class F>
   requires(!std::is_lvalue_reference_v<F>) WaitUntil(F&&)
   = delete;  // name the condition first (see above)
+  template <class F>
+  requires(!std::is_lvalue_reference_v<F>) WaitUntil(F&&, float)
+  = delete;
 
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const noexcept {
-    h.promise().wait = Routine::promise_type::WaitKind::Until;
-    h.promise().condition = condition_;
-    h.promise().checkCondition = check_;
-  }
+  void await_suspend(Routine::Handle h) const noexcept;
   void await_resume() const noexcept {}
 
  private:
   const void* condition_;
   bool (*check_)(const void*);
+  float limit_ = -1;  // none
 };
 
 struct NextFrame {

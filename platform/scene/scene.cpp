@@ -1,6 +1,7 @@
 #include "platform/scene/scene.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vg {
 
@@ -68,20 +69,29 @@ std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
 }
 
 void Scene::Register(Component* c) {
+  if (c->sceneSlot_ != Component::NOT_IN_SCENE) return;
+  c->sceneSlot_ = active_.size();
   active_.push_back(c);
 }
 
 void Scene::Unregister(Component* c) {
-  auto it = std::find(active_.begin(), active_.end(), c);
-  if (it == active_.end()) return;
-  if (iterating_)
-    *it = nullptr;
-  else
-    active_.erase(it);
+  const std::size_t slot = std::exchange(c->sceneSlot_, Component::NOT_IN_SCENE);
+  if (slot >= active_.size() || active_[slot] != c) return;
+  active_[slot] = nullptr;
+  ++holes_;
+  if (!iterating_ && holes_ > 64 && holes_ > active_.size() / 2) Compact();
 }
 
 void Scene::Compact() {
-  std::erase(active_, nullptr);
+  if (holes_ == 0) return;
+  std::size_t kept = 0;
+  for (Component* c : active_) {
+    if (!c) continue;
+    c->sceneSlot_ = kept;
+    active_[kept++] = c;
+  }
+  active_.resize(kept);
+  holes_ = 0;
 }
 
 void Scene::Tick(float deltaTime) {

@@ -94,7 +94,12 @@ class Scene {
   void Compact();
 
   std::unique_ptr<GameObject> root_;
-  std::vector<Component*> active_;  // in activation order; null where one left mid-frame
+  // In activation order; null where one left. Each component knows its slot, so leaving costs
+  // nothing however many are active: a burst of panel switches would otherwise cost the square
+  // of its length. The holes are closed at the end of a frame, or at once when they outnumber
+  // the components and no pass is walking the list.
+  std::vector<Component*> active_;
+  std::size_t holes_ = 0;
   bool iterating_ = false;
   std::vector<GameObject*> destroyQueue_;
   double time_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/socketio/codec.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/json/json.h"
@@ -15,10 +16,13 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// A whole number of 0 or more; one past the signed range reads as its largest value.
 std::optional<std::int64_t> NonNegative(const nlohmann::json& open, const char* key) {
   const auto it = open.find(key);
-  if (it == open.end() || !it->is_number_integer() || it->get<std::int64_t>() < 0)
-    return std::nullopt;
+  if (it == open.end() || !it->is_number_integer()) return std::nullopt;
+  if (it->is_number_unsigned())
+    return std::int64_t(std::min<std::uint64_t>(it->get<std::uint64_t>(), INT64_MAX));
+  if (it->get<std::int64_t>() < 0) return std::nullopt;
   return it->get<std::int64_t>();
 }
 
@@ -66,8 +70,9 @@ DecodeResult DecodeMessage(std::string_view text) {
 
   nlohmann::json payload;  // null when there is none
   if (at < text.size()) {
-    std::optional<nlohmann::json> parsed = TryParseJson(text.substr(at));
-    if (!parsed) return Fail("payload is not JSON");
+    std::string why;
+    std::optional<nlohmann::json> parsed = TryParseJson(text.substr(at), &why);
+    if (!parsed) return Fail("payload " + why);
     payload = std::move(*parsed);
   }
 
@@ -132,6 +137,12 @@ DecodeResult DecodeFrame(std::string_view text) {
       return Fail("unknown Engine.IO packet type");
   }
   return DecodeResult{std::move(frame), {}};
+}
+
+std::chrono::milliseconds HeartbeatWindow(const EngineOpen& open) {
+  constexpr std::int64_t LEAST = 100, MOST = 10 * 60 * 1000;
+  return std::chrono::milliseconds(std::clamp(open.pingInterval, LEAST, MOST) +
+                                   std::clamp(open.pingTimeout, LEAST, MOST));
 }
 
 std::string EncodePong() {

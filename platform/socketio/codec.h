@@ -9,6 +9,7 @@
 //   0{"sid":"x","upgrades":[],"pingInterval":25000,"pingTimeout":20000,"maxPayload":1000000}
 //   2 (ping)   3 (pong)   40 (connect)   40{"sid":"y"} (connected)   41 (disconnect)
 //   44{"message":"Not authorized"} (connect refused)   42["userConnect","{\"id\":1}"] (event)
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -59,6 +60,11 @@ struct DecodeResult {
 };
 
 DecodeResult DecodeFrame(std::string_view text);
+
+// How long a server may stay silent before the connection counts as dead: pingInterval +
+// pingTimeout, each first held to 100 ms .. 10 min. A server may announce any number; without
+// the bounds 2^63-1 overflows the sum and 0 declares every connection dead at once.
+std::chrono::milliseconds HeartbeatWindow(const EngineOpen& open);
 
 std::string EncodePong();
 std::string EncodeConnect();     // "40": join the default namespace

@@ -102,7 +102,7 @@ class SocketIoState final : public WebSocketListener,
     DecodedFrame& frame = *decoded.frame;
     switch (frame.engine) {
       case EnginePacketType::Open:
-        pingWindow_ = std::chrono::milliseconds(frame.open.pingInterval + frame.open.pingTimeout);
+        pingWindow_ = HeartbeatWindow(frame.open);
         ArmHeartbeat();
         transport_->Send(EncodeConnect());
         break;
@@ -151,8 +151,12 @@ class SocketIoState final : public WebSocketListener,
         break;
       }
       case SocketPacketType::ConnectError: {
+        // Refused, or thrown out of the namespace after joining it: either way the server
+        // decided, and an app that was connected hears of it as of any server disconnect.
+        const bool wasConnected = connected_;
         open_ = false;
         DropConnection();
+        if (wasConnected) Call(onDisconnect, std::string_view("io server disconnect"));
         ReportError({SocketIoErrorCode::Custom, ConnectErrorMessage(frame.data)});
         break;
       }
@@ -313,10 +317,12 @@ bool SocketIoManager::IsOpen() const {
   return state_->IsOpen();
 }
 
-void PollNetwork(net::io_context& io) {
+void PollNetwork(net::io_context& io, std::chrono::milliseconds budget) {
   // poll() leaves a context that ran out of work stopped; restart it so that new work runs.
   io.restart();
-  io.poll();
+  const auto end = std::chrono::steady_clock::now() + budget;
+  while (io.poll_one() > 0)
+    if (std::chrono::steady_clock::now() >= end) break;  // the rest waits for the next frame
 }
 
 }  // namespace vg

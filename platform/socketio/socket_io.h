@@ -101,7 +101,10 @@ class SocketIoManager {
   SocketIoSocket socket_;
 };
 
-// Runs every network handler that is ready, without waiting: one call a frame.
-void PollNetwork(boost::asio::io_context& io);
+// Runs the network handlers that are ready, without waiting: one call a frame. It stops once the
+// budget is spent, leaving the rest to the next frame, so that a server sending a flood of events
+// cannot hold the frame loop (input, drawing, automation) for the length of the flood.
+void PollNetwork(boost::asio::io_context& io,
+                 std::chrono::milliseconds budget = std::chrono::milliseconds(8));
 
 }  // namespace vg

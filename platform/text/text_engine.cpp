@@ -5,6 +5,7 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +31,39 @@ constexpr FontFile FONT_FILES[] = {
     {"Noto Sans Devanagari", "Bold", "NotoSansDevanagari-Bold.ttf"},
     {"Noto Color Emoji", "Regular", "NotoColorEmoji.ttf"},
 };
+
+// Noto Color Emoji has only bitmaps, one strike of 109 ppem: asked for any other size, cairo draws
+// that strike unscaled unless the font pattern carries a matrix from the strike to the asked
+// size. A machine's fontconfig adds it (10-scale-bitmap-fonts.conf), but our own configuration
+// starts empty, so it gets the same rule here; without it an emoji is 136 device pixels at every
+// text size and canvas scale, twice as large as its text in a window of half the canvas.
+constexpr char SCALE_BITMAP_FONTS[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <match target="font">
+    <test name="outline" compare="eq"><bool>false</bool></test>
+    <edit name="pixelsizefixupfactor" mode="assign">
+      <divide><name target="pattern">pixelsize</name><name target="font">pixelsize</name></divide>
+    </edit>
+  </match>
+  <match target="font">
+    <test name="outline" compare="eq"><bool>false</bool></test>
+    <test name="pixelsizefixupfactor" compare="not_eq"><double>1.0</double></test>
+    <edit name="matrix" mode="assign">
+      <times>
+        <name>matrix</name>
+        <matrix>
+          <name>pixelsizefixupfactor</name> <double>0</double>
+          <double>0</double> <name>pixelsizefixupfactor</name>
+        </matrix>
+      </times>
+    </edit>
+    <edit name="size" mode="assign">
+      <divide><name>size</name><name>pixelsizefixupfactor</name></divide>
+    </edit>
+  </match>
+</fontconfig>
+)";
 
 std::vector<std::string> FontDirectories() {
   std::vector<std::string> dirs;
@@ -87,6 +121,75 @@ void AddSpanAttributes(PangoAttrList* list, const RichText& rich, float scale) {
   }
 }
 
+constexpr std::string_view ELLIPSIS = "\u2026";
+
+// The text cut after MAX_TEXT_CODE_POINTS code points (the input is valid UTF-8), with an ellipsis.
+std::string BoundedText(std::string text) {
+  std::size_t points = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (++points > MAX_TEXT_CODE_POINTS) {
+      text.resize(i);
+      text += ELLIPSIS;
+      break;
+    }
+  }
+  return text;
+}
+
+bool FitsATexture(PangoLayout* layout) {
+  PangoRectangle ink, logical;
+  pango_layout_get_pixel_extents(layout, &ink, &logical);
+  const int w = std::max(ink.x + ink.width, logical.x + logical.width) - std::min(ink.x, logical.x);
+  const int h =
+      std::max(ink.y + ink.height, logical.y + logical.height) - std::min(ink.y, logical.y);
+  return w <= MAX_TEXT_TEXTURE_SIDE && h <= MAX_TEXT_TEXTURE_SIDE;
+}
+
+// Text beyond its box is cut with an ellipsis at the box: a single line at the box's width, wrapped
+// lines at its height once they pass it by more than a line (a box made to the text's measure
+// differs from it by rounding only, and must not lose its last line to that). A word wider than
+// the wrap width is broken inside rather than left sticking out.
+void HoldToTheBox(PangoLayout* layout, const TextRequest& r, float scale) {
+  const float character = r.style.size * scale;
+  PangoRectangle logical;
+  pango_layout_get_pixel_extents(layout, nullptr, &logical);
+  const int wrapWidth = pango_layout_get_width(layout);
+  if (wrapWidth < 0) {
+    if (r.boxWidth * scale >= character && logical.width > r.boxWidth * scale + 1) {
+      pango_layout_set_width(layout, static_cast<int>(r.boxWidth * scale * PANGO_SCALE));
+      pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    }
+    return;
+  }
+  if (logical.width > wrapWidth / PANGO_SCALE + 1) {
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_get_pixel_extents(layout, nullptr, &logical);
+  }
+  if (r.boxHeight * scale >= character && logical.height > r.boxHeight * scale + 1.5f * character) {
+    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    // After the ellipsis: a new height re-lays the text only when there is one.
+    pango_layout_set_height(layout, static_cast<int>(r.boxHeight * scale * PANGO_SCALE));
+  }
+}
+
+// A layout too large for a texture is cut with an ellipsis at the largest one, less a margin for
+// ink that sticks out of the line boxes: a single line at its end, a wrapped text after its last
+// line that fits. Wrapped lines may then also break inside a word, or a name without a blank
+// would stay one line too wide.
+void HoldToATexture(PangoLayout* layout) {
+  if (FitsATexture(layout)) return;
+  constexpr int SIDE = (MAX_TEXT_TEXTURE_SIDE - 256) * PANGO_SCALE;
+  const bool wrapped = pango_layout_get_width(layout) >= 0;
+  if (!wrapped || pango_layout_get_width(layout) > SIDE) pango_layout_set_width(layout, SIDE);
+  pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+  // Set after the ellipsis: a new height re-lays the text only when there is one.
+  if (wrapped) {
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_height(layout, SIDE);
+  }
+}
+
 std::string CacheKey(const TextRequest& r) {
   std::string key;
   key.reserve(r.text.size() + r.style.font.families.size() + 64);
@@ -104,6 +207,8 @@ std::string CacheKey(const TextRequest& r) {
   key += r.style.richText ? 'R' : 'L';
   addFloat(r.style.wrap ? r.width : 0);
   addFloat(r.scale);
+  addFloat(r.boxWidth);
+  addFloat(r.boxHeight);
   return key;
 }
 
@@ -143,6 +248,9 @@ TextEngine& TextEngine::Instance() {
 
 TextEngine::TextEngine() {
   config_ = FcConfigCreate();
+  if (!FcConfigParseAndLoadFromMemory(config_, reinterpret_cast<const FcChar8*>(SCALE_BITMAP_FONTS),
+                                      FcTrue))
+    log::Warn("text", "bitmap font scaling rule not loaded: emoji keep their bitmap's size");
   FcConfig* system = nullptr;
   const auto dirs = FontDirectories();
   for (const FontFile& f : FONT_FILES) {
@@ -201,6 +309,7 @@ LayoutPtr TextEngine::CreateLayout(const TextRequest& r) const {
     text = valid;
     g_free(valid);
   }
+  text = BoundedText(std::move(text));
   const RichText rich = r.style.richText ? ParseRichText(text, r.style.size) : LiteralText(text);
 
   PangoFontDescription* desc = pango_font_description_new();
@@ -228,6 +337,8 @@ LayoutPtr TextEngine::CreateLayout(const TextRequest& r) const {
   AddSpanAttributes(attrs, rich, scale);
   pango_layout_set_attributes(layout.get(), attrs);
   pango_attr_list_unref(attrs);
+  HoldToTheBox(layout.get(), r, scale);
+  HoldToATexture(layout.get());
   return layout;
 }
 
@@ -248,6 +359,13 @@ std::shared_ptr<const RenderedText> TextEngine::Rasterise(const TextRequest& r) 
   const int y1 = std::max(ink.y + ink.height, logical.y + logical.height);
   const int w = x1 - x0, h = y1 - y0;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    log::Warn("text", "no texture of " + std::to_string(w) + " x " + std::to_string(h) +
+                          " pixels for a text of " + std::to_string(r.text.size()) +
+                          " bytes: " + cairo_status_to_string(cairo_surface_status(surface)));
+    cairo_surface_destroy(surface);
+    return out;
+  }
   cairo_t* cr = cairo_create(surface);
   cairo_translate(cr, -x0, -y0);
   cairo_set_source_rgba(cr, r.style.color.r, r.style.color.g, r.style.color.b, 1);

@@ -45,11 +45,23 @@ struct TextStyle {
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
+// What one text may take, whatever a server sends: longer texts are cut with an ellipsis before
+// layout, and a layout that would still be wider or taller than a texture may be is cut with an
+// ellipsis at that size. Cairo makes no surface past 32,767 pixels, and a texture of that size
+// would not be wanted anyway.
+inline constexpr std::size_t MAX_TEXT_CODE_POINTS = 4000;
+inline constexpr int MAX_TEXT_TEXTURE_SIDE = 4096;  // device pixels
+
 struct TextRequest {
   std::string text;
   TextStyle style;
   float width = 0;  // wrap width in canvas units; 0 or less lays out one line per paragraph
   float scale = 1;  // device pixels per canvas unit: the texture is made at this resolution
+  // The rectangle the text is shown in (canvas units; 0: unbounded). A line wider than the box,
+  // or wrapped lines more than a line taller, are cut there with an ellipsis, so that a server's
+  // text of any length stays within its place. A box narrower than one character bounds nothing.
+  float boxWidth = 0;
+  float boxHeight = 0;
   friend bool operator==(const TextRequest&, const TextRequest&) = default;
 };
 
@@ -86,12 +98,13 @@ class TextEngine {
   const std::vector<std::string>& LoadedFontFiles() const { return loadedFiles_; }
   const std::vector<std::string>& MissingFonts() const { return missingFonts_; }
 
-  // A fresh layout of the request, text and attributes set, at the request's scale. For
-  // inspection (tests read glyphs from it) and for the rasteriser.
+  // A fresh layout of the request, text and attributes set, at the request's scale, held to the
+  // bounds above. For inspection (tests read glyphs from it) and for the rasteriser.
   LayoutPtr CreateLayout(const TextRequest& request) const;
 
   // The request rendered, from the cache when the same text, style, width and scale were
-  // rendered before. The texture is straight-alpha RGBA.
+  // rendered before. The texture is straight-alpha RGBA; null, with a warning, when it cannot be
+  // made.
   std::shared_ptr<const RenderedText> Render(const TextRequest& request);
 
   struct CacheStats {

@@ -72,6 +72,8 @@ void Label::Paint(Painter& painter, const NodeView& view) {
   const Color color = DrawColor(view);
   if (text_.empty() || color.a <= 0) return;
   TextRequest request = Request(view.local.w, painter.PixelScale());
+  request.boxWidth = view.local.w;
+  request.boxHeight = view.local.h;
   if (!rendered_ || !(request == drawn_)) {
     rendered_ = TextEngine::Instance().Render(request);
     drawn_ = std::move(request);

@@ -3,8 +3,10 @@
 //
 // Rich text (the default) reads the allow-listed tags of platform/text/rich_text.h; text that comes
 // from other members is shown with SetRichText(false) so a typed "<size=900%>" shows as typed.
-// The text is laid out only when its text, style, width or the device scale changes; moving,
-// scaling or fading the label reuses the texture. The colour's alpha is applied when drawing.
+// Text that does not fit the rectangle is cut there with an ellipsis (a line at the width, wrapped
+// lines at the height); Text() stays whole. The text is laid out only when its text, style, size
+// or the device scale changes; moving, scaling or fading the label reuses the texture. The
+// colour's alpha is applied when drawing.
 #include <memory>
 #include <string>
 

@@ -24,6 +24,7 @@ const { createHttpHandler } = require('./http');
 /**
  * @param {object} options
  *   host, port, speed, botAfter (game seconds), seed, dataDir, tlsCert, tlsKey (file paths),
+ *   pictureDelayMs (real milliseconds every picture answer waits),
  *   durations (overrides of DURATIONS), logger (from createLogger), eventsPerSecond (the flood
  *   limit of one client, for tests that send many bad events on purpose)
  */
@@ -38,6 +39,7 @@ function createGameServer(options = {}) {
     rng: createRng(options.seed),
     profiles: new Profiles(content, store),
     botAfter: options.botAfter !== undefined ? options.botAfter : durations.botAfter,
+    pictureDelayMs: options.pictureDelayMs || 0,
   };
 
   const players = new Map(); // user id -> Player

@@ -7,6 +7,9 @@ const path = require('node:path');
 const { LANGUAGE_HINDI, LANGUAGE_ENGLISH } = require('./wire');
 
 const CONTENT_DIR = path.join(__dirname, 'content');
+// The chat's phrases and stickers are the module's: the client compiles in the same file, so that
+// a sticker's index means the same picture on both sides.
+const CHAT_CONTENT_FILE = path.join(__dirname, '..', '..', 'assets', 'chat', 'chat_content.json');
 
 function readJson(name) {
   return JSON.parse(fs.readFileSync(path.join(CONTENT_DIR, name), 'utf8'));
@@ -19,6 +22,9 @@ function emojiFileName(emoji) {
 }
 
 const ANSWER_PATTERN = /^[A-Z]+( [A-Z]+){0,2}$/;
+// The longest answer, blanks included, that the module's two rows of letter boxes show; it refuses
+// a longer one as unplayable.
+const ANSWER_MAX_LENGTH = 32;
 
 function check(condition, message) {
   if (!condition) throw new Error(`content: ${message}`);
@@ -52,7 +58,14 @@ function validate(content) {
     qids.add(q.id);
     check(Array.isArray(q.images) && q.images.length >= 1 && q.images.length <= 3, `emoji question ${q.id} images`);
     check(ANSWER_PATTERN.test(q.answerEnglish) && ANSWER_PATTERN.test(q.answerHindi), `emoji question ${q.id} answers`);
+    check(q.answerEnglish.length <= ANSWER_MAX_LENGTH && q.answerHindi.length <= ANSWER_MAX_LENGTH, `emoji question ${q.id} answer too long`);
   }
+  const { phrases, stickers } = content.chat;
+  check(Array.isArray(phrases) && phrases.length >= 8, 'at least 8 chat phrases');
+  for (const p of phrases) check(typeof p.en === 'string' && p.en && typeof p.hi === 'string' && p.hi, `chat phrase ${JSON.stringify(p)}`);
+  check(Array.isArray(stickers) && stickers.length >= 12, 'at least 12 stickers');
+  check(new Set(stickers.map((s) => s.name)).size === stickers.length, 'sticker names repeated');
+  for (const s of stickers) check(typeof s.name === 'string' && s.name && typeof s.emoji === 'string' && s.emoji, `sticker ${JSON.stringify(s)}`);
   return content;
 }
 
@@ -63,6 +76,7 @@ function loadContent() {
     generatedProfiles: readJson('generated_profiles.json'),
     yesOrNo: readJson('yes_or_no.json'),
     emoji: readJson('emoji.json'),
+    chat: JSON.parse(fs.readFileSync(CHAT_CONTENT_FILE, 'utf8')),
   });
 }
 

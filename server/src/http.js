@@ -84,6 +84,15 @@ function createHttpHandler(ctx, stats) {
   }
 
   function picture(req, res, rel) {
+    if (ctx.pictureDelayMs) {
+      const timer = setTimeout(() => servePicture(req, res, rel), ctx.pictureDelayMs);
+      res.once('close', () => clearTimeout(timer)); // the client gave up waiting
+      return;
+    }
+    servePicture(req, res, rel);
+  }
+
+  function servePicture(req, res, rel) {
     const file = path.join(PICTURES_DIR, rel);
     fs.stat(file, (err, st) => {
       if (err || !st.isFile()) return sendJson(res, 404, { status: 0, message: 'no such picture' });

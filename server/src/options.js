@@ -16,6 +16,7 @@ const USAGE = `usage: node main.js [options]
   --data-dir DIR    keep history and likes in DIR/store.json (default: in memory)
   --duration K=V    override one length or count of src/durations.js, for tests
                     (repeatable: --duration yesOrNoQuestions=1 --duration nextRoundWait=2)
+  --picture-delay-ms N  answer every picture request N ms late, as a slow picture store (tests)
   --tls-cert FILE   certificate (PEM) for https and wss; needs --tls-key
   --tls-key FILE    private key (PEM)
   --quiet           no log lines on standard error
@@ -48,6 +49,7 @@ function parseOptions(argv) {
         i += 1;
         break;
       }
+      case '--picture-delay-ms': o.pictureDelayMs = number(need(i, a), a, { min: 0, integer: true }); i += 1; break;
       case '--tls-cert': o.tlsCert = need(i, a); i += 1; break;
       case '--tls-key': o.tlsKey = need(i, a); i += 1; break;
       case '--quiet': o.quiet = true; break;

@@ -89,6 +89,10 @@ class Room {
       this.ctx.log.warn(`room ${this.id}: chat from ${side.id} ignored: neither a "message" text nor an "emojiIndex" 0-999`);
       return;
     }
+    // Relayed all the same: a client shows a placeholder for a sticker it does not have.
+    if (chatData.emojiIndex >= this.ctx.content.chat.stickers.length) {
+      this.ctx.log.warn(`room ${this.id}: sticker ${chatData.emojiIndex} from ${side.id} is not in the chat content`);
+    }
     this.emitAll(OUT.CHAT_RECEIVE, { chatData });
   }
 

@@ -29,6 +29,12 @@ test('chat', async (t) => {
     assert.equal(b.all('reciveChatMessage').length, 3);
   });
 
+  await t.test('a sticker outside the chat content is relayed, with a warning', async () => {
+    b.send('sendChatMessage', { emojiIndex: 999 });
+    assert.deepEqual(await a.next('reciveChatMessage', (e) => e.chatData.emojiIndex === 999), { chatData: { playerId: 'u1002', emojiIndex: 999 } });
+    assert.ok(srv.logs.some((l) => /^WARN .*sticker 999 from u1002 is not in the chat content/.test(l)));
+  });
+
   await t.test('a pause freezes the question timer for both; the resume lets it run on', async () => {
     await a.next('questionTimerAction', (e) => e.questionTimer === 55, 5000);
     a.send('timerPauseInGame');

@@ -22,6 +22,8 @@ test('the authored content is complete', () => {
   assert.ok(content.emoji.length >= 30);
   assert.ok(content.emoji.filter((q) => q.answerEnglish.length > 12).length >= 3, 'some answers need two rows');
   assert.ok(content.emoji.some((q) => q.images.length === 3) && content.emoji.some((q) => q.images.length === 1));
+  assert.ok(content.chat.phrases.every((p) => DEVANAGARI.test(p.hi)));
+  assert.ok(content.chat.stickers.length >= 12);
 });
 
 test('every picture is built', () => {
@@ -43,11 +45,15 @@ test('broken content is refused at start-up', () => {
     ['an answer with a digit', (c) => { c.emoji[0].answerEnglish = 'CAT 2'; }],
     ['an answer of four words', (c) => { c.emoji[0].answerEnglish = 'A B C D'; }],
     ['a double space', (c) => { c.emoji[0].answerHindi = 'DIL  TOOTNA'; }],
+    ['an answer too long for two rows', (c) => { c.emoji[0].answerEnglish = 'ABCDEFGHIJKLMNOP QRSTUVWXYZ ABCDE'; }],
     ['four pictures', (c) => { c.emoji[0].images = ['🐱', '🐱', '🐱', '🐱']; }],
     ['answers that disagree', (c) => { c.yesOrNo[0].HindiAnswer = c.yesOrNo[0].EnglishAnswer === 'Yes' ? 'नहीं' : 'हाँ'; }],
     ['a repeated question id', (c) => { c.emoji[1].id = c.yesOrNo[0].id; }],
     ['a repeated player id', (c) => { c.players[1].id = c.players[0].id; }],
     ['a language the module does not know', (c) => { c.players[0].language = 'Hindi'; }],
+    ['a chat phrase without its Hindi', (c) => { delete c.chat.phrases[0].hi; }],
+    ['two stickers of one name', (c) => { c.chat.stickers[1].name = c.chat.stickers[0].name; }],
+    ['too few stickers', (c) => { c.chat.stickers.length = 11; }],
   ];
   for (const [what, change] of cases) assert.throws(broken(change), /content:/, what);
 });

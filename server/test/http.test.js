@@ -135,3 +135,23 @@ test('pictures', async (t) => {
     assert.equal((await fetch(`${srv.url}${bad}`)).status, 404, bad);
   }
 });
+
+test('a slow picture store answers pictures late and the rest on time', async (t) => {
+  const srv = await startServer({ pictureDelayMs: 1000 });
+  t.after(() => srv.close());
+  const c = require('./helpers').connect(srv.url, 'u1009');
+  const user = (await c.next('userConnect')).user[0];
+  await c.close();
+  const timed = async (route, init) => {
+    const start = Date.now();
+    const res = await fetch(`${srv.url}${route}`, init);
+    await res.arrayBuffer();
+    return { status: res.status, ms: Date.now() - start };
+  };
+  const picture = await timed(`/pictures/${user.profile_photo}`);
+  assert.equal(picture.status, 200);
+  assert.ok(picture.ms >= 1000, `answered after ${picture.ms} ms`);
+  const profile = await timed('/player_profile_data', { method: 'POST', body: JSON.stringify({ playerId: 'u1009' }) });
+  assert.equal(profile.status, 200);
+  assert.ok(profile.ms < 1000, `the profile waited ${profile.ms} ms too`);
+});

@@ -47,7 +47,7 @@ test('main.js prints the port first and serves Socket.IO and HTTP', async () => 
 });
 
 test('bad options are refused with the usage', () => {
-  for (const args of [['--port', 'x'], ['--speed', '0'], ['--tls-cert', 'a.pem'], ['--nonsense'],
+  for (const args of [['--port', 'x'], ['--speed', '0'], ['--tls-cert', 'a.pem'], ['--nonsense'], ['--picture-delay-ms', '-1'],
     ['--duration', 'bogus=1'], ['--duration', 'tikoraMatches=0'], ['--duration', 'playAgainTime']]) {
     const r = spawnSync(process.execPath, [MAIN, ...args], { encoding: 'utf8' });
     assert.equal(r.status, 2, args.join(' '));

@@ -3,12 +3,11 @@
 const test = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
-const os = require("node:os");
 const path = require("node:path");
-const { Client, startServer } = require("./driver");
+const { Client, startServer, tempDir } = require("./driver");
 
 test("ready, panels, screenshot, a refused click, quit with status 0", async () => {
-  const configDir = fs.mkdtempSync(path.join(os.tmpdir(), "vg-e2e-"));
+  const configDir = tempDir("vg-e2e-");
   // No server answers on port 1: the loading cover stays, which is what this test looks at.
   const client = new Client({ server: "http://127.0.0.1:1", handshake: { playerId: "u1001" }, configDir });
   try {
@@ -38,7 +37,7 @@ test("ready, panels, screenshot, a refused click, quit with status 0", async () 
 
 test("a shown button that is not interactable refuses the click", async () => {
   const server = await startServer({ speed: 4, botAfter: 60 });
-  const configDir = fs.mkdtempSync(path.join(os.tmpdir(), "vg-e2e-"));
+  const configDir = tempDir("vg-e2e-");
   const client = new Client({ server: server.url, handshake: { playerId: "u1001" }, configDir });
   try {
     await client.ready();
@@ -60,6 +59,6 @@ test("--help lists every flag and exits 0", async () => {
   const { CLIENT } = require("./driver");
   const help = execFileSync(CLIENT, ["--help"]).toString();
   for (const flag of ["--server", "--pictures", "--handshake", "--handshake-file", "--headless",
-    "--automation", "--ca-file", "--config-dir", "--verbose"])
+    "--automation", "--ca-file", "--config-dir", "--verbose", "--title", "--window-position"])
     assert.ok(help.includes(flag), flag);
 });

@@ -2,6 +2,8 @@
 // game server, both started here as child processes on loopback.
 "use strict";
 const { spawn } = require("node:child_process");
+const fs = require("node:fs");
+const os = require("node:os");
 const path = require("node:path");
 const readline = require("node:readline");
 
@@ -16,8 +18,22 @@ function withTimeout(promise, ms, what) {
   return Promise.race([promise, timeout]).finally(() => clearTimeout(timer));
 }
 
+// A new folder under the system's temporary folder, removed when the test process exits, whether
+// its tests passed or not.
+const tempDirs = [];
+function tempDir(prefix) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), prefix));
+  tempDirs.push(dir);
+  return dir;
+}
+process.on("exit", () => {
+  for (const dir of tempDirs) fs.rmSync(dir, { recursive: true, force: true });
+});
+
 // The reference server on a free port; resolves once it listens.
-async function startServer({ speed = 4, botAfter = 3, extra = [] } = {}) {
+// `pictureDelayMs` makes the server a slow picture store.
+async function startServer({ speed = 4, botAfter = 3, pictureDelayMs = 0, extra = [] } = {}) {
+  if (pictureDelayMs) extra = ["--picture-delay-ms", String(pictureDelayMs), ...extra];
   const child = spawn(process.execPath, [path.join(ROOT, "server", "main.js"), "--port", "0", "--quiet",
     "--speed", String(speed), "--bot-after", String(botAfter), ...extra], { stdio: ["ignore", "pipe", "pipe"] });
   let log = "";
@@ -110,7 +126,7 @@ class Client {
   kill() { this.child.kill("SIGKILL"); }
 }
 
-module.exports = { startServer, Client, CLIENT, ROOT };
+module.exports = { startServer, Client, tempDir, CLIENT, ROOT };
 
 // The path of the first object named `name` below the root `panel` (active or not).
 Client.prototype.pathOf = async function pathOf(panel, name) {

@@ -8,6 +8,7 @@
 #include "matchmaking/auto_scroll.h"
 #include "platform/ui/image.h"
 #include "tests/support/scene_fixture.h"
+#include "tests/support/slow_pictures.h"
 
 namespace vg::testing {
 
@@ -56,17 +57,28 @@ struct MatchmakingFixture : SceneFixture {
     StartAs(hindi);
   }
 
+  static constexpr const char* PARTNER_PICTURE_URL = "http://pictures.test/partner.png";
+
   // "playerFoundAction" for a partner whose picture is at hand; the intake completes.
   void PartnerFound(bool exPartner = false, TextureRef picture = nullptr) {
-    web->AddPicture("http://pictures.test/partner.png", 48, 48);
-    if (picture) web->routes["http://pictures.test/partner.png"].picture = picture;
+    web->AddPicture(PARTNER_PICTURE_URL, 48, 48);
+    if (picture) web->routes[PARTNER_PICTURE_URL].picture = picture;
+    SendPartnerFound(exPartner);
+    Frames(2);
+  }
+  // The same partner, whose picture waits until AnswerSlowPicture(*web, PARTNER_PICTURE_URL).
+  void PartnerFoundWithSlowPicture() {
+    AddSlowPicture(*web, PARTNER_PICTURE_URL);
+    SendPartnerFound(false);
+    Frames(1);
+  }
+  void SendPartnerFound(bool exPartner) {
     nlohmann::json data = {
         {"playerId", "u2"},       {"playerName", "Rohan Mehta"},  {"playerNameHindi", "रोहन मेहता"},
         {"playerGender", "Male"}, {"profile_pic", "partner.png"}, {"age", 27},
         {"city_name", "Jaipur"},  {"city_name_hindi", "जयपुर"},    {"language", "English"},
         {"ex_partner", exPartner}};
     Event("playerFoundAction", nlohmann::json{{"status", true}, {"playerData", data}}.dump());
-    Frames(2);
   }
   void BotOffered(const std::string& name = "Riya") {
     Event("playerNotFoundAction",

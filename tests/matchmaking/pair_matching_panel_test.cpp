@@ -23,11 +23,11 @@ TEST_F(PairMatchingTest, OpeningSlidesTheCardsInAndThenRunsTheStrip) {
   EXPECT_TRUE(PanelShown(UIPanelEnum::PairMatchingPanel));
   EXPECT_EQ(TextAt(pair::DETAILS), "Searching for Game Partner...");
   EXPECT_EQ(TextAt(pair::OWN_NAME), "Asha");
-  EXPECT_EQ(PictureName(pair::OWN_PICTURE), "http://pictures.test/own.png");
   EXPECT_LT(AnchorX(pair::OWN_CARD), -SHOWN_X);  // still sliding in
   EXPECT_GT(AnchorX(pair::PARTNER_CARD), SHOWN_X);
   const float stripBefore = StripY();
   Seconds(0.5f);
+  EXPECT_EQ(PictureName(pair::OWN_PICTURE), "http://pictures.test/own.png");
   EXPECT_EQ(StripY(), stripBefore) << "the strip waits for the cards";
 
   Seconds(0.6f);

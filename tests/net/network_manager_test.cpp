@@ -132,5 +132,87 @@ TEST_F(ConnectQueryTest, LeavingForTheHostCallsItThenCloses) {
   EXPECT_FALSE(server.Last().connected);
 }
 
+// Records which panels the connection manager asks to show and to hide.
+struct PanelRequests : Component {
+  std::vector<std::string> log;
+  void OnEnable() override {
+    Subscribe<&PanelRequests::Shown>(ActionManager::Get().OnEnableOneUIPanel);
+    Subscribe<&PanelRequests::Hidden>(ActionManager::Get().OnDisableOneUIPanel);
+  }
+  void Shown(UIPanelEnum p) { log.push_back("show " + std::string(ToString(p))); }
+  void Hidden(UIPanelEnum p) { log.push_back("hide " + std::string(ToString(p))); }
+};
+
+// With nothing listening at the server's address the player would sit on the loading cover for
+// ever, and a developer would see nothing without --verbose.
+TEST_F(ConnectQueryTest, AServerThatCannotBeReachedIsSaidOnceAndShownAfterTenSeconds) {
+  auto& panels = services.AddComponent<PanelRequests>();
+  ::testing::internal::CaptureStderr();
+  Start(R"({"playerId":"p1"})");
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    server.Last().Error(SocketErrorCode::Internal, "connect: Connection refused");
+    Frames(10);
+  }
+  std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "warning: [NetworkManager] cannot reach the game server at " +
+                      NetworkConstants::GAME_SERVER_BASE_URL +
+                      ": connect: Connection refused; retrying\n");
+  EXPECT_EQ(panels.log, std::vector<std::string>{"show LoadingPanel"}) << "shown before 10 s";
+  Frames(71);  // 10.1 s
+  EXPECT_EQ(panels.log.back(), "show ServerDisconnected");
+  EXPECT_EQ(server.Last().closeCount, 0) << "the retries go on";
+
+  server.Last().Connect();
+  EXPECT_EQ(panels.log.back(), "hide ServerDisconnected");
+  // A later outage is said again, once.
+  server.Last().Disconnect();
+  ::testing::internal::CaptureStderr();
+  server.Last().Error(SocketErrorCode::Internal, "connect time-out");
+  server.Last().Error(SocketErrorCode::Internal, "connect time-out");
+  said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("connect time-out; retrying"), std::string::npos) << said;
+  EXPECT_EQ(said.find("retrying"), said.rfind("retrying")) << said;
+}
+
+TEST_F(ConnectQueryTest, AServerThatAnswersInTimeShowsNoPanel) {
+  auto& panels = services.AddComponent<PanelRequests>();
+  Start(R"({"playerId":"p1"})");
+  Frames(50);
+  server.Last().Connect();
+  Frames(100);
+  EXPECT_EQ(panels.log, std::vector<std::string>{"show LoadingPanel"});
+}
+
+TEST_F(ConnectQueryTest, AHandshakeThatIsNotAJsonObjectIsReadLenientlyWithAWarning) {
+  struct Case {
+    const char* handshake;
+    const char* warning;  // nullptr: none
+  };
+  const Case cases[] = {
+      {R"({"playerId":"p1"})", nullptr},
+      {"playerId=p1",
+       "the handshake from the host app is not JSON; read as an object without keys: playerId=p1"},
+      {R"(["p1"])", "the handshake from the host app is JSON but not an object"},
+  };
+  for (const Case& c : cases) {
+    InMemorySocketServer local;
+    Scene s;
+    GameObject& o = s.Root().AddChild("Services");
+    auto& m = o.AddComponent<NetworkManager>();
+    auto& h = o.AddComponent<GameInNativeAndroidManager>();
+    m.connectionFactory = local.Factory();
+    h.getcustomerId = [&] { return std::string(c.handshake); };
+    ::testing::internal::CaptureStderr();
+    s.Load();
+    s.Tick(0.016f);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    if (c.warning)
+      EXPECT_NE(said.find(c.warning), std::string::npos) << said;
+    else
+      EXPECT_EQ(said, "");
+    ASSERT_EQ(local.connections.size(), 1u) << "the lenient reading goes on: " << c.handshake;
+  }
+}
+
 }  // namespace
 }  // namespace vg::testing

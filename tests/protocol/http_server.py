@@ -12,6 +12,8 @@ Prints "PORT <n>" once listening. Routes:
   GET /pictures/heavy.png          9 MiB, with Content-Length
   GET /pictures/endless.png        9 MiB, without Content-Length (ends when the connection closes)
   GET /slow                        answers after 3 s
+  GET /pictures/trickle.png        1 MiB at 16 KiB a second; prints "TRICKLE STOPPED" when the
+                                   client hangs up before the end
 """
 import argparse
 import json
@@ -84,6 +86,20 @@ class Handler(BaseHTTPRequestHandler):
         if self.path == "/pictures/endless.png":
             self.close_connection = True
             return self.answer(200, WIDE + bytes(9 << 20), "image/png", length=False)
+        if self.path == "/pictures/trickle.png":
+            body = WIDE + bytes((1 << 20) - len(WIDE))
+            self.send_response(200)
+            self.send_header("Content-Type", "image/png")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            try:
+                for at in range(0, len(body), 1024):
+                    self.wfile.write(body[at:at + 1024])
+                    self.wfile.flush()
+                    time.sleep(1 / 16)
+            except OSError:
+                print("TRICKLE STOPPED", flush=True)
+            return
         if self.path == "/slow":
             time.sleep(3)
             return self.answer(200, b"{}")

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "net/api_calling.h"
+#include "net/http_web_client.h"
 #include "platform/http/http_client.h"
 #include "platform/json/json.h"
 #include "platform/ui/sprite.h"
@@ -212,6 +214,69 @@ TEST_F(Http, CancelledAndAbandonedRequestsNeverComplete) {
   }
   EXPECT_FALSE(owner);
   EXPECT_EQ(calls, 1);
+}
+
+// A caller that stops waiting for a picture lets go of its response: the transfer must stop there,
+// not download on for nobody until the total time-out.
+TEST(HttpWebClient, DroppingTheResponseCancelsTheTransfer) {
+  HttpServer server;
+  HttpWebClient web;
+  WebRequest request;
+  request.url = server.Url("/pictures/trickle.png");
+  request.decodePicture = true;
+  auto response = web.Send(request);
+  const auto until = std::chrono::steady_clock::now() + 500ms;
+  while (std::chrono::steady_clock::now() < until) {
+    web.Poll();
+    std::this_thread::sleep_for(5ms);
+  }
+  ASSERT_FALSE(response->Done());
+  EXPECT_EQ(web.InFlight(), 1u);
+  response.reset();
+  EXPECT_EQ(web.InFlight(), 0u);
+  EXPECT_TRUE(server.peer.WaitFor("TRICKLE STOPPED")) << "the server still sends";
+}
+
+// The same through the picture download every intake uses: given up after its time, or when its
+// component is disabled, and cancelled either way.
+TEST(ImageFromURL, AWaitThatEndsCancelsTheDownload) {
+  HttpServer server;
+  auto web = std::make_shared<HttpWebClient>();
+  Scene scene;
+  WebRequests::Of(scene).SetClient(web);
+  struct Downloader : Component {
+    int failures = 0;
+    void Fetch(const std::string& url, float timeout) {
+      ImageFromURL images(WebRequests::Of(GetScene()).Client());
+      images.timeoutSeconds = timeout;
+      StartRoutine(images.GetTextureFromImageURL(url, {}, [this] { ++failures; }));
+    }
+  };
+  GameObject& object = scene.Root().AddChild("downloader");
+  auto& downloader = object.AddComponent<Downloader>();
+  scene.Load();
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      web->Poll();
+      scene.Tick(0.1f);
+      std::this_thread::sleep_for(5ms);
+    }
+  };
+  downloader.Fetch(server.Url("/pictures/trickle.png"), 1);
+  frames(5);
+  EXPECT_EQ(web->InFlight(), 1u);
+  EXPECT_EQ(downloader.failures, 0);
+  frames(6);
+  EXPECT_EQ(downloader.failures, 1) << "no default picture after the time-out";
+  EXPECT_EQ(web->InFlight(), 0u) << "downloading on after the time-out";
+  EXPECT_TRUE(server.peer.WaitFor("TRICKLE STOPPED"));
+
+  downloader.Fetch(server.Url("/pictures/trickle.png"), 10);
+  frames(3);
+  EXPECT_EQ(web->InFlight(), 1u);
+  object.SetActive(false);  // the panel closes
+  EXPECT_EQ(web->InFlight(), 0u) << "downloading on for a closed panel";
+  EXPECT_TRUE(server.peer.WaitFor("TRICKLE STOPPED"));
 }
 
 TEST(Https, VerificationIsOnAndTheCaFileSettingAddsATrustAnchor) {

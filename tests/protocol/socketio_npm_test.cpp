@@ -128,6 +128,21 @@ TEST_F(NpmServer, ServerSentDisconnectDoesNotReconnect) {
   EXPECT_FALSE(server.peer.WaitFor("CONNECTION ", 100ms));
 }
 
+// A connect error for a namespace already joined ends the connection as the server decided; the
+// app must hear of it, or it waits on a socket that is gone.
+TEST_F(NpmServer, AConnectErrorWhileConnectedIsAServerDisconnect) {
+  auto manager = Connect({});
+  ASSERT_TRUE(manager->Socket().Emit("rawFrame", R"(44{"message":"kicked"})"));
+  ASSERT_TRUE(RunUntil(io, [&] { return !recorder.disconnects.empty(); }));
+  EXPECT_EQ(recorder.disconnects, std::vector<std::string>{"io server disconnect"});
+  ASSERT_EQ(recorder.errors.size(), 1u);
+  EXPECT_EQ(recorder.errors[0].message, "kicked");
+  EXPECT_FALSE(manager->IsOpen());
+  EXPECT_FALSE(manager->Socket().Connected());
+  RunFor(io, 2000ms);
+  EXPECT_EQ(recorder.connects, 1) << "no reconnection after the server's word";
+}
+
 TEST_F(NpmServer, ClosingTwiceOrBeforeConnectingIsHarmless) {
   SocketIoManager never(io, server.Url());
   never.Close();  // never opened

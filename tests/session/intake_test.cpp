@@ -3,11 +3,13 @@
 
 #include "tests/session/session_fixture.h"
 #include "tests/support/probes.h"
+#include "tests/support/slow_pictures.h"
 
 namespace vg::testing {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using IntakeTest = SessionFixture;
 
 TEST(NameSplit, FirstNameIsCutAtTenUnitsLastNameIsTheRest) {
@@ -147,15 +149,15 @@ TEST_F(IntakeTest, RoundCounterRunsOneToThreeThenWrapsAndResetsOnDisconnect) {
 
 TEST_F(IntakeTest, ASecondUserConnectAfterAReconnectionClosesTheDisconnectedPanel) {
   Connected();
+  const TextureRef picture = Own().playerProfilePicTexture;
   game->OnApplicationPause(true);
   EXPECT_TRUE(panels->IsShown(UIPanelEnum::ServerDisconnected));
   game->OnApplicationPause(false);
   server.Last().Connect();
   panels->log.clear();
   Event("userConnect", R"({"user":[{"user_id":"u1","profile_photo":"u1.png"}]})");
-  EXPECT_TRUE(panels->log.empty());  // waits for the picture first
-  Frames(2);
   EXPECT_THAT(panels->log, ElementsAre("off:ServerDisconnected", "alone:PairMatchingPanel"));
+  EXPECT_EQ(Own().playerProfilePicTexture, picture) << "the same picture, not the stand-in";
 }
 
 TEST_F(IntakeTest, FlagsAnswerTheirChannelsAndHapticsVibrate) {
@@ -172,6 +174,90 @@ TEST_F(IntakeTest, FlagsAnswerTheirChannelsAndHapticsVibrate) {
   EXPECT_TRUE(a.CheckIfGameplayToStartWithSameOpponentPlayer.Ask());
   a.OnInitiateHapticFeedback.Publish();
   EXPECT_EQ(vibrations, 1);
+}
+
+// The server searches from the moment the socket connects, so what it sends during a slow own
+// picture must find the pairing screen already shown: it opens at once with the default picture
+// of the own gender, and the real one replaces it when it arrives.
+TEST_F(IntakeTest, TheOwnIntakeShowsThePairingScreenAtOnceAndThePictureWhenItArrives) {
+  AddSlowPicture(*web, "http://pictures.test/u1.png");
+  Start(R"({"playerId":"host-u1"})");
+  server.Last().Connect();
+  panels->log.clear();  // the loading cover
+  Event("userConnect", R"({"user":[{"user_id":"u1","gender":"Female","profile_photo":"u1.png"}]})");
+  EXPECT_THAT(panels->log, ElementsAre("alone:PairMatchingPanel"));
+  EXPECT_TRUE(Own().IsUserDataSet);
+  EXPECT_EQ(Own().playerProfilePicTexture, panels->defaultFemale);
+  Frames(50);  // 5 s
+  AnswerSlowPicture(*web, "http://pictures.test/u1.png", 64, 64);
+  Frames(2);
+  ASSERT_NE(Own().playerProfilePicTexture, nullptr);
+  EXPECT_EQ(Own().playerProfilePicTexture->name, "http://pictures.test/u1.png");
+  EXPECT_EQ(panels->log.size(), 1u) << "the picture changes no panel";
+
+  // A later "userConnect" with another picture owns the record: the earlier download, answered
+  // after it, changes nothing.
+  AddSlowPicture(*web, "http://pictures.test/old.png");
+  AddSlowPicture(*web, "http://pictures.test/new.png");
+  Event("userConnect", R"({"user":[{"user_id":"u1","gender":"Male","profile_photo":"old.png"}]})");
+  Event("userConnect", R"({"user":[{"user_id":"u1","gender":"Male","profile_photo":"new.png"}]})");
+  AnswerSlowPicture(*web, "http://pictures.test/old.png");
+  Frames(3);
+  EXPECT_EQ(Own().playerProfilePicTexture, panels->defaultMale);
+  AnswerSlowPicture(*web, "http://pictures.test/new.png");
+  Frames(3);
+  EXPECT_EQ(Own().playerProfilePicTexture->name, "http://pictures.test/new.png");
+}
+
+// Declining the bot (the client asks for a new partner) ends the bot session at once, and a
+// person found is a person from that event on, even while the picture is still loading.
+TEST_F(IntakeTest, APersonFoundAfterTheBotWasDeclinedIsNeverReadAsTheBot) {
+  Connected();
+  Event("playerNotFoundAction",
+        R"({"status":true,"BotPlayerName":"Riya","BotPlayerGender":"Female"})");
+  ASSERT_TRUE(StaticData::isPlayingWithBot);
+  NetworkActionManager::Get().OnFindingNewPartner.Publish();  // Find New Partner
+  EXPECT_FALSE(StaticData::isPlayingWithBot);
+  EXPECT_EQ(Bot().botName, "");
+
+  // A bot offered again, then a person whose picture takes 5 s; the pair data comes at 3 s.
+  Event("playerNotFoundAction",
+        R"({"status":true,"BotPlayerName":"Riya","BotPlayerGender":"Female"})");
+  AddSlowPicture(*web, "http://pictures.test/p2.png");
+  Event("playerFoundAction",
+        R"({"playerData":{"playerId":"p2","playerName":"Rahul Verma","profile_pic":"p2.png"}})");
+  EXPECT_FALSE(StaticData::isPlayingWithBot);
+  Frames(30);
+  Event("gameStartPlayerDataAction", R"({"status":true,"playerData":[{"playerId":"u1",
+      "gamePoints":7},{"playerId":"p2","gamePoints":4}]})");
+  EXPECT_EQ(Partner().TotalGameplayPoints, 4);
+  EXPECT_EQ(Bot().botUser_Id, "");
+  NetworkActionManager::Get().OnExitFromGameRound.Publish();
+  EXPECT_EQ(SentEvents().back(), "exitFromGame");
+}
+
+// Until "userConnect" has named the own player, an event without "playerId" would match the
+// empty own id and move the player off the loading cover.
+TEST_F(IntakeTest, BeforeTheOwnIntakeEventsThatNeedTheOwnIdAreIgnoredWithAWarning) {
+  Start(R"({"playerId":"host-u1"})");
+  server.Last().Connect();
+  panels->log.clear();  // the loading cover
+  const std::pair<const char*, const char*> events[] = {
+      {"gameSelectionDoneAction", R"({"selectedGameName":"tikora"})"},
+      {"playerExitRoomAction", R"({"status":true})"},
+      {"counterOverGameStartAction", R"({"status":true})"},
+      {"gameStartPlayerDataAction", R"({"status":true,"playerData":[{"gamePoints":9}]})"},
+  };
+  for (const auto& [name, payload] : events) {
+    ::testing::internal::CaptureStderr();
+    Event(name, payload);
+    const std::string warning = ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(warning, HasSubstr(name)) << "no warning for " << name;
+  }
+  EXPECT_THAT(panels->log, ElementsAre());
+  EXPECT_EQ(Own().GameSelectedOnPanel, EnumGameplay::DefaultNone);
+  EXPECT_EQ(Own().TotalGameplayPoints, 0);
+  EXPECT_FALSE(game->isThisBeginingOfGameplay);
 }
 
 }  // namespace

@@ -56,7 +56,9 @@ struct SceneFixture : ::testing::Test {
   }
   // Start, then "userConnect" for this player, whose picture is at hand; ends on pairing.
   void StartAs(const std::string& userJson) {
-    web->AddPicture("http://pictures.test/own.png", 64, 64);
+    // A test may have made the own picture slow before.
+    if (!web->routes.count("http://pictures.test/own.png"))
+      web->AddPicture("http://pictures.test/own.png", 64, 64);
     Start();
     Event("userConnect", R"({"user":[)" + userJson + "]}");
     Frames(2);

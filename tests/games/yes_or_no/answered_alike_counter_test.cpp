@@ -87,7 +87,7 @@ TEST_F(AnsweredAlikeElsewhere, TheLineIsThereWhenTheRoundResultOpensAndGoneForTh
   Verdict(partnerId, false, "No");
   Verdict(ownId, false, "No");
   Event("yesOrNoQuestionRoundOverAction", R"({"status":true,"playerData":[]})");
-  ShowAlone(UIPanelEnum::ResultGameplayRoundOverPanel);
+  EXPECT_TRUE(PanelShown(UIPanelEnum::ResultGameplayRoundOverPanel));  // the frame opens it
   EXPECT_EQ(AlikeLine(), "You and Rohan answered alike on 2 of 2 questions");
   EXPECT_TRUE(result.answeredAlikeTxt->Object().ActiveInHierarchy());
   // The next round is the board game: its result has no such line.

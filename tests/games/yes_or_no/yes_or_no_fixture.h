@@ -47,6 +47,13 @@ class RoundProbe : public Component {
   std::vector<std::int32_t> sliderMax, sliderValue;
   std::vector<std::string> overlays;  // "on:NextQuestionClickReminderPanel", "off:..."
 
+  void Clear() {
+    for (auto* v : {&ownRound, &ownTotal, &partnerRound, &partnerTotal}) v->clear();
+    sliderMax.clear();
+    sliderValue.clear();
+    overlays.clear();
+  }
+
  protected:
   void OnEnable() override {
     auto& a = ActionManager::Get();
@@ -86,12 +93,15 @@ struct YesOrNoFixture : MatchmakingFixture {
     probe = &probes.AddComponent<RoundProbe>();
     OpenSection();
   }
-  // What the frame does when the round's game is Yes-or-No.
+  // The round's gameplay panel, which opens the section when the round's game is Yes-or-No. What
+  // the frame itself publishes on opening (the counters at 0) is not the section's, so the probe
+  // starts empty after it.
   void OpenSection() {
     StaticData::nextGameToBePlayed = EnumGameplay::YesOrNo;
     ShowAlone(UIPanelEnum::GamePlayPanel);
-    Get(yon::SECTION).SetActive(true);
+    EXPECT_TRUE(Get(yon::SECTION).ActiveSelf());
     Frames(1);
+    if (probe) probe->Clear();
   }
 
   void Question(int n, int total = 5, const std::string& englishAnswer = "Yes",

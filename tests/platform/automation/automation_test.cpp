@@ -223,5 +223,70 @@ TEST_F(AutomationTest, BadLinesGetErrorsAndQuitAndEndOfInputStopTheLoop) {
   EXPECT_TRUE(other.QuitRequested());
 }
 
+// Requests from a hostile or careless driver: every one is answered, none throws or hangs.
+TEST_F(AutomationTest, FieldsOfTheWrongTypeGetAnErrorReply) {
+  struct Case {
+    json request;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{{"id", 1}, {"cmd", 5}}, "\"cmd\" is not a text"},
+      {{{"id", 2}, {"cmd", nullptr}}, "\"cmd\" is not a text"},
+      {{{"id", 3}, {"cmd", {{"a", 1}}}}, "\"cmd\" is not a text"},
+      {{{"id", 4}, {"cmd", "tree"}, {"all", "yes"}}, "not true or false: \"all\""},
+      {{{"id", 5}, {"cmd", "get"}, {"path", 7}}, "not a text: \"path\""},
+      {{{"id", 6}, {"cmd", "wait"}, {"seconds", "1"}}, "\"seconds\" must be a number of 0 or more"},
+      {{{"id", 7}, {"cmd", "ping"}, {"mode", {{"ms", 1e308}}}},
+       "mode must be \"real\", \"fail\" or {\"ms\": N}, N up to 600000"},
+      {{{"id", 8}, {"cmd", "settings"}, {"key", "music"}, {"value", 1e308}},
+       "value must be a text or a number in the float range"},
+  };
+  for (const Case& c : cases) {
+    const json reply = One(c.request);
+    EXPECT_EQ(reply["id"], c.request["id"]) << c.request;
+    EXPECT_EQ(reply["ok"], false) << c.request;
+    EXPECT_EQ(reply["error"], c.error) << c.request;
+  }
+  EXPECT_EQ(One({{"id", 9}, {"cmd", "panels"}})["ok"], true) << "still answering";
+}
+
+TEST_F(AutomationTest, ARequestNestedTooDeepIsRefusedWhole) {
+  std::string line = "{\"cmd\":\"panels\",\"id\":";
+  for (int i = 0; i < 10000; ++i) line += '[';
+  for (int i = 0; i < 10000; ++i) line += ']';
+  line += "}\n";
+  ASSERT_EQ(write(pipeFds[1], line.data(), line.size()), ssize_t(line.size()));
+  clock.Advance(0.1);
+  loop.RunFrame();
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0],
+            (json{{"id", nullptr}, {"ok", false}, {"error", "nested deeper than 64 levels"}}));
+}
+
+TEST_F(AutomationTest, AWaitIsCutTo600SecondsAndAQuitEndsItAtOnce) {
+  const std::string wait = R"({"id":1,"cmd":"wait","seconds":1e308})"
+                           "\n";
+  ASSERT_EQ(write(pipeFds[1], wait.data(), wait.size()), ssize_t(wait.size()));
+  clock.Advance(0.1);
+  loop.RunFrame();
+  scene.Tick(599);  // the loop's own frames are short; the scene's time is what a wait counts
+  loop.RunFrame();
+  EXPECT_TRUE(out.empty()) << "ended before 600 s";
+  scene.Tick(1.5f);
+  auto r = Send({{{"id", 2}, {"cmd", "panels"}}});
+  ASSERT_EQ(r.size(), 2u) << "the wait did not end at 600 s";
+  EXPECT_EQ(r[0], (json{{"id", 1}, {"ok", true}}));
+  EXPECT_EQ(r[1]["id"], 2);
+
+  r = Send({{{"id", 3}, {"cmd", "wait"}, {"seconds", 500}},
+            {{"id", 4}, {"cmd", "panels"}},
+            {{"id", 5}, {"cmd", "quit"}}});
+  ASSERT_EQ(r.size(), 3u) << "the quit did not wait 500 s";
+  EXPECT_EQ(r[0], (json{{"id", 3}, {"ok", true}}));
+  EXPECT_EQ(r[1]["id"], 4);
+  EXPECT_EQ(r[2], (json{{"id", 5}, {"ok", true}}));
+  EXPECT_TRUE(loop.QuitRequested());
+}
+
 }  // namespace
 }  // namespace vg

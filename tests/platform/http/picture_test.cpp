@@ -140,7 +140,7 @@ TEST(DecodePicture, RefusalsComeBeforeDecoding) {
   EXPECT_TRUE(DecodePicture(png, {png.size(), 256 * 128}).texture);
 }
 
-TEST(ClassifyHttpOutcome, MirrorsUnityResults) {
+TEST(ClassifyHttpOutcome, SortsCurlCodesAndStatusesIntoTheFourOutcomes) {
   struct Case {
     int curlCode;
     long status;

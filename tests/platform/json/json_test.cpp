@@ -100,6 +100,33 @@ TEST(JsonNode, TextThatIsNotJsonReadsAsObjectWithoutKeys) {
   EXPECT_EQ(JsonNode::Parse("[1]").Count(), 1u);
 }
 
+std::string Nested(int depth, std::string_view inner = "0") {
+  return std::string(std::size_t(depth), '[') + std::string(inner) +
+         std::string(std::size_t(depth), ']');
+}
+
+// Writing or comparing a value recurses once per level: a deep text from a server would overflow
+// the stack of whoever touches it, so it is refused where it is read.
+TEST(TryParseJson, RefusesNestingDeeperThanTheLimit) {
+  std::string why;
+  EXPECT_TRUE(TryParseJson(Nested(MAX_JSON_DEPTH), &why)) << why;
+  EXPECT_TRUE(TryParseJson("{\"a\":" + Nested(MAX_JSON_DEPTH - 1) + "}"));
+  for (const std::string& deep :
+       {Nested(MAX_JSON_DEPTH + 1), Nested(100000), "{\"a\":" + Nested(MAX_JSON_DEPTH) + "}",
+        std::string(100000, '{')}) {
+    why.clear();
+    EXPECT_FALSE(TryParseJson(deep, &why)) << deep.substr(0, 80);
+    EXPECT_EQ(why, "nested deeper than 64 levels");
+  }
+  EXPECT_EQ(JsonNode::Parse(Nested(100000)).Count(), 0u) << "read as an object without keys";
+  // Brackets inside texts, escaped quotes included, are characters, not nesting.
+  const std::string brackets =
+      "[\"" + std::string(1000, '[') + "\\\"" + std::string(100, '{') + "\"]";
+  const auto text = TryParseJson(brackets, &why);
+  ASSERT_TRUE(text) << why;
+  EXPECT_EQ((*text)[0].get<std::string>().size(), 1101u);
+}
+
 TEST(JsonNode, BadTextFromTheNetworkIsRepairedNotRejected) {
   struct Case {
     const char* what;

@@ -13,7 +13,7 @@ namespace {
 struct Owner {
   std::string name;
   std::vector<std::string>* log;
-  std::function<void()> duringA;
+  std::function<void()> duringA = {};
   void A(int) {
     log->push_back(name + ".A");
     if (duringA) duringA();

@@ -76,6 +76,44 @@ TEST_F(SceneTest, ActiveInHierarchyFollowsEveryAncestorAndChildFlagsSurvive) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "B.OnEnable"), 1);
 }
 
+// Leaving and joining the frame's pass: whoever leaves is skipped from then on, whoever joins
+// runs after everyone who was there before, however often objects come and go.
+TEST_F(SceneTest, ComponentsThatLeaveAndRejoinKeepTheUpdateOrder) {
+  struct Switcher : Component {
+    GameObject* off = nullptr;
+    GameObject* on = nullptr;
+    void Update() override {
+      if (off) off->SetActive(false);
+      if (on) on->SetActive(true);
+      off = on = nullptr;
+    }
+  };
+  std::vector<GameObject*> objects;
+  for (const char* name : {"A", "B", "C", "D"}) objects.push_back(&Add(scene.Root(), name));
+  auto& switcher = objects[0]->AddComponent<Switcher>();  // runs right after A
+  scene.Load();
+  scene.Tick(0.01f);
+  // Many round trips, enough to make the list close its holes more than once.
+  for (int i = 0; i < 500; ++i) {
+    objects[1]->SetActive(false);
+    objects[1]->SetActive(true);
+  }
+  objects[2]->SetActive(false);
+  log.clear();
+  scene.Tick(0.01f);
+  EXPECT_THAT(log, ElementsAre("A.Update", "D.Update", "B.Update"));
+
+  // Leaving during the pass, and joining during it (which takes effect from the next pass).
+  switcher.off = objects[3];
+  switcher.on = objects[2];
+  log.clear();
+  scene.Tick(0.01f);
+  EXPECT_THAT(log, ElementsAre("A.Update", "D.OnDisable", "C.OnEnable", "B.Update"));
+  log.clear();
+  scene.Tick(0.01f);
+  EXPECT_THAT(log, ElementsAre("A.Update", "B.Update", "C.Update"));
+}
+
 TEST_F(SceneTest, StartRunsOnceBeforeTheFirstUpdate) {
   Add(scene.Root(), "A");
   scene.Load();

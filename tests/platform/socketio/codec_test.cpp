@@ -132,5 +132,39 @@ TEST(CodecDecode, MalformedFramesAreRefusedWithAReason) {
   }
 }
 
+TEST(CodecDecode, AnEventNestedTooDeepIsRefusedWithItsReason) {
+  const std::string deep =
+      "42[\"userConnect\"," + std::string(100000, '[') + std::string(100000, ']') + "]";
+  const DecodeResult r = DecodeFrame(deep);
+  EXPECT_FALSE(r.frame);
+  EXPECT_EQ(r.error, "payload nested deeper than 64 levels");
+}
+
+// A server may announce any heartbeat; a sum that overflows or a window of nothing would either
+// be undefined or declare the connection dead at once, over and over.
+TEST(HeartbeatWindow, HoldsEachTimeToASaneRange) {
+  struct Case {
+    std::int64_t interval, timeout, windowMs;
+  };
+  const Case cases[] = {
+      {25000, 20000, 45000},      {300, 200, 500}, {INT64_MAX, INT64_MAX, 2 * 600000},
+      {INT64_MAX, 20000, 620000}, {0, 0, 200},
+  };
+  const DecodeResult beyond =
+      DecodeFrame(R"(0{"sid":"s","pingInterval":18446744073709551615,"pingTimeout":1e3})");
+  EXPECT_FALSE(beyond.frame) << "a time that is not a whole number is refused";
+  const DecodeResult unsignedMax =
+      DecodeFrame(R"(0{"sid":"s","pingInterval":18446744073709551615,"pingTimeout":5})");
+  ASSERT_TRUE(unsignedMax.frame) << unsignedMax.error;
+  EXPECT_EQ(HeartbeatWindow(unsignedMax.frame->open).count(), 600000 + 100);
+  for (const Case& c : cases) {
+    const DecodeResult r =
+        DecodeFrame("0{\"sid\":\"s\",\"pingInterval\":" + std::to_string(c.interval) +
+                    ",\"pingTimeout\":" + std::to_string(c.timeout) + "}");
+    ASSERT_TRUE(r.frame) << r.error;
+    EXPECT_EQ(HeartbeatWindow(r.frame->open).count(), c.windowMs) << c.interval << "+" << c.timeout;
+  }
+}
+
 }  // namespace
 }  // namespace vg

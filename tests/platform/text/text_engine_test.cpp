@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <pango/pango.h>
+
 #include <cstring>
+#include <string>
 
 namespace vg {
 namespace {
@@ -56,6 +59,19 @@ TEST(TextEngine, RendersPixelsAtTheRequestedScaleInTheTextColour) {
   }
   EXPECT_GT(opaqueBlue, 100);
   EXPECT_EQ(otherColour, 0);
+}
+
+TEST(TextEngine, EmojiScaleWithTheTextLikeLetters) {
+  // The colour emoji font holds bitmaps of one size; an emoji at 80 must be four times as tall
+  // as at 20, as letters are, not both the bitmap's size.
+  auto height = [](float size) {
+    TextRequest r = Request("😀");
+    r.style.size = size;
+    return TextEngine::Instance().Render(r)->texture->height;
+  };
+  const int small = height(20), large = height(80);
+  EXPECT_LE(small, 30);
+  EXPECT_NEAR(double(large) / small, 4, 0.8);
 }
 
 TEST(TextEngine, CachesByTextStyleWidthAndScale) {
@@ -120,6 +136,118 @@ TEST(TextEngine, RepairsBrokenUtf8AndDrawsNothingForBlankText) {
   auto blank = TextEngine::Instance().Render(Request(""));
   EXPECT_FALSE(blank->texture);
   EXPECT_GT(blank->logical.h, 0);  // an empty label still has a line height
+}
+
+// Noto Color Emoji is a bitmap font: its glyphs must follow the text size and the canvas scale
+// like outline glyphs, not keep the size of the bitmap.
+TEST(TextEngine, ColourEmojiScaleWithTheTextAndTheCanvas) {
+  const std::string heart = "\xE2\x9D\xA4\xEF\xB8\x8F";
+  auto box = [](std::string text, float size, float scale) {
+    TextRequest r;
+    r.text = std::move(text);
+    r.style.size = size;
+    r.scale = scale;
+    return TextEngine::Instance().Render(r)->bounds;
+  };
+  const float textHeight = box("H", 80, 1).h;
+  for (float size : {40.f, 80.f, 160.f}) {
+    for (float scale : {1.f, 0.5f, 0.25f}) {
+      const Rect emoji = box(heart, size, scale);
+      // In canvas units the emoji is as large at every scale, and in proportion to the size.
+      EXPECT_NEAR(emoji.h, box(heart, size, 1).h, 0.08f * emoji.h) << size << " at " << scale;
+      EXPECT_NEAR(emoji.h / size, 1.2f, 0.25f) << size << " at " << scale;
+      EXPECT_NEAR(emoji.h / (textHeight * size / 80), 0.9f, 0.2f) << size << " at " << scale;
+    }
+  }
+}
+
+// Texts of any length from a server: laid out within what a texture can hold, cut with an
+// ellipsis, never a texture too large to make.
+TEST(TextEngine, OverlongTextsAreCutToATextureWithAnEllipsis) {
+  struct Case {
+    const char* what;
+    std::string text;
+    float width;  // 0: one line
+    float scale;
+  };
+  const Case cases[] = {
+      {"a name without a blank", std::string(2000, 'W'), 0, 0.5f},
+      {"the same at full size", std::string(800, 'W'), 0, 1},
+      {"a name in a wrapping label", std::string(3000, 'W'), 600, 1},
+      {"a wrapped city",
+       [] {
+         std::string city;
+         while (city.size() < 187000) city += "Lucknow ";
+         return city;
+       }(),
+       900, 1},
+      {"emoji without end",
+       [] {
+         std::string e;
+         for (int i = 0; i < 3000; ++i) e += "\xF0\x9F\x98\x80";
+         return e;
+       }(),
+       0, 2},
+  };
+  for (const Case& c : cases) {
+    TextRequest r;
+    r.text = c.text;
+    r.style.size = 40;
+    r.width = c.width;
+    r.scale = c.scale;
+    auto rendered = TextEngine::Instance().Render(r);
+    ASSERT_TRUE(rendered->texture) << c.what;
+    EXPECT_LE(rendered->texture->width, MAX_TEXT_TEXTURE_SIDE) << c.what;
+    EXPECT_LE(rendered->texture->height, MAX_TEXT_TEXTURE_SIDE) << c.what;
+    EXPECT_EQ(rendered->texture->rgba.size(),
+              std::size_t(rendered->texture->width) * rendered->texture->height * 4);
+    LayoutPtr layout = TextEngine::Instance().CreateLayout(r);
+    const std::string shown = pango_layout_get_text(layout.get());
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(layout.get(), nullptr, &logical);
+    EXPECT_TRUE(pango_layout_is_ellipsized(layout.get()) ||
+                shown.find("\u2026") != std::string::npos)
+        << c.what << ": cut without an ellipsis";
+  }
+  TextEngine::Instance().ClearCache();
+}
+
+// A label's text is cut at its box with an ellipsis, and only when it does not fit: a box made to
+// the text's measure keeps every line at every scale.
+TEST(TextEngine, TextBeyondItsBoxIsCutThereWithAnEllipsis) {
+  auto render = [](std::string text, float width, float boxW, float boxH, float scale) {
+    TextRequest r;
+    r.text = std::move(text);
+    r.style.size = 48;
+    r.width = width;
+    r.boxWidth = boxW;
+    r.boxHeight = boxH;
+    r.scale = scale;
+    return TextEngine::Instance().Render(r);
+  };
+  const std::string longName(2000, 'W');
+  const std::string details = "Starting Game With " + longName + ", 30 " + longName;
+  const std::string fits = "Starting Game With Rohan, 27 Jaipur";
+  const std::string lines = "one two three four five six seven eight nine ten eleven twelve";
+  for (float scale : {1.f, 0.5f}) {
+    SCOPED_TRACE(scale);
+    const auto name = render(longName, 0, 240, 80, scale);
+    EXPECT_LE(name->logical.w, 241);
+    EXPECT_GT(name->logical.w, 150);
+    const auto cut = render(details, 960, 960, 260, scale);
+    EXPECT_LE(cut->logical.h, 261);
+    EXPECT_LE(cut->logical.w, 961) << "a word left sticking out of the wrap width";
+    // Untouched when it fits, whatever the box.
+    EXPECT_EQ(render(fits, 960, 960, 260, scale)->logical.h,
+              render(fits, 960, 0, 0, scale)->logical.h);
+    EXPECT_EQ(render(fits, 0, 960, 80, scale)->logical.w, render(fits, 0, 0, 0, scale)->logical.w);
+    const auto measured = render(lines, 300, 0, 0, 1);
+    const auto inItsBox = render(lines, 300, 300, measured->logical.h, scale);
+    EXPECT_NEAR(inItsBox->logical.h, measured->logical.h, 48) << "a line lost to rounding";
+    // A box narrower than a character bounds nothing.
+    EXPECT_EQ(render(fits, 0, 10, 10, scale)->logical.w, render(fits, 0, 0, 0, scale)->logical.w);
+  }
+  TextEngine::Instance().ClearCache();
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// StaticPlayerPrefsData: typed access to the four stored sound and music settings. Writing a
+// volume or the music toggle also tells the audio manager to apply it.
+//
+// A toggle is on only when its stored text is exactly "ON"; volumes are 0 (silent) to 1 (full).
+#include <string>
+
+namespace vg {
+
+class Settings;
+
+struct StaticPlayerPrefsData {
+  static constexpr const char* strSoundTglBtnState = "SoundTglBtnState";
+  static constexpr const char* strSoundVolumeSlider = "SoundVolumeSlider";
+  static constexpr const char* strMusicTglBtnState = "MusicTglBtnState";
+  static constexpr const char* strMusicVolumeSlider = "MusicVolumeSlider";
+  static constexpr const char* STATE_ON = "ON";
+  static constexpr const char* STATE_OFF = "OFF";
+
+  // The store the four keys live in: the device's settings unless a test gives its own.
+  static Settings& Store();
+  static void UseStore(Settings* store);
+
+  static std::string SoundTglBtnState();
+  static void SetSoundTglBtnState(const std::string& value);
+  static float SoundVolumeSliderValue();
+  static void SetSoundVolumeSliderValue(float value);
+  static std::string MusicTglBtnState();
+  static void SetMusicTglBtnState(const std::string& value);
+  static float MusicVolumeSliderValue();
+  static void SetMusicVolumeSliderValue(float value);
+
+  static bool IsOn(const std::string& state) { return state == STATE_ON; }
+};
+
+}  // namespace vg

@@ -1,0 +1,81 @@
+#include "games/emoji/emoji_game_input_answer_letter_handler.h"
+
+#include "core/action_manager.h"
+#include "platform/scene/log.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace vg {
+
+std::string EmojiGameInputAnswerLetterHandler::EmojiInputAnswerTextString() const {
+  return emojiInputAnswerText ? emojiInputAnswerText->Text() : std::string{};
+}
+
+void EmojiGameInputAnswerLetterHandler::SetEmojiInputAnswerTextString(const std::string& letter) {
+  if (emojiInputAnswerText) emojiInputAnswerText->SetText(letter);
+}
+
+void EmojiGameInputAnswerLetterHandler::SetLetterEnteredIsCorrect(bool correct) {
+  letterEnteredIsCorrect = correct;
+  if (correct && emojiInputAnswerImage) emojiInputAnswerImage->SetColor(CORRECT_COLOR);
+}
+
+void EmojiGameInputAnswerLetterHandler::SetIsThisInputFieldSelected(bool selected) {
+  isThisInputFieldSelected = selected;
+  Paint();
+}
+
+void EmojiGameInputAnswerLetterHandler::Paint() {
+  if (!emojiInputAnswerImage) return;
+  if (isThisInputFieldSelected)
+    emojiInputAnswerImage->SetColor(answerInputSelected_Color);
+  else
+    emojiInputAnswerImage->SetColor(letterEnteredIsCorrect ? CORRECT_COLOR
+                                                           : answerInputUnselected_Color);
+}
+
+void EmojiGameInputAnswerLetterHandler::SetButtonInteractable(bool on) {
+  if (emojiInputAnswerInputFieldBtn) emojiInputAnswerInputFieldBtn->SetInteractable(on);
+}
+
+void EmojiGameInputAnswerLetterHandler::OnEnable() {
+  if (emojiInputAnswerImage) emojiInputAnswerImage->SetColor(answerInputUnselected_Color);
+  Subscribe<&EmojiGameInputAnswerLetterHandler::ShowAnimationForEnteredAnswer>(
+      ActionManager::Get().OnManageEnteredAnswerTextImageAnimation);
+}
+
+void EmojiGameInputAnswerLetterHandler::OnEmojiTextInputUIClicked() {
+  log::TraceIf(isLogsEnable, "EmojiGameInputAnswerLetterHandler", "-> OnEmojiTextInputUIClicked");
+  auto& hub = ActionManager::Get();
+  hub.OnSetEmojiAnswerTextInpuAsSelected.Publish(spawnedTextInputIndex);
+  const std::string letter = EmojiInputAnswerTextString();
+  if (letter.empty()) return;
+  hub.OnEnableAnswerGuessBtnOfSelectedTextInput.Publish(spawnedTextInputBlockNo, letter);
+  SetEmojiInputAnswerTextString("");
+}
+
+void EmojiGameInputAnswerLetterHandler::OnEmojiAnswerTextInputSelected() {
+  ActionManager::Get().OnSetEmojiAnswerTextInpuAsSelected.Publish(spawnedTextInputIndex);
+}
+
+void EmojiGameInputAnswerLetterHandler::OnEmojiAnswerTextInputDeselected() {
+  SetIsThisInputFieldSelected(false);
+}
+
+void EmojiGameInputAnswerLetterHandler::ShowAnimationForEnteredAnswer(bool isEnterdAnswerCorrrect,
+                                                                      bool toStartAnimation) {
+  if (letterEnteredIsCorrect && !isEnterdAnswerCorrrect) return;
+  if (!answerInputImageAnimator) return;
+  const char* parameter = isEnterdAnswerCorrrect ? "correctAnswer" : "incorrectAnswer";
+  if (toStartAnimation) {
+    answerInputImageAnimator->SetEnabled(true);
+    // A box that shook for an earlier wrong entry and was then filled right must not go on
+    // shaking through the right entry's animation.
+    if (isEnterdAnswerCorrrect) answerInputImageAnimator->SetBool("incorrectAnswer", false);
+  }
+  answerInputImageAnimator->SetBool(parameter, toStartAnimation);
+}
+
+}  // namespace vg

@@ -1,0 +1,22 @@
+#pragma once
+// Texts the two profile panels share: the totals lines, the name line that puts a member's name
+// and city inside a tagged text, and the cut that keeps an over-long name on its line.
+#include <cstdint>
+#include <string>
+
+#include "core/enums.h"
+#include "screens/member_text.h"
+
+namespace vg {
+
+// "Total Games Played: <color=#01CEFF>" + value + "</color>" in the language.
+std::string TotalGamesPlayedText(const std::string& value, EnumSelectedLanguage language);
+// "Total Won: <color=#01CEFF>" + value + "</color>" in the language.
+std::string TotalWonText(const std::string& value, EnumSelectedLanguage language);
+
+// First name, " <size=N%>(", age, ",", city, ")</size>": the name and the city shown as typed and
+// cut to what the line holds.
+std::string NameAgeCityLine(const std::string& firstName, std::int32_t age, const std::string& city,
+                            int sizePercent);
+
+}  // namespace vg

@@ -1,0 +1,136 @@
+// The gameplay frame for each round's game, the chat strip with messages and its pickers, and the
+// round result won, lost and drawn, in English and Hindi, written as PNGs for review
+// (screenshots/<screen>_<state>_<language>.png in the build tree).
+#include "core/wire_names.h"
+#include "platform/render/renderer.h"
+#include "scene/generated_pictures.h"
+#include "scene/theme.h"
+#include "tests/gameplay/gameplay_fixture.h"
+#include "tests/platform/render/render_fixture.h"
+
+namespace vg::testing {
+namespace {
+
+struct GameplayShots : GameplayFixture, ::testing::WithParamInterface<bool> {
+  std::unique_ptr<Renderer> renderer = Renderer::Offscreen(1080, 1920);
+
+  bool Hindi() const { return GetParam(); }
+  std::string Language() const { return Hindi() ? "hindi" : "english"; }
+
+  static TextureRef Portrait(const char* emoji, unsigned ground, const char* name) {
+    return MakeEmojiPicture(emoji, Color::Hex(ground), 256, 0.62f, name);
+  }
+  void WithPortraits() {
+    Game().playerDataObject.playerProfilePicTexture =
+        Hindi() ? Portrait("👨🏽", 0x9BE3C1, "arjun") : Portrait("👩🏽", 0xFFD6A5, "asha");
+    Game().matchingPartnerDataObject.playerProfilePicTexture =
+        Portrait("🧔🏽", 0x80D8FF, "rohan");
+  }
+  void Round(const std::string& game, bool bot = false) {
+    StartAs(Hindi());
+    if (bot) {
+      BotOffered("Riya");
+      Click(pair::PLAY_NOW);
+    } else {
+      PartnerFound();
+    }
+    WithPortraits();
+    PairData();
+    Game().playerDataObject.tikoraSymbolAssigned = EnumTikoraSymbol::X;
+    Game().matchingPartnerDataObject.tikoraSymbolAssigned = EnumTikoraSymbol::O;
+    Game().botPlayerDataObject.botTikoraSymbolAssigned = EnumTikoraSymbol::O;
+    FirstRound(game);
+    Event(game == "tikora" ? "tikoraTimerAction" : "questionTimerAction",
+          game == "tikora" ? R"({"tikoraTimer":8})" : R"({"questionTimer":14})");
+    ActionManager::Get().OnSetGameRoundProgressSliderMaxvalue.Publish(5);
+    ActionManager::Get().OnSetGameRoundProgressSliderValue.Publish(2);
+    ActionManager::Get().OnSetPlayerCurrentGameRoundPointsValue.Publish(1);
+    Seconds(0.3f);
+  }
+
+  // Writes the shot; the header and the player cards are always in place.
+  void Shot(const std::string& name, bool frame = true) {
+    ASSERT_TRUE(renderer);
+    const std::string path =
+        std::string(VG_BINARY_DIR) + "/screenshots/" + name + "_" + Language() + ".png";
+    const ScreenshotResult shot = renderer->Screenshot(*scene, path);
+    ASSERT_TRUE(shot.ok) << shot.error;
+    if (!frame) return;
+    SDL_Surface* png = LoadRgba(path);
+    ASSERT_NE(png, nullptr);
+    const Rect r = ViewOf(Get(play::OWN_CARD + "/PictureFrame")).canvasRect;
+    EXPECT_TRUE(Near(PixelAt(png, int(r.x + r.w / 2), int(r.y + 3)), theme::ACCENT, 12)) << path;
+    SDL_FreeSurface(png);
+  }
+};
+
+TEST_P(GameplayShots, FrameForEachGame) {
+  Round("yesOrNoGame");
+  Shot("gameplay_yes_or_no");
+  ShowAlone(UIPanelEnum::PairMatchingPanel);
+  StaticData::nextGameToBePlayed = EnumGameplay::Tikora;
+  ShowAlone(UIPanelEnum::GamePlayPanel);
+  Seconds(0.2f);
+  Shot("gameplay_tikora");
+  ShowAlone(UIPanelEnum::PairMatchingPanel);
+  StaticData::nextGameToBePlayed = EnumGameplay::Emoji;
+  ShowAlone(UIPanelEnum::GamePlayPanel);
+  Seconds(0.2f);
+  Shot("gameplay_emoji");
+}
+
+TEST_P(GameplayShots, FrameAgainstTheBot) {
+  Round("tikora", /*bot=*/true);
+  Shot("gameplay_bot");
+}
+
+TEST_P(GameplayShots, ChatStripWithMessagesAndPickers) {
+  Round("guess the emoji");
+  Relay({{"playerId", "u2"}, {"message", Hindi() ? "नमस्ते! 👋" : "Hi! 👋"}});
+  Relay({{"playerId", "u1"}, {"message", "<b>not bold</b> <size=300>not big</size>"}});
+  Relay({{"playerId", "u2"}, {"emojiIndex", 0}});
+  Relay({{"playerId", "u1"},
+         {"message", Hindi() ? "बहुत अच्छा खेले! 🔥" : "Well played! 🔥"},
+         {"emojiIndex", 12}});
+  Seconds(0.2f);
+  Shot("gameplay_chat_messages");
+  Click(play::PHRASES_BUTTON);
+  Event("gamePauseAction", R"({"status":true})");
+  Seconds(0.2f);
+  Shot("gameplay_chat_phrases");
+  Click(play::STICKERS_BUTTON);
+  Seconds(0.2f);
+  Shot("gameplay_chat_stickers");
+  Click(play::STICKER_PICKER + "/chatPromptsCloseBtn");
+  Input().Select();
+  Input().TypeText(Hindi() ? "मिलते हैं" : "See you soon");
+  Seconds(0.2f);
+  Shot("gameplay_chat_typing");
+}
+
+TEST_P(GameplayShots, RoundResultWonLostAndDrawn) {
+  struct Case {
+    const char* name;
+    const char* game;
+    const char* event;
+    int own, partner;
+  };
+  const Case cases[] = {
+      {"round_result_win", "yesOrNoGame", "yesOrNoQuestionRoundOverAction", 4, 2},
+      {"round_result_loss", "tikora", "TikoraGameRoundOverAction", 1, 2},
+      {"round_result_draw", "guess the emoji", "GuessTheEmojiQuestionRoundOverAction", 3, 3},
+  };
+  Round("yesOrNoGame");
+  for (const Case& c : cases) {
+    StaticData::nextGameToBePlayed = ReadGameNameWithFallback(c.game);
+    ShowAlone(UIPanelEnum::GamePlayPanel);
+    RoundOver(c.event, {Entry("u1", c.own, 20 + c.own), Entry("u2", c.partner, 18 + c.partner)});
+    Seconds(4);
+    Shot(c.name, /*frame=*/false);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GameplayShots, ::testing::Bool(), LanguageName);
+
+}  // namespace
+}  // namespace vg::testing

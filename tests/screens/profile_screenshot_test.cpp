@@ -1,0 +1,88 @@
+// The partner's profile and the own profile with its history, in English and Hindi, written as
+// PNGs for review (screenshots/profile_<panel>_<language>.png in the build tree).
+#include "platform/render/renderer.h"
+#include "scene/generated_pictures.h"
+#include "tests/screens/profile_fixture.h"
+
+namespace vg::testing {
+namespace {
+
+struct ProfileShots : ProfileFixture, ::testing::WithParamInterface<bool> {
+  void Shoot(const std::string& name) {
+    auto renderer = Renderer::Offscreen(1080, 1920);
+    ASSERT_TRUE(renderer);
+    const std::string path = std::string(VG_BINARY_DIR) + "/screenshots/profile_" + name + "_" +
+                             (GetParam() ? "hindi" : "english") + ".png";
+    const ScreenshotResult shot = renderer->Screenshot(*scene, path);
+    ASSERT_TRUE(shot.ok) << shot.error;
+  }
+};
+
+// The pairing screen with its like button, then the partner's profile once liked.
+TEST_P(ProfileShots, PartnerProfile) {
+  StartAs(GetParam());
+  partnerPicture = DefaultMalePicture();
+  PartnerFound();
+  Seconds(3);
+  Shoot("pairing");
+  Answer(LIKE_URL, 200, R"({"status":1,"userLike":true})");
+  ASSERT_TRUE(Click(profile::PAIRING_LIKE));
+  Frames(2);
+  ASSERT_TRUE(Click(profile::PAIRING_PROFILE));
+  Frames(2);
+  Shoot("partner");
+}
+
+TEST_P(ProfileShots, OwnProfileWithHistory) {
+  const bool hindi = GetParam();
+  StartAs(hindi);
+  nlohmann::json history = nlohmann::json::array();
+  const char* names[][2] = {{"Rohan Mehta", "रोहन मेहता"},
+                            {"Alexandrina Smith", "अलेक्ज़ेंड्रिना स्मिथ"},
+                            {"Ravi", "रवि"},
+                            {"Meera Iyer", "मीरा अय्यर"},
+                            {"Kabir Khan", "कबीर ख़ान"},
+                            {"Riya", "रिया"}};
+  int i = 0;
+  for (const auto& name : names) {
+    history.push_back({{"opponent_player_name", name[hindi ? 1 : 0]},
+                       {"yesOrno_total_count", i % 3 == 2 ? 0 : 1 + i},
+                       {"yesOrno_win_count", i / 2},
+                       {"tikora_total_count", i % 2 == 0 ? 2 : 0},
+                       {"tikora_win_count", 1},
+                       {"emoji_total_count", i < 3 ? 1 : 0},
+                       {"emoji_win_count", i % 2}});
+    ++i;
+  }
+  Answer(PROFILE_URL, 200,
+         nlohmann::json{{"status", 1},
+                        {"userData", {{{"totalPlayed", 14}, {"totalWon", 8}}}},
+                        {"playerTotalYesOrNoGame", 19},
+                        {"playerTotalTikoraGame", 6},
+                        {"playerTotalGuessTheEmojiGame", 3},
+                        {"userGameHistory", history}}
+             .dump());
+  Game().playerDataObject.playerProfilePicTexture =
+      GetParam() ? DefaultMalePicture() : DefaultFemalePicture();
+  Seconds(2);
+  OpenOwnProfile();
+  Frames(2);
+  Shoot("own");
+}
+
+TEST_P(ProfileShots, OwnProfileNotLoaded) {
+  StartAs(GetParam());
+  Answer(PROFILE_URL, 500, "");
+  Game().playerDataObject.playerProfilePicTexture =
+      GetParam() ? DefaultMalePicture() : DefaultFemalePicture();
+  Seconds(2);
+  OpenOwnProfile();
+  Frames(2);
+  Shoot("own_not_loaded");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ProfileShots, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Hindi" : "English"; });
+
+}  // namespace
+}  // namespace vg::testing

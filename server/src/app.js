@@ -24,7 +24,8 @@ const { createHttpHandler } = require('./http');
 /**
  * @param {object} options
  *   host, port, speed, botAfter (game seconds), seed, dataDir, tlsCert, tlsKey (file paths),
- *   pictureDelayMs (real milliseconds every picture answer waits),
+ *   pictureDelayMs (real milliseconds every picture answer waits), pingInterval and pingTimeout
+ *   (real milliseconds of the Socket.IO heartbeat; socket.io's 25000 and 20000 without them),
  *   durations (overrides of DURATIONS), logger (from createLogger), eventsPerSecond (the flood
  *   limit of one client, for tests that send many bad events on purpose)
  */
@@ -210,7 +211,11 @@ function createGameServer(options = {}) {
     : http.createServer(handler);
   server.headersTimeout = 10000;
   server.requestTimeout = 15000;
-  const io = new Server(server, { path: '/socket.io/', serveClient: false, maxHttpBufferSize: 64 * 1024, cors: { origin: false } });
+  // The heartbeat may be shortened for tests that time how fast a silent server is noticed.
+  const heartbeat = {};
+  if (options.pingInterval !== undefined) heartbeat.pingInterval = options.pingInterval;
+  if (options.pingTimeout !== undefined) heartbeat.pingTimeout = options.pingTimeout;
+  const io = new Server(server, { path: '/socket.io/', serveClient: false, maxHttpBufferSize: 64 * 1024, cors: { origin: false }, ...heartbeat });
   io.on('connection', onConnection);
 
   return {

@@ -19,6 +19,8 @@ const USAGE = `usage: node main.js [options]
   --picture-delay-ms N  answer every picture request N ms late, as a slow picture store (tests)
   --tls-cert FILE   certificate (PEM) for https and wss; needs --tls-key
   --tls-key FILE    private key (PEM)
+  --ping-interval MS  Socket.IO heartbeat: a ping this often (real ms; default 25000)
+  --ping-timeout MS   and this long for its answer (real ms; default 20000)
   --quiet           no log lines on standard error
   --help            this text`;
 
@@ -52,6 +54,8 @@ function parseOptions(argv) {
       case '--picture-delay-ms': o.pictureDelayMs = number(need(i, a), a, { min: 0, integer: true }); i += 1; break;
       case '--tls-cert': o.tlsCert = need(i, a); i += 1; break;
       case '--tls-key': o.tlsKey = need(i, a); i += 1; break;
+      case '--ping-interval': o.pingInterval = number(need(i, a), a, { min: 1, integer: true }); i += 1; break;
+      case '--ping-timeout': o.pingTimeout = number(need(i, a), a, { min: 1, integer: true }); i += 1; break;
       case '--quiet': o.quiet = true; break;
       case '--help': case '-h': o.help = true; break;
       default: throw new Error(`unknown option ${a}`);

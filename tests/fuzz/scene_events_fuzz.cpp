@@ -4,8 +4,10 @@
 // finds the state the earlier ones left; every input starts by showing one panel.
 //
 // An input: one byte that picks the panel, one that picks how long the scene runs at the end, then
-// records separated by NUL bytes, each "event name", byte 0x01, "the argument's text". A name the
-// client does not listen to stands for one that it does, chosen by the name's bytes.
+// up to MAX_RECORDS records separated by NUL bytes, each "event name", byte 0x01, "the argument's
+// text", with a frame after each. A name the client does not listen to stands for one that it
+// does, chosen by the name's bytes. (Frames cost most of a run: more records would only slow the
+// search down.)
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -30,6 +32,7 @@ using vg::testing::InMemorySocketServer;
 using vg::testing::InMemoryWebClient;
 
 constexpr float FRAME = 1.f / 60;
+constexpr int MAX_RECORDS = 8;
 
 struct World {
   InMemorySocketServer server;
@@ -99,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string_view rest(reinterpret_cast<const char*>(data) + 2, size - 2);
   std::size_t at = 0;
-  while (at <= rest.size()) {
+  for (int records = 0; at <= rest.size() && records < MAX_RECORDS; ++records) {
     std::size_t end = rest.find('\0', at);
     if (end == std::string_view::npos) end = rest.size();
     const std::string_view record = rest.substr(at, end - at);

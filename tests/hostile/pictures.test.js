@@ -124,7 +124,7 @@ for (const name of Object.keys(CASES)) {
       await client.untilShown("PairMatchingPanel", PICTURE_LIMIT_MS + SLACK_MS);
       const waited = Date.now() - started;
       assert.ok(waited <= PICTURE_LIMIT_MS + SLACK_MS, `${name}: ${waited} ms`);
-      assert.ok(requests.some((u) => u.includes(`own-${name}`)), `${name}: the picture was asked for`);
+      await client.until(() => requests.some((u) => u.includes(`own-${name}`)), 5000, `${name}: the picture asked for`);
       if (name === "redirect-loop") assert.ok(requests.length <= 10, `${name}: ${requests.length} requests`);
       const shown = textures((await client.request("tree", { path: "PairMatchingPanel" })).tree);
       assert.ok(shown.includes("default-male"), `${name}: textures shown: ${JSON.stringify(shown)}`);

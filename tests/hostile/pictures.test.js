@@ -1,5 +1,6 @@
-// Profile pictures from a web server that plays by no rules: whatever it does, the client ends the
-// wait within its time limit and shows the default picture, and the screen moves on.
+// Profile pictures from a web server that plays by no rules: whatever it does, the client is done
+// with the download within its time limit (it has closed the connection), shows the default
+// picture, and the screen moves on.
 "use strict";
 const { test } = require("node:test");
 const assert = require("node:assert");
@@ -87,6 +88,16 @@ function textures(node, out = []) {
   return out;
 }
 
+// The own card is up: the loading cover is gone and the own name is on the pairing screen (the
+// pairing screen lies under the cover from the start, so being shown says nothing by itself).
+async function ownCardShown(client, ms) {
+  await client.until(async () => {
+    const shown = await client.shown();
+    return shown.includes("PairMatchingPanel") && !shown.includes("LoadingPanel")
+      && (await client.textOf("PairMatchingPanel", "playerProfileNameTxt")) === "Ravi";
+  }, ms, "the own card on the pairing screen");
+}
+
 async function withClient(name, web, body) {
   const server = await startHostileServer({ web });
   const configDir = fs.mkdtempSync(path.join(os.tmpdir(), "vg-pictures-"));
@@ -109,7 +120,9 @@ async function withClient(name, web, body) {
 
 // Routes /pictures/<case>.png (and anything a redirect makes of it) to its case.
 const router = (requests) => (req, res) => {
-  requests.push(req.url);
+  const entry = { url: req.url, closedAt: 0 };
+  requests.push(entry);
+  res.on("close", () => { entry.closedAt = Date.now(); });
   const m = /^\/pictures\/(own|partner)-([a-z0-9-]+)\.png/.exec(req.url);
   if (m && CASES[m[2]]) CASES[m[2]](req, res);
   else res.writeHead(404).end();
@@ -121,11 +134,16 @@ for (const name of Object.keys(CASES)) {
     await withClient(name, router(requests), async (client, socket) => {
       const started = Date.now();
       await send(socket, "userConnect", user(`own-${name}.png`));
-      await client.untilShown("PairMatchingPanel", PICTURE_LIMIT_MS + SLACK_MS);
-      const waited = Date.now() - started;
-      assert.ok(waited <= PICTURE_LIMIT_MS + SLACK_MS, `${name}: ${waited} ms`);
-      await client.until(() => requests.some((u) => u.includes(`own-${name}`)), 5000, `${name}: the picture asked for`);
-      if (name === "redirect-loop") assert.ok(requests.length <= 10, `${name}: ${requests.length} requests`);
+      // The pairing screen opens at once with the default picture, the real one to follow.
+      await ownCardShown(client, SLACK_MS);
+      const mine = () => requests.filter((r) => r.url.includes(`own-${name}`));
+      await client.until(() => mine().length > 0 && mine().every((r) => r.closedAt), PICTURE_LIMIT_MS + SLACK_MS,
+        `${name}: the download given up`).catch(() => assert.fail(`${name}: still downloading after ${Date.now() - started} ms`));
+      const done = Math.max(...mine().map((r) => r.closedAt)) - started;
+      assert.ok(done <= PICTURE_LIMIT_MS + SLACK_MS, `${name}: done after ${done} ms`);
+      if (name === "never-finishes") assert.ok(done >= PICTURE_LIMIT_MS - 1000, `${name}: given up after ${done} ms only`);
+      if (name === "redirect-loop") assert.ok(mine().length <= 10, `${name}: ${mine().length} requests`);
+      await client.request("wait", { seconds: 0.5 });
       const shown = textures((await client.request("tree", { path: "PairMatchingPanel" })).tree);
       assert.ok(shown.includes("default-male"), `${name}: textures shown: ${JSON.stringify(shown)}`);
       assert.ok(!shown.some((t) => t.includes(`own-${name}`)), `${name}: the bad picture is shown`);
@@ -141,7 +159,7 @@ test("partner picture that never finishes: the partner is shown in time with the
   const requests = [];
   await withClient("partner", router(requests), async (client, socket) => {
     await send(socket, "userConnect", user("own-404.png"));
-    await client.untilShown("PairMatchingPanel", PICTURE_LIMIT_MS + SLACK_MS);
+    await ownCardShown(client, PICTURE_LIMIT_MS + SLACK_MS);
     const started = Date.now();
     await send(socket, "playerFoundAction", partner("partner-never-finishes.png"));
     await client.until(async () => textures((await client.request("tree", { path: "PairMatchingPanel" })).tree).includes("default-female"),
@@ -149,5 +167,7 @@ test("partner picture that never finishes: the partner is shown in time with the
     const waited = Date.now() - started;
     assert.ok(waited >= PICTURE_LIMIT_MS - 1000, `the partner's picture was given up after ${waited} ms only`);
     assert.ok(waited <= PICTURE_LIMIT_MS + SLACK_MS, `${waited} ms`);
+    const theirs = requests.filter((r) => r.url.includes("partner-never-finishes"));
+    await client.until(() => theirs.length > 0 && theirs.every((r) => r.closedAt), SLACK_MS, "the partner's download given up");
   });
 });

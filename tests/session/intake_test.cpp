@@ -247,6 +247,7 @@ TEST_F(IntakeTest, BeforeTheOwnIntakeEventsThatNeedTheOwnIdAreIgnoredWithAWarnin
       {"playerExitRoomAction", R"({"status":true})"},
       {"counterOverGameStartAction", R"({"status":true})"},
       {"gameStartPlayerDataAction", R"({"status":true,"playerData":[{"gamePoints":9}]})"},
+      {"GameOverAction", R"({"status":true,"playerData":[{"gamePoints":9}]})"},
   };
   for (const auto& [name, payload] : events) {
     ::testing::internal::CaptureStderr();

@@ -7,8 +7,8 @@
 #include "platform/json/json.h"
 #include "platform/scene/game_object.h"
 #include "screens/game_over_result_panel_handler.h"
-#include "screens/member_text.h"
 #include "screens/localized.h"
+#include "screens/member_text.h"
 #include "session/game_manager.h"
 
 namespace vg {

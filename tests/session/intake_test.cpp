@@ -248,6 +248,7 @@ TEST_F(IntakeTest, BeforeTheOwnIntakeEventsThatNeedTheOwnIdAreIgnoredWithAWarnin
       {"counterOverGameStartAction", R"({"status":true})"},
       {"gameStartPlayerDataAction", R"({"status":true,"playerData":[{"gamePoints":9}]})"},
       {"GameOverAction", R"({"status":true,"playerData":[{"gamePoints":9}]})"},
+      {"playAgainRequestAcceptedAction", R"({"status":true})"},
   };
   for (const auto& [name, payload] : events) {
     ::testing::internal::CaptureStderr();

@@ -15,6 +15,21 @@ struct StaticData {
   static inline PartnerDataObject* matchedPartnerStaticObject = nullptr;
   static inline BotPlayerDataObject* botPlayerStaticObject = nullptr;
 
+  // The records, or empty ones before the coordinator has published them: for readers that only
+  // show what is there.
+  static const UserDataObject& Own() {
+    static const UserDataObject none;
+    return userDataStaticObject ? *userDataStaticObject : none;
+  }
+  static const PartnerDataObject& Partner() {
+    static const PartnerDataObject none;
+    return matchedPartnerStaticObject ? *matchedPartnerStaticObject : none;
+  }
+  static const BotPlayerDataObject& Bot() {
+    static const BotPlayerDataObject none;
+    return botPlayerStaticObject ? *botPlayerStaticObject : none;
+  }
+
   // Back to the start values; for tests that run several sessions in one process.
   static void Reset() {
     gameType = EnumGameType::matchfinding;

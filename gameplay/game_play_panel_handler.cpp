@@ -45,11 +45,6 @@ constexpr float SLIDER_STEP_PER_FRAME = 0.1f;
 constexpr float LARGE_RESULT_SIZE = 45;
 constexpr float SMALL_RESULT_SIZE = 30;
 
-const UserDataObject& Own() {
-  static const UserDataObject none;
-  return StaticData::userDataStaticObject ? *StaticData::userDataStaticObject : none;
-}
-
 void Show(GameObject* o, bool on) {
   if (o) o->SetActive(on);
 }
@@ -221,7 +216,7 @@ void GamePlayPanelHandler::OnEnable() {
 
 void GamePlayPanelHandler::SetUpPlayers() {
   auto& a = ActionManager::Get();
-  const UserDataObject& own = Own();
+  const UserDataObject& own = StaticData::Own();
   SetScreenText(playerNameGamePanelTxt, Pick(ME), OwnLanguage());
   if (playerProfilePicImage)
     playerProfilePicImage->SetTexture(
@@ -293,7 +288,7 @@ void GamePlayPanelHandler::SetCurrentGameRoundCurrentScoreOrSymbol(EnumGameplay 
         return s == EnumTikoraSymbol::X ? heartSymbolSprite : smileySymbolSprite;
       };
       if (playerTikoraSymbolImage)
-        playerTikoraSymbolImage->SetSprite(symbol(Own().tikoraSymbolAssigned));
+        playerTikoraSymbolImage->SetSprite(symbol(StaticData::Own().tikoraSymbolAssigned));
       if (matchedPlayerTikoraSymbolImage)
         matchedPlayerTikoraSymbolImage->SetSprite(symbol(opponent));
       Show(playerTikoraSymbolObject, true);

@@ -43,21 +43,8 @@ const LocalizedText& FirstGameText(EnumGameplay game) {
   }
 }
 
-const UserDataObject& Own() {
-  static const UserDataObject none;
-  return StaticData::userDataStaticObject ? *StaticData::userDataStaticObject : none;
-}
-const PartnerDataObject& Partner() {
-  static const PartnerDataObject none;
-  return StaticData::matchedPartnerStaticObject ? *StaticData::matchedPartnerStaticObject : none;
-}
-const BotPlayerDataObject& Bot() {
-  static const BotPlayerDataObject none;
-  return StaticData::botPlayerStaticObject ? *StaticData::botPlayerStaticObject : none;
-}
-
 std::string OwnFirstName() {
-  return OwnLanguageIsHindi() ? Own().FirstName_HINDI : Own().FirstName_ENG;
+  return OwnLanguageIsHindi() ? StaticData::Own().FirstName_HINDI : StaticData::Own().FirstName_ENG;
 }
 
 // The language's text, shaped when it is Hindi.
@@ -113,8 +100,9 @@ void PairMatchingPanelHandler::OnDisable() {
 }
 
 void PairMatchingPanelHandler::Update() {
-  if (playerProfilePic && playerProfilePic->GetTexture() != Own().playerProfilePicTexture)
-    playerProfilePic->SetTexture(Own().playerProfilePicTexture);
+  if (playerProfilePic &&
+      playerProfilePic->GetTexture() != StaticData::Own().playerProfilePicTexture)
+    playerProfilePic->SetTexture(StaticData::Own().playerProfilePicTexture);
 }
 
 void PairMatchingPanelHandler::PrepareSearch() {
@@ -122,7 +110,7 @@ void PairMatchingPanelHandler::PrepareSearch() {
   auto& a = ActionManager::Get();
   StaticData::isPlayingWithBot = false;
   if (matchingPartnerProfileBtn) matchingPartnerProfileBtn->SetInteractable(false);
-  if (playerProfilePic) playerProfilePic->SetTexture(Own().playerProfilePicTexture);
+  if (playerProfilePic) playerProfilePic->SetTexture(StaticData::Own().playerProfilePicTexture);
   const bool challenge = StaticData::gameType == EnumGameType::gamechallenge;
   SetText(MatchDetailsTxt, Pick(challenge ? CONNECTING : SEARCHING_TEXT));
   SetText(playerProfileNameTxt, Shaped(OwnFirstName()));
@@ -132,7 +120,8 @@ void PairMatchingPanelHandler::PrepareSearch() {
     SetGameStartPlayerDataOnThisPanel();
     ShowPartnerInCard();
     if (PlayedWithMatchedPartnerTxt) {
-      SetText(PlayedWithMatchedPartnerTxt, Shaped(ExPartnerText(Partner(), OwnLanguage())));
+      SetText(PlayedWithMatchedPartnerTxt,
+              Shaped(ExPartnerText(StaticData::Partner(), OwnLanguage())));
       Show(&PlayedWithMatchedPartnerTxt->Object(), true);
     }
     Show(VelloraTitleObject, false);
@@ -269,17 +258,19 @@ void PairMatchingPanelHandler::StartSearchingStrip() {
 
 void PairMatchingPanelHandler::ShowPartnerInCard() {
   if (matchingPartnerProfilePic) {
-    matchingPartnerProfilePic->SetTexture(Partner().playerProfilePicTexture);
+    matchingPartnerProfilePic->SetTexture(StaticData::Partner().playerProfilePicTexture);
     Show(&matchingPartnerProfilePic->Object(), true);
   }
-  SetText(matchedPartnerProfileNameTxt, Shaped(PartnerFirstName(Partner(), OwnLanguage())));
+  SetText(matchedPartnerProfileNameTxt,
+          Shaped(PartnerFirstName(StaticData::Partner(), OwnLanguage())));
 }
 
 void PairMatchingPanelHandler::ShowExPartnerLineIfAny() {
-  const bool exPartner = Partner().IsExPartner;
+  const bool exPartner = StaticData::Partner().IsExPartner;
   if (PlayedWithMatchedPartnerTxt) {
     if (exPartner)
-      SetText(PlayedWithMatchedPartnerTxt, Shaped(ExPartnerText(Partner(), OwnLanguage())));
+      SetText(PlayedWithMatchedPartnerTxt,
+              Shaped(ExPartnerText(StaticData::Partner(), OwnLanguage())));
     Show(&PlayedWithMatchedPartnerTxt->Object(), exPartner);
   }
   Show(VelloraTitleObject, !exPartner);
@@ -293,7 +284,8 @@ void PairMatchingPanelHandler::MatchingPartnerFoundPairMatchingScreenAction() {
     ManageMatchingPartnerProfilePicAndScrolling(true);
   searchEnded_ = true;
   // The pair data can overtake a slow partner picture; its greeting stays.
-  if (!greeted_) SetText(MatchDetailsTxt, Shaped(PartnerFoundText(Partner(), OwnLanguage())));
+  if (!greeted_)
+    SetText(MatchDetailsTxt, Shaped(PartnerFoundText(StaticData::Partner(), OwnLanguage())));
   ShowExPartnerLineIfAny();
 }
 
@@ -302,25 +294,27 @@ void PairMatchingPanelHandler::ManageMatchingPartnerProfilePicAndScrolling(bool 
   const bool bot = StaticData::isPlayingWithBot;
   if (matchingPartnerProfilePic) {
     const EnumGender opposite =
-        Own().PlayerGender == EnumGender::Male ? EnumGender::Female : EnumGender::Male;
+        StaticData::Own().PlayerGender == EnumGender::Male ? EnumGender::Female : EnumGender::Male;
     matchingPartnerProfilePic->SetTexture(
         bot ? ActionManager::Get().GetDefaultGenderTextureForProfile.AskOr(TextureRef{}, opposite)
-            : Partner().playerProfilePicTexture);
+            : StaticData::Partner().playerProfilePicTexture);
   }
   if (matchingPartnerProfileBtn) matchingPartnerProfileBtn->SetInteractable(!bot);
   ActionManager::Get().OnStopScrollSearchingPartner.Publish(true);
   if (matchingPartnerProfilePic) Show(&matchingPartnerProfilePic->Object(), true);
   Show(partnerFoundProfileUpperMaskObject, true);
   SetText(matchedPartnerProfileNameTxt,
-          bot ? Shaped(Bot().botName) : Shaped(PartnerFirstName(Partner(), OwnLanguage())));
+          bot ? Shaped(StaticData::Bot().botName)
+              : Shaped(PartnerFirstName(StaticData::Partner(), OwnLanguage())));
   RevealAnimation();
 }
 
 void PairMatchingPanelHandler::SetGameStartPlayerDataOnThisPanel() {
   Trace("-> SetGameStartPlayerDataOnThisPanel");
   const std::string own = OwnFirstName();
-  const std::string opponent =
-      StaticData::isPlayingWithBot ? Bot().botName : PartnerFirstName(Partner(), OwnLanguage());
+  const std::string opponent = StaticData::isPlayingWithBot
+                                   ? StaticData::Bot().botName
+                                   : PartnerFirstName(StaticData::Partner(), OwnLanguage());
   if (OwnLanguageIsHindi())
     SetText(MatchDetailsTxt, ShapeHindi("नमस्ते " + own + " और " + opponent +
                                         ", देखते हैं कि तुम कितने मेल खाते हो एक मजेदार खेल के जरिए।"));
@@ -334,7 +328,7 @@ void PairMatchingPanelHandler::SetGameStartPlayerDataOnThisPanel() {
 
 void PairMatchingPanelHandler::MatchingPartnerNotFoundForGameplayPairMatchingPanel() {
   Trace("-> MatchingPartnerNotFoundForGameplayPairMatchingPanel");
-  const std::string name = Bot().botName;
+  const std::string name = StaticData::Bot().botName;
   SetText(MatchDetailsTxt, OwnLanguageIsHindi() ? ShapeHindi(name + " खेलने के लिए उपलब्ध है।")
                                                 : name + " is available to play the game.");
   Show(playWithBotBtnObject, true);
@@ -361,7 +355,7 @@ void PairMatchingPanelHandler::SetButtonsInteractable(bool on) {
 
 void PairMatchingPanelHandler::OnPlayNowWithBotBtnClick() {
   Trace("-> OnPlayNowWithBotBtnClick");
-  NetworkActionManager::Get().OnPlayWithAISelection.Publish(Bot().botName);
+  NetworkActionManager::Get().OnPlayWithAISelection.Publish(StaticData::Bot().botName);
   SetButtonsInteractable(false);
 }
 

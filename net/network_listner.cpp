@@ -1,6 +1,7 @@
 #include "net/network_listner.h"
 
 #include "core/constants.h"
+#include "core/static_data.h"
 #include "net/network_manager.h"
 #include "platform/scene/log.h"
 
@@ -83,6 +84,10 @@ void NetworkListner::LinkToNetworkManager() {
   RegisterAllListners();
 }
 
+bool NetworkListner::OwnPlayerKnown() {
+  return StaticData::userDataStaticObject && !StaticData::userDataStaticObject->User_Id.empty();
+}
+
 void NetworkListner::RegisterAllListners() {
   if (!socket) return;
   // Registration replaces by name, so a socket that reconnected by itself and reports a second
@@ -91,6 +96,13 @@ void NetworkListner::RegisterAllListners() {
     socket->On(route.event, [this, &route](const SocketArgs& args) {
       auto& channel = NetworkActionManager::Get().*route.channel;
       log::TraceIf(isLogsEnable, "NetworkListner", std::string(route.listenerMethod));
+      if (!OwnPlayerKnown() && route.event != E::USER_CONNECT) {
+        // Every other event is about a session of the own player, and every id compared with
+        // the own one would match an empty id.
+        log::Warn("NetworkListner",
+                  std::string(route.event) + " before the own player is known; ignored");
+        return;
+      }
       if (channel.HasHandlers()) channel.Publish(args);
     });
   }

@@ -31,10 +31,14 @@ class NetworkListner : public Component {
   std::shared_ptr<SocketConnection> socket;
 
   void LinkToNetworkManager();
+  // Until "userConnect" has given the own player, every other event is dropped with a warning.
   void RegisterAllListners();
 
  protected:
   void OnEnable() override;
+
+ private:
+  static bool OwnPlayerKnown();
 };
 
 }  // namespace vg

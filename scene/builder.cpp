@@ -38,7 +38,7 @@ constexpr std::array<PanelBuilder, UI_PANEL_COUNT> PANEL_BUILDERS = {
     BuildGameplayInviteSent,             // GameplayInviteSent
     BuildGameplayInviteReceived,         // GameplayInviteReceived
     BuildGameplayInviteDeclined,         // GameplayInviteDeclined
-    BuildEmptyPanel,                     // ChatPauseResumeIndicator
+    BuildChatPauseResumeIndicator,       // ChatPauseResumeIndicator
     BuildServerDisconnectedPanel,        // ServerDisconnected
     BuildGameFAQPanel,                   // GameFAQPanel
     BuildGameSelectionPanel,             // GameSelectionPanel

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "scene/kit.h"
+#include "scene/like_button.h"
 #include "scene/panels.h"
 #include "scene/theme.h"
 #include "screens/game_over_result_panel_handler.h"
@@ -126,11 +127,13 @@ void BuildGameOverResultOnlineOpponentPlayerPanel(PanelContext& panel) {
   GameObject& root = panel.root;
   auto& h = root.AddComponent<GameOverResultPanelHandler>();
   ScreenBackground(root);
-  // The header row (y up to 200) is left free for the like and own-profile buttons.
+  AddOwnProfileButton(root, panel.ui, At(440, 110, 120, 120));
   h.gameWinnerTxt = &WinnerSentence(root, 355);
 
   BindOwnColumn(h, ScoreColumn(root, "player", -COLUMN_X, 510, theme::HIGHLIGHT));
   const ColumnWidgets partner = ScoreColumn(root, "matchedPartner", COLUMN_X, 510, theme::ACCENT);
+  LikeButton(*root.Find("matchedPartnerColumn"),
+             At(PICTURE_SIZE / 2 - 4, 105 + PICTURE_SIZE / 2 - 14, 80, 80));
   h.matchedPartnerFirstname = partner.firstname;
   h.matchedPartnerRound1TitleTxt = partner.roundTitles[0];
   h.matchedPartnerRound2TitleTxt = partner.roundTitles[1];
@@ -178,6 +181,7 @@ void BuildGameOverResultOnlineOpponentBotPanel(PanelContext& panel) {
   GameObject& root = panel.root;
   auto& h = root.AddComponent<GameOverResultOpponentBotPanelHandler>();
   ScreenBackground(root);
+  AddOwnProfileButton(root, panel.ui, At(440, 110, 120, 120));
   h.gameWinnerTxt = &WinnerSentence(root, 520);
   BindOwnColumn(h, ScoreColumn(root, "player", -COLUMN_X, 720, theme::HIGHLIGHT));
   const ColumnWidgets bot = ScoreColumn(root, "botPlayer", COLUMN_X, 720, theme::ACCENT);

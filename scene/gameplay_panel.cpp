@@ -11,6 +11,7 @@
 #include "scene/gameplay_sections.h"
 #include "scene/generated_pictures.h"
 #include "scene/kit.h"
+#include "scene/like_button.h"
 #include "scene/panels.h"
 #include "scene/theme.h"
 #include "screens/ui_manager.h"
@@ -122,6 +123,7 @@ Slider& ProgressSlider(GameObject& root) {
   return slider;
 }
 
+// The backdrop over the game band; the indicator itself is a panel of its own, over this one.
 void ChatPause(GameObject& root, GamePlayPanelHandler& h) {
   // Over the game band: the game is frozen while it shows, so it also keeps presses from it.
   Image& backdrop = Box(root, "chatPromptbackgroundObject",
@@ -131,17 +133,6 @@ void ChatPause(GameObject& root, GamePlayPanelHandler& h) {
   backdrop.Object().SetActive(false);
   h.chatPromptbackgroundObject = &backdrop.Object();
 
-  GameObject& indicator =
-      Box(root, "chatPauseResumeIndicatorObject", At(0, theme::GAME_SECTION_TOP + 190, 820, 260),
-          theme::SURFACE_RAISED, Shape::RoundedRect, theme::CARD_RADIUS)
-          .Object();
-  Box(indicator, "Icon", FromCentre(-310, 0, 120, 120), theme::TEXT)
-      .SetSprite(EmojiIcon("⏸️", "chat-paused"));
-  TextLook look = Bold(44);
-  h.chatPauseIndicatorTxt = &Text(indicator, "chatPauseIndicatorTxt", FromCentre(70, 0, 600, 220),
-                                  "The game is on hold!\nAccessing the chat room.", look);
-  indicator.SetActive(false);
-  h.chatPauseResumeIndicatorObject = &indicator;
 }
 
 void VelloraTitle(GameObject& root, GamePlayPanelHandler& h) {
@@ -179,6 +170,9 @@ void BuildGamePlayPanel(PanelContext& panel) {
   h.playerTikoraSymbolObject = own.symbolObject;
   h.playerTikoraSymbolImage = own.symbol;
   h.matchedPlayerProfilePicImage = opponent.picture;
+  // The like heart on the opponent's picture, towards the middle of the screen.
+  LikeButton(*cards.Find("MatchedPlayerCard"),
+             FromCentre(PICTURE_X - PICTURE_SIZE / 2 + 8, -20 + PICTURE_SIZE / 2 - 8, 72, 72));
   h.matchedPartnerNameGamePanelTxt = opponent.name;
   h.matchedPlayerPoints = opponent.points;
   h.matchedPlayerGameRoundCurrentScoreObject = opponent.scoreObject;
@@ -211,6 +205,25 @@ void BuildGamePlayPanel(PanelContext& panel) {
   chat.SetActive(false);
   h.bottomChatSectionObject = &chat;
   h.chatManager = &BuildChatStrip(chat);
+}
+
+// The indicator that the game is on hold for the chat: an overlay panel, opened and closed by the
+// gameplay panel's handler, whose `chatPauseResumeIndicatorObject` is this panel's root.
+void BuildChatPauseResumeIndicator(PanelContext& panel) {
+  GameObject* gameplay = panel.root.Parent()->Find(ToString(UIPanelEnum::GamePlayPanel));
+  auto* h = gameplay ? gameplay->GetComponent<GamePlayPanelHandler>() : nullptr;
+  GameObject& indicator =
+      Box(panel.root, "chatPauseResumeIndicatorObject",
+          At(0, theme::GAME_SECTION_TOP + 190, 820, 260), theme::SURFACE_RAISED,
+          Shape::RoundedRect, theme::CARD_RADIUS)
+          .Object();
+  Box(indicator, "Icon", FromCentre(-310, 0, 120, 120), theme::TEXT)
+      .SetSprite(EmojiIcon("⏸️", "chat-paused"));
+  Label& text = Text(indicator, "chatPauseIndicatorTxt", FromCentre(70, 0, 600, 220),
+                     "The game is on hold!\nAccessing the chat room.", Bold(44));
+  if (!h) return;
+  h->chatPauseIndicatorTxt = &text;
+  h->chatPauseResumeIndicatorObject = &panel.root;
 }
 
 }  // namespace vg

@@ -167,10 +167,10 @@ void BuildPairMatchingPanel(PanelContext& panel) {
   exit.onClick.AddListener([&ui = panel.ui] { ui.OnExitButtonClick(); });
   ButtonLook helpLook = Secondary();
   helpLook.caption.size = 60;
-  Button& faq = TextButton(root, "faqBtn", At(440, 110, 120, 120), "?", "faqBtnTxt", helpLook);
+  Button& faq = TextButton(root, "faqBtn", At(-160, 110, 120, 120), "?", "faqBtnTxt", helpLook);
   faq.onClick.AddListener([&ui = panel.ui] { ui.OnGameFAQButtonClick(); });
   Button& disclaimer =
-      TextButton(root, "disclaimerBtn", At(300, 110, 120, 120), "i", "disclaimerBtnTxt", helpLook);
+      TextButton(root, "disclaimerBtn", At(-300, 110, 120, 120), "i", "disclaimerBtnTxt", helpLook);
   disclaimer.onClick.AddListener([&ui = panel.ui] { ui.OnGameDisclaimerButtonClick(); });
 
   GameObject& title = Node(root, "VelloraTitleObject", At(0, 420, 960, 200));

@@ -28,6 +28,7 @@ void BuildFindingPartnerPanel(PanelContext& panel);
 void BuildPairMatchingPanel(PanelContext& panel);
 void BuildGameSelectionPanel(PanelContext& panel);
 void BuildGamePlayPanel(PanelContext& panel);
+void BuildChatPauseResumeIndicator(PanelContext& panel);
 void BuildNextQuestionClickReminderPanel(PanelContext& panel);
 void BuildGameOverResultOnlineOpponentPlayerPanel(PanelContext& panel);
 void BuildGameOverResultOnlineOpponentBotPanel(PanelContext& panel);

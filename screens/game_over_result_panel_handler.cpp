@@ -6,8 +6,8 @@
 #include "platform/scene/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "screens/member_text.h"
 #include "screens/localized.h"
+#include "screens/member_text.h"
 
 namespace vg {
 namespace {
@@ -36,27 +36,15 @@ void SetTexture(RawImage* image, TextureRef texture) {
   if (image) image->SetTexture(std::move(texture));
 }
 
-const UserDataObject& Own() {
-  static const UserDataObject none;
-  return StaticData::userDataStaticObject ? *StaticData::userDataStaticObject : none;
-}
-const PartnerDataObject& Partner() {
-  static const PartnerDataObject none;
-  return StaticData::matchedPartnerStaticObject ? *StaticData::matchedPartnerStaticObject : none;
-}
-const BotPlayerDataObject& Bot() {
-  static const BotPlayerDataObject none;
-  return StaticData::botPlayerStaticObject ? *StaticData::botPlayerStaticObject : none;
-}
-
 bool Hindi() {
   return OwnLanguageIsHindi();
 }
 std::string OwnFirstName() {
-  return Hindi() ? ShapeHindi(Own().FirstName_HINDI) : Own().FirstName_ENG;
+  return Hindi() ? ShapeHindi(StaticData::Own().FirstName_HINDI) : StaticData::Own().FirstName_ENG;
 }
 std::string PartnerFirstName() {
-  return Hindi() ? ShapeHindi(Partner().FirstName_HINDI) : Partner().FirstName_ENG;
+  return Hindi() ? ShapeHindi(StaticData::Partner().FirstName_HINDI)
+                 : StaticData::Partner().FirstName_ENG;
 }
 
 // The Hindi font on a column's name and titles, then its Hindi titles: one shaped prefix and the
@@ -232,7 +220,7 @@ void GameOverResultPanelHandler::SetMatchedPartnerGameHistoryWonCountTxtString(
     const std::string& value) {
   const std::string partner = LiteralInRichText(PartnerFirstName());
   if (Hindi()) {
-    const bool ownFemale = Own().PlayerGender == EnumGender::Female;
+    const bool ownFemale = StaticData::Own().PlayerGender == EnumGender::Female;
     SetProperty(matchedPartnerGameHistoryWonCountTxt,
                 ShapeHindi(partner + (ownFemale ? " जीते " : " जीती ")) + value);
   } else {
@@ -249,10 +237,10 @@ void GameOverResultPanelHandler::SetDataOnThisPanelOnEnable() {
               : own + " do you want to beat " + partner + " in the next game?");
   SetPlayerFirstnameString(OwnFirstName());
   SetMatchedPartnerFirstnameString(PartnerFirstName());
-  SetPlayerPicGameHistoryRawImageTexture(Own().playerProfilePicTexture);
-  SetPlayerPicCurrentGameRawImageTexture(Own().playerProfilePicTexture);
-  SetMatchedPartnerPicGameHistoryRawImageTexture(Partner().playerProfilePicTexture);
-  SetMatchedPartnerPicCurrentGameRawImageTexture(Partner().playerProfilePicTexture);
+  SetPlayerPicGameHistoryRawImageTexture(StaticData::Own().playerProfilePicTexture);
+  SetPlayerPicCurrentGameRawImageTexture(StaticData::Own().playerProfilePicTexture);
+  SetMatchedPartnerPicGameHistoryRawImageTexture(StaticData::Partner().playerProfilePicTexture);
+  SetMatchedPartnerPicCurrentGameRawImageTexture(StaticData::Partner().playerProfilePicTexture);
 }
 
 void GameOverResultPanelHandler::OnDisable() {
@@ -396,10 +384,11 @@ void GameOverResultOpponentBotPanelHandler::SetBotPlayerPicCurrentGameRawImageTe
 void GameOverResultOpponentBotPanelHandler::OnEnable() {
   Trace("-> OnEnable");
   SetPlayerFirstnameString(OwnFirstName());
-  SetBotPlayerFirstnameString(Hindi() ? ShapeHindi(Bot().botName) : Bot().botName);
-  SetPlayerPicCurrentGameRawImageTexture(Own().playerProfilePicTexture);
+  SetBotPlayerFirstnameString(Hindi() ? ShapeHindi(StaticData::Bot().botName)
+                                      : StaticData::Bot().botName);
+  SetPlayerPicCurrentGameRawImageTexture(StaticData::Own().playerProfilePicTexture);
   const EnumGender opposite =
-      Own().PlayerGender == EnumGender::Female ? EnumGender::Male : EnumGender::Female;
+      StaticData::Own().PlayerGender == EnumGender::Female ? EnumGender::Male : EnumGender::Female;
   SetBotPlayerPicCurrentGameRawImageTexture(
       ActionManager::Get().GetDefaultGenderTextureForProfile.AskOr(TextureRef{}, opposite));
 }

@@ -27,10 +27,6 @@ void SetCaption(Label* label, const LocalizedText& text) {
   if (label) label->SetText(ShapeHindi(text.hindi));
 }
 
-const PartnerDataObject& Partner() {
-  static const PartnerDataObject none;
-  return StaticData::matchedPartnerStaticObject ? *StaticData::matchedPartnerStaticObject : none;
-}
 bool OwnIsFemale() {
   return StaticData::userDataStaticObject &&
          StaticData::userDataStaticObject->PlayerGender == EnumGender::Female;
@@ -76,9 +72,10 @@ void GameplayInviteSentPanelHandler::SetWaitPlayAgainTimerTxtString(const std::s
 }
 
 void GameplayInviteSentPanelHandler::OnEnable() {
-  SetInviteSentTxtString(OwnLanguageIsHindi()
-                             ? ShapeHindi("आपने " + Partner().FirstName_HINDI + " को आमंत्रित किया है।")
-                             : "You've invited " + Partner().FirstName_ENG);
+  SetInviteSentTxtString(
+      OwnLanguageIsHindi()
+          ? ShapeHindi("आपने " + StaticData::Partner().FirstName_HINDI + " को आमंत्रित किया है।")
+          : "You've invited " + StaticData::Partner().FirstName_ENG);
   Subscribe<&GameplayInviteSentPanelHandler::OnPlayAgainRequestTimer>(
       NetworkActionManager::Get().OnPlayAgainRequestTimer);
 }
@@ -113,9 +110,10 @@ void GameplayInviteReceivedPanelHandler::SetWaitPlayAgainTimerTxtString(const st
 
 void GameplayInviteReceivedPanelHandler::OnEnable() {
   SetInviteReceivedTxtString(
-      OwnLanguageIsHindi() ? ShapeHindi(Partner().FirstName_HINDI + " आपको अगले खेल में चुनौती दे " +
-                                        (OwnIsFemale() ? "रहे" : "रही") + " है।")
-                           : Partner().FirstName_ENG + " has requested for the next game.");
+      OwnLanguageIsHindi()
+          ? ShapeHindi(StaticData::Partner().FirstName_HINDI + " आपको अगले खेल में चुनौती दे " +
+                       (OwnIsFemale() ? "रहे" : "रही") + " है।")
+          : StaticData::Partner().FirstName_ENG + " has requested for the next game.");
   Subscribe<&GameplayInviteReceivedPanelHandler::OnPlayAgainRequestTimer>(
       NetworkActionManager::Get().OnPlayAgainRequestTimer);
 }

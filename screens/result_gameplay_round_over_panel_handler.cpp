@@ -34,15 +34,6 @@ constexpr float CROWN_FADE_SECONDS = 1;
 
 const Color TRANSPARENT_WHITE{1, 1, 1, 0};
 
-const UserDataObject& Own() {
-  static const UserDataObject none;
-  return StaticData::userDataStaticObject ? *StaticData::userDataStaticObject : none;
-}
-const PartnerDataObject& Partner() {
-  static const PartnerDataObject none;
-  return StaticData::matchedPartnerStaticObject ? *StaticData::matchedPartnerStaticObject : none;
-}
-
 void Show(GameObject* o, bool on) {
   if (o) o->SetActive(on);
 }
@@ -151,15 +142,15 @@ void ResultGameplayRoundOverPanelHandler::FillPanel() {
   Show(nextgameButtonObject, !last);
   if (last && showGameResultButton) showGameResultButton->SetInteractable(true);
   if (!last && nextRoundButton) nextRoundButton->SetInteractable(true);
-  if (playerProfilePic) playerProfilePic->SetTexture(Own().playerProfilePicTexture);
+  if (playerProfilePic) playerProfilePic->SetTexture(StaticData::Own().playerProfilePicTexture);
   SetRoundTitleString(std::to_string(played));
   if (matchingPartnerProfilePic) {
     const EnumGender opposite =
-        Own().PlayerGender == EnumGender::Male ? EnumGender::Female : EnumGender::Male;
+        StaticData::Own().PlayerGender == EnumGender::Male ? EnumGender::Female : EnumGender::Male;
     matchingPartnerProfilePic->SetTexture(
         StaticData::isPlayingWithBot
             ? a.GetDefaultGenderTextureForProfile.AskOr(TextureRef{}, opposite)
-            : Partner().playerProfilePicTexture);
+            : StaticData::Partner().playerProfilePicTexture);
   }
 }
 
@@ -262,10 +253,10 @@ void ResultGameplayRoundOverPanelHandler::ManageWaitingForOpponentToClickNextRou
   if (!data["status"].Bool() || StaticData::isPlayingWithBot) return;
   if (OwnLanguageIsHindi())
     SetNextMatchStartingTextTimer(
-        ShapeHindi(Partner().FirstName_HINDI +
+        ShapeHindi(StaticData::Partner().FirstName_HINDI +
                    " के \"<color=#FF9C00>अगला राउंड</color>\" पर क्लिक करने की प्रतीक्षा करें।"));
   else
-    SetNextMatchStartingTextTimer("Wait for " + Partner().FirstName_ENG +
+    SetNextMatchStartingTextTimer("Wait for " + StaticData::Partner().FirstName_ENG +
                                   " to click on \"<color=#FF9C00>Next Round</color>\"");
 }
 

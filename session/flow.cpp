@@ -12,7 +12,6 @@ namespace vg {
 using E = RegisterEventsConstants;
 
 void GameManager::PlayerGameSelectionDone(const SocketArgs& args) {
-  if (!OwnPlayerKnown(E::GAME_SELECTION_DONE)) return;
   const JsonNode data = JsonNode::Parse(FirstArgText(args));
   if (data["playerId"].Text() != playerDataObject.User_Id) return;
   if (auto game = ReadGameNameStrict(data["selectedGameName"].Text()))
@@ -21,7 +20,6 @@ void GameManager::PlayerGameSelectionDone(const SocketArgs& args) {
 }
 
 void GameManager::ManageMatchedPlayers(const SocketArgs& args) {
-  if (!OwnPlayerKnown(E::PAIR_MATCH_START_DATA)) return;
   const JsonNode data = JsonNode::Parse(FirstArgText(args));
   if (data["status"].Bool()) {
     const JsonNode players = data["playerData"];
@@ -52,7 +50,6 @@ void GameManager::ManageMatchedPlayers(const SocketArgs& args) {
 
 void GameManager::ManageStartingGamePlayRound(const SocketArgs& args) {
   if (!JsonNode::Parse(FirstArgText(args))["status"].Bool()) return;
-  if (!OwnPlayerKnown(E::GAME_ROUND_COUNTER_OVER)) return;
   auto& a = ActionManager::Get();
   isThisBeginingOfGameplay = true;
   a.OnUpdateTotalCategoriesOfGameplayed.Publish();
@@ -64,7 +61,6 @@ void GameManager::ManageStartingGamePlayRound(const SocketArgs& args) {
 void GameManager::ManagePlayerExitGameplayRound(const SocketArgs& args) {
   const JsonNode data = JsonNode::Parse(FirstArgText(args));
   if (!data["status"].Bool()) return;
-  if (!OwnPlayerKnown(E::PLAYER_EXIT_GAME_ROUND_ROOM)) return;
   const std::string id = data["playerId"].Text();
   auto& a = ActionManager::Get();
   if (id == playerDataObject.User_Id) {

@@ -7,6 +7,7 @@
 // [SECTION] game_over.cpp the final scores, the winner sentence and the pair's history
 // [SECTION] play_again.cpp the play-again request, its answer and the partner leaving
 // [SECTION] likes_profiles.cpp  the like request, the partner's profile, the own-profile request
+// [SECTION] board_symbols.cpp  each board-game match: symbols, points, match number
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,9 +71,6 @@ class GameManager : public Component {
   void InitiateHapticFeedback();
   // A search asked for (the bot declined, or a new session): the bot offered before is gone.
   void EndBotSession();
-  // False, with a warning naming the event, until "userConnect" has told who the own player is:
-  // before that an event without an id would match the empty own id.
-  bool OwnPlayerKnown(std::string_view event) const;
 
   // First name: the text before the first blank, cut to 10 UTF-16 code units; last name: what
   // follows the blank. A name without a blank is both.
@@ -90,6 +88,9 @@ class GameManager : public Component {
   void OnApplicationPause(bool paused);
   void OnApplicationFocus(bool focused) {}
   void OnApplicationQuit();
+
+  // [SECTION] board_symbols.cpp
+  void ManageAssignSymbolsForPlayersTikora(const SocketArgs& args);
 
   // [SECTION] game_over.cpp
   void ManageGamOverResult(const SocketArgs& args);

@@ -48,6 +48,7 @@ void GameManager::OnEnable() {
   Subscribe<&GameManager::PlayAgainRequestAcceptedHandler>(n.OnPlayAgainRequestAccepted);
   Subscribe<&GameManager::PlayAgainRequestDeclinedHandler>(n.OnPlayAgainRequestDeclined);
   Subscribe<&GameManager::ManageOnPlayAgainRequestPlayerLeft>(n.OnPlayAgainRequestPlayerLeft);
+  Subscribe<&GameManager::ManageAssignSymbolsForPlayersTikora>(n.OnTikoraAssignGameplaySymbol);
   Subscribe<&GameManager::ResetGameDataDisconnectedSocket>(a.OnSocketDisconnectResetGameData);
   Subscribe<&GameManager::SetGameType>(a.SetGameType);
   Subscribe<&GameManager::ManageBoolIsNewGameplay>(a.OnSetBoolOfIsThisNewGameplay);
@@ -230,12 +231,6 @@ void GameManager::ManageSetBotOnNoPlayerFound(const SocketArgs& args) {
 void GameManager::EndBotSession() {
   StaticData::isPlayingWithBot = false;
   botPlayerDataObject.ResetBotPlayerDataRecordData();
-}
-
-bool GameManager::OwnPlayerKnown(std::string_view event) const {
-  if (!playerDataObject.User_Id.empty()) return true;
-  log::Warn("GameManager", std::string(event) + " before the own player is known; ignored");
-  return false;
 }
 
 void GameManager::ResetGameDataDisconnectedSocket() {

@@ -1,1 +1,385 @@
 #include "games/board/tikora_gameplay_section_handler.h"
+
+#include <algorithm>
+
+#include "core/action_manager.h"
+#include "core/network_action_manager.h"
+#include "core/static_data.h"
+#include "core/wire_names.h"
+#include "games/board/tikora_box_handler.h"
+#include "games/board/tikora_texts.h"
+#include "platform/json/json.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/log.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/line_renderer.h"
+#include "screens/localized.h"
+
+namespace vg {
+namespace {
+
+constexpr float GROW_SECONDS = 1;
+constexpr float SHRINK_SECONDS = 0.1f;
+constexpr float AFTER_GROW_SECONDS = 0.5f;
+constexpr float DECLARATION_IN_SECONDS = 1;
+constexpr float LAST_MATCH_HOLD_SECONDS = 2;
+constexpr float LINE_INSET = 45;  // the line stops short of the board's edge by this much
+const char* const WIN_MESSAGE = "Game Win......";
+const char* const DRAW_MESSAGE = "Game Draw......";
+
+UserDataObject& Own() {
+  static UserDataObject none;
+  return StaticData::userDataStaticObject ? *StaticData::userDataStaticObject : none;
+}
+PartnerDataObject& Partner() {
+  static PartnerDataObject none;
+  return StaticData::matchedPartnerStaticObject ? *StaticData::matchedPartnerStaticObject : none;
+}
+BotPlayerDataObject& Bot() {
+  static BotPlayerDataObject none;
+  return StaticData::botPlayerStaticObject ? *StaticData::botPlayerStaticObject : none;
+}
+
+// An event names a player only by a non-empty id: a record that was never filled has none.
+bool Names(const std::string& id, const std::string& known) {
+  return !id.empty() && id == known;
+}
+
+void Show(GameObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+// The line renderer measures y downwards; the board's geometry is worked out with y upwards.
+Vec2 ToLine(Vec2 up) {
+  return {up.x, -up.y};
+}
+Vec2 FromLine(Vec2 down) {
+  return {down.x, -down.y};
+}
+
+}  // namespace
+
+void TikoraGameplaySectionHandler::Trace(const std::string& what) const {
+  log::TraceIf(isLogsEnable, "TikoraGameplaySectionHandler", what);
+}
+
+// [SECTION] Activation
+
+void TikoraGameplaySectionHandler::Awake() {
+  SetHindiFontOnTextComponent();
+}
+
+void TikoraGameplaySectionHandler::OnEnable() {
+  auto& a = ActionManager::Get();
+  auto& n = NetworkActionManager::Get();
+  Subscribe<&TikoraGameplaySectionHandler::ManageResposeUpdateBoardOfBoxClick>(
+      n.OnTikoraUpdateBoardReceivingAction);
+  Subscribe<&TikoraGameplaySectionHandler::ManageTurnChangeTikora>(n.OnTikoraChangeTurnAction);
+  Subscribe<&TikoraGameplaySectionHandler::ManageMatchRoundOverTikora>(
+      n.OnTikoraMatchRoundOverAction);
+  Subscribe<&TikoraGameplaySectionHandler::ManageDelayBetweenMatchRoundsTikora>(
+      n.OnTikoraDelayBtWMatchRoundsAction);
+  Subscribe<&TikoraGameplaySectionHandler::ManageCurrentQuestionTimerOver>(
+      a.OnCurrentQuestionOrTurnTimerOver);
+  if (StaticData::nextGameToBePlayed == EnumGameplay::Tikora) StartMatch();
+}
+
+void TikoraGameplaySectionHandler::OnDisable() {
+  // Ready for the next activation: an empty board in view.
+  ManageGameplayAndWinnerDeclaration(true);
+}
+
+void TikoraGameplaySectionHandler::StartMatch() {
+  Trace("-> StartMatch " + std::to_string(tikoraMatchCounter));
+  auto symbolTexture = [this](EnumTikoraSymbol s) {
+    return s == EnumTikoraSymbol::X ? heartSymbolTexture : smileySymbolTexture;
+  };
+  if (playerAssignedSymbol)
+    playerAssignedSymbol->SetTexture(symbolTexture(Own().tikoraSymbolAssigned));
+  if (opponentPlayerAssignedSymbol)
+    opponentPlayerAssignedSymbol->SetTexture(symbolTexture(StaticData::isPlayingWithBot
+                                                               ? Bot().botTikoraSymbolAssigned
+                                                               : Partner().tikoraSymbolAssigned));
+  TikoraMatchCount(std::to_string(tikoraMatchCounter));
+  auto& a = ActionManager::Get();
+  a.OnSetGameRoundProgressSliderMaxvalue.Publish(tikoraTotalgameplayRounds);
+  a.OnSetGameRoundProgressSliderValue.Publish(tikoraMatchCounter);
+  ManageGameplayAndWinnerDeclaration(true);
+}
+
+void TikoraGameplaySectionHandler::SetHindiFontOnTextComponent() {
+  if (!OwnLanguageIsHindi()) return;
+  UseHindiFont({tikoramatchRoundResultDeclaraionTxt, tikoraMatchCountTxt, tikoraTurnIndicatorTxt,
+                tikoraNextMatchTimerIndicatorTxt});
+}
+
+// [SECTION] Text properties
+
+std::string TikoraGameplaySectionHandler::TikoraMatchRoundResultDeclaraion() const {
+  return tikoramatchRoundResultDeclaraionTxt ? tikoramatchRoundResultDeclaraionTxt->Text() : "";
+}
+
+void TikoraGameplaySectionHandler::TikoraMatchRoundResultDeclaraion(const std::string& value) {
+  SetScreenText(tikoramatchRoundResultDeclaraionTxt, value, OwnLanguage());
+}
+
+void TikoraGameplaySectionHandler::TikoraMatchCount(const std::string& value) {
+  SetScreenText(tikoraMatchCountTxt, Pick(tikora_texts::MATCH_COUNT) + value + "/3", OwnLanguage());
+}
+
+void TikoraGameplaySectionHandler::TikoraTurnIndicator(const std::string& value) {
+  SetScreenText(tikoraTurnIndicatorTxt, value + Pick(tikora_texts::TURN_SUFFIX), OwnLanguage());
+}
+
+void TikoraGameplaySectionHandler::TikoraNextMatchTimerIndicator(const std::string& value) {
+  SetScreenText(tikoraNextMatchTimerIndicatorTxt, Pick(tikora_texts::NEXT_MATCH) + value,
+                OwnLanguage());
+}
+
+// [SECTION] Turns and presses
+
+void TikoraGameplaySectionHandler::SetBoxesInteractable(bool emptyOnesOnly, bool on) {
+  for (TikoraBoxHandler* box : tikoraBoxHandlerList) {
+    if (!box || !box->BoxButton()) continue;
+    if (emptyOnesOnly && box->IsSymbolAddedToThisBox()) continue;
+    box->BoxButton()->SetInteractable(on);
+  }
+}
+
+void TikoraGameplaySectionHandler::ManageTurnChangeTikora(const SocketArgs& args) {
+  const JsonNode player = JsonNode::Parse(FirstArgText(args))["playerData"];
+  const std::string id = player["playerId"].Text();
+  const EnumTikoraSymbol symbol = ReadTikoraSymbol(player["symbol"].Text());
+  Trace("-> ManageTurnChangeTikora " + id);
+  const bool hindi = OwnLanguageIsHindi();
+  if (Names(id, Own().User_Id) && symbol == Own().tikoraSymbolAssigned) {
+    SetBoxesInteractable(/*emptyOnesOnly=*/true, true);
+    TikoraTurnIndicator(Pick(tikora_texts::OWN_TURN));
+  } else if (StaticData::isPlayingWithBot) {
+    if (!Names(id, Bot().botUser_Id) || symbol != Bot().botTikoraSymbolAssigned) return;
+    SetBoxesInteractable(false, false);
+    TikoraTurnIndicator(tikora_texts::OpponentTurn(Bot().botName, hindi));
+  } else if (Names(id, Partner().User_Id) && symbol == Partner().tikoraSymbolAssigned) {
+    SetBoxesInteractable(false, false);
+    TikoraTurnIndicator(tikora_texts::OpponentTurn(
+        hindi ? Partner().FirstName_HINDI : Partner().FirstName_ENG, hindi));
+  }
+}
+
+void TikoraGameplaySectionHandler::OnClickTikoraBox(int boxIndex) {
+  Trace("-> OnClickTikoraBox " + std::to_string(boxIndex));
+  NetworkActionManager::Get().OnClickTikoraBoxGame.Publish(boxIndex);
+  // The symbol is placed when the server confirms the move; until the next turn nothing else
+  // may be pressed.
+  SetBoxesInteractable(false, false);
+}
+
+// [SECTION] Board updates
+
+void TikoraGameplaySectionHandler::ManageResposeUpdateBoardOfBoxClick(const SocketArgs& args) {
+  const JsonNode data = JsonNode::Parse(FirstArgText(args));
+  if (!data["status"].Bool()) return;
+  const std::int32_t index = data["index"].Int();
+  auto box = std::find_if(tikoraBoxHandlerList.begin(), tikoraBoxHandlerList.end(),
+                          [index](TikoraBoxHandler* b) { return b && b->BoxIndex() == index; });
+  if (box == tikoraBoxHandlerList.end()) return;
+  Trace("-> ManageResposeUpdateBoardOfBoxClick " + std::to_string(index));
+  TikoraBoxHandler& b = **box;
+  b.AllotedGameSymbolImage(ReadTikoraSymbol(data["symbol"].Text()) == EnumTikoraSymbol::X
+                               ? tikoraXSymbol
+                               : tikoraOSymbol);
+  b.IsSymbolAddedToThisBox(true);
+  if (TweenRef grow = b.AnimateSymbolScale(1, GROW_SECONDS, Ease::OutElastic))
+    grow->OnComplete([this] { addingSymbolToBoxComplete = true; });
+}
+
+void TikoraGameplaySectionHandler::ManageCurrentQuestionTimerOver() {
+  const bool full =
+      std::all_of(tikoraBoxHandlerList.begin(), tikoraBoxHandlerList.end(),
+                  [](TikoraBoxHandler* b) { return b && b->IsSymbolAddedToThisBox(); });
+  if (!full || tikoraBoxHandlerList.empty()) return;
+  for (TikoraBoxHandler* b : tikoraBoxHandlerList) b->AnimateSymbolScale(0, SHRINK_SECONDS);
+}
+
+// [SECTION] Match over
+
+void TikoraGameplaySectionHandler::ManageMatchRoundOverTikora(const SocketArgs& args) {
+  Trace("-> ManageMatchRoundOverTikora");
+  // The match is decided: a press now could only send a move the server refuses.
+  SetBoxesInteractable(false, false);
+  StartRoutine(ShowMatchRoundOverResultTikora(FirstArgText(args)));
+}
+
+Routine TikoraGameplaySectionHandler::ShowMatchRoundOverResultTikora(std::string payload) {
+  // The last symbol grows in before the result; a match decided without one waits no longer than
+  // the limit.
+  const double deadline = GetScene().Time() + matchOverGrowWaitLimit;
+  auto grownOrTimedOut = [this, deadline] {
+    return addingSymbolToBoxComplete || GetScene().Time() >= deadline;
+  };
+  co_await WaitUntil{grownOrTimedOut};
+  co_await WaitSeconds{AFTER_GROW_SECONDS};
+  addingSymbolToBoxComplete = false;
+
+  const JsonNode data = JsonNode::Parse(payload);
+  const bool status = data["status"].Bool();
+  const std::string message = data["message"].Text();
+  if (status && message == WIN_MESSAGE) {
+    const JsonNode winner = data["Winner"];
+    std::vector<std::int32_t> boxes;
+    std::string pattern;
+    for (std::size_t i = 0; i < winner.Count(); ++i) {
+      boxes.push_back(winner[i].Int());
+      pattern += winner[i].ValueAsText();
+    }
+    ActionManager::Get().OnTikoraShowWinnerPatternOnBox.Publish(boxes);
+    DrawLineOnWinningPattern(pattern);
+    ShowWinner(payload);
+  } else if (!status && message == DRAW_MESSAGE) {
+    TikoraMatchRoundResultDeclaraion(Pick(tikora_texts::DRAW));
+  }
+  if (tikoraMatchCounter == tikoraTotalgameplayRounds && !ResultDeclarationShowing())
+    StartRoutine(HoldWinningAnimationTikora());
+}
+
+void TikoraGameplaySectionHandler::ShowWinner(const std::string& payload) {
+  const JsonNode player = JsonNode::Parse(payload)["playerData"];
+  const std::string id = player["playerId"].Text();
+  const std::int64_t points = player["gamePoints"].Long();
+  const EnumGameplay lastPlayed = ReadGameNameWithFallback(player["lastPlayedGame"].Text());
+  const bool hindi = OwnLanguageIsHindi();
+  auto& a = ActionManager::Get();
+  if (Names(id, Own().User_Id)) {
+    UserDataObject& own = Own();
+    TikoraMatchRoundResultDeclaraion(ShapeHindi(tikora_texts::OwnWin(hindi)));
+    own.TikoraGamePoints = own.TotalGameplayPoints = points;
+    a.OnSetPlayerTotalGameplayPointsValue.Publish(own.TotalGameplayPoints);
+    own.LastPlayedGameplay = lastPlayed;
+  } else if (Names(id, Partner().User_Id)) {
+    PartnerDataObject& partner = Partner();
+    TikoraMatchRoundResultDeclaraion(ShapeHindi(
+        tikora_texts::OpponentWin(hindi ? partner.FirstName_HINDI : partner.FirstName_ENG, hindi)));
+    partner.TikoraGamePoints = partner.TotalGameplayPoints = points;
+    a.OnSetMatchedPartnerTotalGameplayPointsValue.Publish(partner.TotalGameplayPoints);
+    partner.LastPlayedGameplay = lastPlayed;
+  } else if (Names(id, Bot().botUser_Id)) {
+    BotPlayerDataObject& bot = Bot();
+    TikoraMatchRoundResultDeclaraion(ShapeHindi(tikora_texts::OpponentWin(bot.botName, hindi)));
+    bot.botTikoraGamePoints = bot.botGamePoints = points;
+    a.OnSetMatchedPartnerTotalGameplayPointsValue.Publish(bot.botGamePoints);
+    bot.botLastPlayedGameplay = lastPlayed;
+  }
+}
+
+Routine TikoraGameplaySectionHandler::HoldWinningAnimationTikora() {
+  co_await WaitSeconds{LAST_MATCH_HOLD_SECONDS};
+  ManageGameplayAndWinnerDeclaration(false);
+}
+
+// [SECTION] The winning line
+
+bool TikoraGameplaySectionHandler::WinningLinePoints(const std::string& pattern, Vec2& from,
+                                                     Vec2& to) const {
+  const Vec2 area =
+      tikoraGameplayAreaChildObject ? tikoraGameplayAreaChildObject->Rect().Size() : Vec2{};
+  const float a = area.x * 0.5f - LINE_INSET;
+  const float b = area.y * 0.5f - LINE_INSET;
+  const float d = float(tikoraBoxSize + tikoraSpaceBox);
+  struct Line {
+    const char* pattern;
+    Vec2 from, to;
+  };
+  const Line lines[] = {
+      {"012", {-a, d}, {a, d}},   {"345", {-a, 0}, {a, 0}},  {"678", {-a, -d}, {a, -d}},
+      {"036", {-d, b}, {-d, -b}}, {"147", {0, b}, {0, -b}},  {"258", {d, b}, {d, -b}},
+      {"048", {-a, b}, {a, -b}},  {"246", {a, b}, {-a, -b}},
+  };
+  for (const Line& line : lines)
+    if (pattern == line.pattern) {
+      from = line.from;
+      to = line.to;
+      return true;
+    }
+  return false;
+}
+
+void TikoraGameplaySectionHandler::DrawLineOnWinningPattern(const std::string& pattern) {
+  Trace("-> DrawLineOnWinningPattern " + pattern);
+  Vec2 from, to;
+  if (winningPatternLineRenderer && WinningLinePoints(pattern, from, to))
+    winningPatternLineRenderer->SetPoints(ToLine(from), ToLine(to));
+  StartRoutine(AnimateLineDrawing());
+}
+
+Routine TikoraGameplaySectionHandler::AnimateLineDrawing() {
+  const double start = GetScene().Time();
+  const Vec2 s =
+      winningPatternLineRenderer ? FromLine(winningPatternLineRenderer->Point(0)) : Vec2{};
+  const Vec2 e =
+      winningPatternLineRenderer ? FromLine(winningPatternLineRenderer->Point(1)) : Vec2{};
+  Vec2 p = s;
+  Show(winningPatternLineObject, true);
+  for (;;) {
+    const Vec2 left = e - p;
+    if (left.x * left.x + left.y * left.y < 1e-10f) {
+      ActionManager::Get().OnInitiateHapticFeedback.Publish();
+      co_return;
+    }
+    const float t =
+        lineDrawingDuration > 0
+            ? std::clamp(float((GetScene().Time() - start) / lineDrawingDuration), 0.f, 1.f)
+            : 1.f;
+    p = s + (e - s) * t;
+    if (winningPatternLineRenderer) winningPatternLineRenderer->SetPoints(ToLine(s), ToLine(p));
+    co_await NextFrame{};
+  }
+}
+
+// [SECTION] The pause and switching board and result
+
+void TikoraGameplaySectionHandler::ManageDelayBetweenMatchRoundsTikora(const SocketArgs& args) {
+  if (!ResultDeclarationShowing()) ManageGameplayAndWinnerDeclaration(false);
+  TikoraNextMatchTimerIndicator(
+      std::to_string(JsonNode::Parse(FirstArgText(args))["delayBetweenTwoRoundTimer"].Int()));
+}
+
+bool TikoraGameplaySectionHandler::ResultDeclarationShowing() const {
+  return matchRoundResultDeclarationObject && matchRoundResultDeclarationObject->ActiveSelf();
+}
+
+void TikoraGameplaySectionHandler::ManageGameplayAndWinnerDeclaration(bool enableGameplaySection) {
+  const bool e = enableGameplaySection;
+  if (e) {
+    for (TikoraBoxHandler* box : tikoraBoxHandlerList) {
+      if (!box) continue;
+      box->AllotedGameSymbolImage(Sprite{});
+      box->IsSymbolAddedToThisBox(false);
+      if (GameObject* symbol = box->AllotedGameSymbolRectTransform())
+        symbol->Rect().SetSize({boxAllotedGameSymbolSize, boxAllotedGameSymbolSize});
+      box->AnimateSymbolScale(0, SHRINK_SECONDS);
+    }
+    // A new match: a box is pressable only once the server gives the player a turn.
+    SetBoxesInteractable(false, false);
+    Show(winningPatternLineObject, false);
+    // A win whose boxes name none of the eight lines leaves the points as they are; collapsed,
+    // they cannot draw the last match's line again.
+    if (winningPatternLineRenderer) winningPatternLineRenderer->SetPoints({}, {});
+  }
+  Show(tikoraGameplayAreaObject, e);
+  Show(matchRoundResultDeclarationObject, !e);
+  if (GameObject* declaration = matchRoundResultDeclarationRectTransform) {
+    if (declarationScale_) declarationScale_->Kill();
+    auto& tweens = Tweens::Of(GetScene());
+    declarationScale_ = e ? tweens.Scale(*declaration, 0, SHRINK_SECONDS)
+                          : tweens.Scale(*declaration, 1, DECLARATION_IN_SECONDS);
+    if (!e) declarationScale_->SetEase(Ease::OutBounce);
+  }
+  Show(tikoraMatchCountObject, e);
+  Show(tikoraTurnIndicatorObject, e);
+  Show(tikoraNextMatchTimerIndicatorObject, !e);
+}
+
+}  // namespace vg

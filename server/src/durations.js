@@ -22,7 +22,7 @@ const DURATIONS = Object.freeze({
   tikoraTurnTime: 10,       // "tikoraTimerAction" 10..0, then the server plays the turn
   tikoraResultHold: 2,      // match over -> first "delayBetweenTwoRoundAction"
   tikoraMatchPause: 5,      // "delayBetweenTwoRoundAction" 5..1
-  tikoraLastHold: 4,        // third match over -> round over
+  tikoraLastHold: 6,        // third match over -> round over; the client shows that result 3.5 s in
   emojiQuestions: 5,
   emojiQuestionTime: 40,
   emojiPause: 3,            // "delayBetweenTwoEmojiQuestionAction" 3..1

@@ -57,8 +57,9 @@ async function startServer({ speed = 4, botAfter = 3, pictureDelayMs = 0, extra 
 
 class Client {
   // Starts the client headless with automation on stdio; `handshake` is the host app's answer.
-  constructor({ server, handshake, configDir, extraArgs = [] }) {
-    const args = ["--headless", "--automation", "stdio", "--handshake", JSON.stringify(handshake)];
+  // `headless: false` opens the real window (under Xvfb, to look at what a player sees).
+  constructor({ server, handshake, configDir, extraArgs = [], headless = true }) {
+    const args = [...(headless ? ["--headless"] : []), "--automation", "stdio", "--handshake", JSON.stringify(handshake)];
     if (server) args.push("--server", server);
     if (configDir) args.push("--config-dir", configDir);
     this.child = spawn(CLIENT, [...args, ...extraArgs], { stdio: ["pipe", "pipe", "pipe"] });

@@ -134,10 +134,7 @@ async function withSeededRound(t, { players, botAfter }, pair, play) {
     const clients = players.map((id) => client(server, id));
     try {
       if (!(await intoTheRound(clients, () => pair(clients)))) continue;
-      if (!(await frameBuilt(clients[0]))) {
-        t.skip("the gameplay frame is not built in this checkout");
-        return;
-      }
+      assert.ok(await frameBuilt(clients[0]), "the gameplay frame is shown");
       await Promise.all(clients.map((c) => c.until(() => c.activeNamed(GAMEPLAY, "EmojiGameplaySection"), 10000,
         "the emoji section shown")));
       await play(clients, server);

@@ -203,7 +203,7 @@ const PLACES = {
   "the chat pause": { game: "guess the emoji", until: async (c, p) => {
     await c.untilShown("GamePlayPanel", 30000);
     p.send("timerPauseInGame");
-    await c.until(() => c.activeNamed("GamePlayPanel", "chatPauseResumeIndicatorObject"), 5000, "the pause indicator");
+    await c.untilShown("ChatPauseResumeIndicator", 5000);
   } },
   "the next-question reminder": { game: "yesOrNoGame", plan: { yesOrNo: "right" }, until: async (c) => {
     await c.untilShown("NextQuestionClickReminderPanel", 30000);

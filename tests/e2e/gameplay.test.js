@@ -37,7 +37,7 @@ function find(node, name) {
   return null;
 }
 async function paused(c) {
-  return c.activeNamed(PLAY, "chatPauseResumeIndicatorObject");
+  return c.activeNamed("ChatPauseResumeIndicator", "chatPauseResumeIndicatorObject");
 }
 
 test("a bot round ends on its result, and Next Round opens the second round", async () => {

@@ -71,10 +71,7 @@ test("a whole Yes-or-No round against the bot", async () => {
     await asha.until(() => asha.activeNamed(PAIRING, "playWithBotBtn"), 30000, "bot offered");
     await asha.click(await asha.pathOf(PAIRING, "playWithBotBtn"));
     const bot = await asha.textOf(PAIRING, "matchedPartnerProfileNameTxt");
-    if (!(await untilYesOrNoRound(asha, "Yes or No Game starts..."))) {
-      test.skip("the gameplay frame does not open the Yes-or-No section in this build");
-      return;
-    }
+    assert.ok(await untilYesOrNoRound(asha, "Yes or No Game starts..."), "the gameplay frame opens the Yes-or-No section");
     let total = 5;
     for (let n = 1; n <= total; n += 1) {
       total = await answer(asha, n, n % 2 === 1, "Q:");
@@ -101,10 +98,7 @@ test("a whole Yes-or-No round between two players, one in Hindi, and what they a
       untilYesOrNoRound(asha, "Yes or No Game starts..."),
       untilYesOrNoRound(arjun, "हाँ या नहीं गेम शुरू होता है..."),
     ]);
-    if (!opened.every(Boolean)) {
-      test.skip("the gameplay frame does not open the Yes-or-No section in this build");
-      return;
-    }
+    assert.ok(opened.every(Boolean), "the gameplay frame opens the Yes-or-No section on both");
     // Arjun always says हाँ; Asha says Yes on odd questions, so they agree on those.
     let total = 5;
     let alike = 0;

@@ -330,6 +330,9 @@ TEST_F(GamePlayPanelTest, ChatPauseShowsTheIndicatorAndResumeHidesIt) {
   EXPECT_TRUE(Shown(play::PAUSE_INDICATOR));
   EXPECT_TRUE(Shown(play::PAUSE_BACKDROP));
   EXPECT_TRUE(Chat().isChatOnAndGamePause);
+  // The indicator is a panel of its own: the panel manager knows it is open.
+  EXPECT_TRUE(ActionManager::Get().CheckIfUIPanelIsEnabled.AskOr(
+      false, UIPanelEnum::ChatPauseResumeIndicator));
   Event("gameResumeAction", R"({})");
   EXPECT_TRUE(Shown(play::PAUSE_INDICATOR));
   Event("gameResumeAction", R"({"status":true})");

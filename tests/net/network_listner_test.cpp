@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/constants.h"
+#include "core/static_data.h"
 #include "tests/support/net_fixture.h"
 #include "tests/support/probes.h"
 
@@ -10,10 +11,35 @@ namespace vg::testing {
 namespace {
 
 struct ListenerTest : NetFixture {
+  UserDataObject own;
+  // The own player as "userConnect" makes it known; every event but that one waits for it.
+  ListenerTest() {
+    own.User_Id = "p1";
+    StaticData::userDataStaticObject = &own;
+  }
+  ~ListenerTest() override { StaticData::userDataStaticObject = nullptr; }
   ServerEventRecorder& Probe(HubChannel<NetworkActionManager::ServerEvent>& channel) {
     return services.AddComponent<ServerEventRecorder>(channel);
   }
 };
+
+TEST_F(ListenerTest, BeforeTheOwnPlayerIsKnownOnlyUserConnectGoesThrough) {
+  own.User_Id.clear();
+  Start(R"({"playerId":"p1"})");
+  server.Last().Connect();
+  auto& connect = Probe(NetworkActionManager::Get().UserConnectData);
+  auto& over = Probe(NetworkActionManager::Get().OnGameOverResult);
+  auto& exit = Probe(NetworkActionManager::Get().OnPlayerExitFromGameRoundRoom);
+  EXPECT_TRUE(server.Last().Deliver("GameOverAction", R"({"status":true})"));
+  EXPECT_TRUE(server.Last().Deliver("playerExitRoomAction", R"({"status":true})"));
+  EXPECT_TRUE(server.Last().Deliver("userConnect", R"({"user":[]})"));
+  EXPECT_TRUE(over.received.empty());
+  EXPECT_TRUE(exit.received.empty());
+  EXPECT_EQ(connect.received, std::vector<std::string>{R"({"user":[]})"});
+  own.User_Id = "p1";  // what the intake does with that event
+  EXPECT_TRUE(server.Last().Deliver("GameOverAction", R"({"status":true})"));
+  EXPECT_EQ(over.received.size(), 1u);
+}
 
 TEST_F(ListenerTest, EveryServerEventReachesItsOwnChannelUnchanged) {
   Start(R"({"playerId":"p1"})");

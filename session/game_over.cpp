@@ -1,14 +1,13 @@
 // The game-over result: the final scores from "GameOverAction", the winner sentence, the score
 // table of the three rounds and, against a person, the pair's history, on the right panel.
 #include "core/action_manager.h"
-#include "core/constants.h"
 #include "core/static_data.h"
 #include "core/wire_names.h"
 #include "platform/json/json.h"
 #include "platform/scene/game_object.h"
 #include "screens/game_over_result_panel_handler.h"
-#include "screens/localized.h"
 #include "screens/member_text.h"
+#include "screens/localized.h"
 #include "session/game_manager.h"
 
 namespace vg {
@@ -85,9 +84,6 @@ void WriteOwnScores(Panel& panel, const Side& own) {
 void GameManager::ManageGamOverResult(const SocketArgs& args) {
   const JsonNode data = JsonNode::Parse(FirstArgText(args));
   if (!data["status"].Bool()) return;
-  // Before the own player is known no session can be over: a game over then would take the
-  // loading cover down and leave a result nobody played.
-  if (!OwnPlayerKnown(RegisterEventsConstants::GAME_OVER_ACTION)) return;
   Trace("-> ManageGamOverResult");
   UserDataObject& own = playerDataObject;
   PartnerDataObject& partner = matchingPartnerDataObject;

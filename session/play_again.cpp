@@ -1,7 +1,6 @@
 // The play-again handshake after a session against a person: the request and its echo, the
 // answer, and the partner leaving. The countdown and the buttons are the overlays' own.
 #include "core/action_manager.h"
-#include "core/constants.h"
 #include "core/static_data.h"
 #include "platform/json/json.h"
 #include "platform/scene/game_object.h"
@@ -26,9 +25,6 @@ void GameManager::PlayAgainRequestReceivedHandler(const SocketArgs& args) {
 
 void GameManager::PlayAgainRequestAcceptedHandler(const SocketArgs& args) {
   if (!JsonNode::Parse(FirstArgText(args))["status"].Bool()) return;
-  // No session can be played again before the own player is known; the pairing screen it opens
-  // would take the loading cover down.
-  if (!OwnPlayerKnown(RegisterEventsConstants::PLAY_AGAIN_REQUEST_ACCEPTED)) return;
   Trace("-> PlayAgainRequestAcceptedHandler");
   auto& a = ActionManager::Get();
   a.OnSetBoolOfIsGameplayToStartWithSameOpponentPlayer.Publish(true);

@@ -247,8 +247,6 @@ TEST_F(IntakeTest, BeforeTheOwnIntakeEventsThatNeedTheOwnIdAreIgnoredWithAWarnin
       {"playerExitRoomAction", R"({"status":true})"},
       {"counterOverGameStartAction", R"({"status":true})"},
       {"gameStartPlayerDataAction", R"({"status":true,"playerData":[{"gamePoints":9}]})"},
-      {"GameOverAction", R"({"status":true,"playerData":[{"gamePoints":9}]})"},
-      {"playAgainRequestAcceptedAction", R"({"status":true})"},
   };
   for (const auto& [name, payload] : events) {
     ::testing::internal::CaptureStderr();

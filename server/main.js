@@ -2,7 +2,7 @@
 'use strict';
 // Starts the reference game server. The first line on standard output is "listening on <port>".
 
-const { parseOptions, USAGE } = require('./src/options');
+const { parseOptions, exposureWarning, USAGE } = require('./src/options');
 const { createGameServer } = require('./src/app');
 const { createLogger } = require('./src/log');
 const { buildAssets } = require('./src/build_assets');
@@ -20,7 +20,9 @@ if (options.help) {
 }
 
 const log = createLogger({ quiet: options.quiet });
-if (!/^(127\.|::1$|localhost$)/.test(options.host)) log.warn(`binding ${options.host}: reachable from other machines`);
+const exposed = exposureWarning(options.host);
+// On standard error even with --quiet: it is about safety, not progress.
+if (exposed) process.stderr.write(`WARNING: ${exposed}\n`);
 
 // The pictures are generated, not committed: render whatever is missing before serving.
 try {

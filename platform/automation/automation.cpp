@@ -129,24 +129,42 @@ void Automation::Poll() {
         inputEnded_ = true;
         break;
       }
-      buffer_.append(chunk, static_cast<std::size_t>(n));
+      Take(std::string_view(chunk, static_cast<std::size_t>(n)));
     }
-    std::size_t nl;
-    while ((nl = buffer_.find('\n')) != std::string::npos) {
-      std::string line = buffer_.substr(0, nl);
-      buffer_.erase(0, nl + 1);
-      HandleLine(line);
-    }
-    if (inputEnded_ && !buffer_.empty()) {
+    if (inputEnded_ && !buffer_.empty() && !overlong_)
       HandleLine(buffer_);  // a last line without its newline
-      buffer_.clear();
-    }
+    if (inputEnded_) buffer_.clear();
   }
   Drain();
   if (inputEnded_ && options_.quitAtEndOfInput && !waiting_ && queued_.empty() &&
       !loop_.QuitRequested()) {
     log::Trace("automation", "input ended");
     loop_.Quit(0);
+  }
+}
+
+void Automation::Take(std::string_view data) {
+  while (!data.empty()) {
+    const std::size_t nl = data.find('\n');
+    const std::string_view piece = data.substr(0, nl);
+    if (!overlong_ && buffer_.size() + piece.size() > MAX_LINE_BYTES) {
+      // Refused as soon as it is too long, not when it ends: a line that never ends must not
+      // fill the memory. The rest of it, up to its newline, is dropped unread.
+      overlong_ = true;
+      buffer_.clear();
+      buffer_.shrink_to_fit();
+      log::Warn("automation",
+                "request line longer than " + std::to_string(MAX_LINE_BYTES) + " bytes refused");
+      Write(json{{"id", nullptr},
+                 {"ok", false},
+                 {"error", "request longer than " + std::to_string(MAX_LINE_BYTES) + " bytes"}});
+    }
+    if (!overlong_) buffer_.append(piece);
+    if (nl == std::string_view::npos) return;
+    data.remove_prefix(nl + 1);
+    if (!overlong_) HandleLine(buffer_);
+    overlong_ = false;
+    buffer_.clear();
   }
 }
 
@@ -337,6 +355,7 @@ json Automation::Run(const json& request, bool& defer) {
   }
   if (cmd == "lifecycle") {
     const std::string state = args.Text("state");
+    if (!args.error.empty()) return fail(args.error);
     static const std::pair<const char*, LifecycleEvent> STATES[] = {
         {"pause", LifecycleEvent::Pause},
         {"resume", LifecycleEvent::Resume},
@@ -352,6 +371,7 @@ json Automation::Run(const json& request, bool& defer) {
   }
   if (cmd == "network") {
     const std::string r = args.Text("reachability");
+    if (!args.error.empty()) return fail(args.error);
     if (r == "none")
       device_.network.Simulate(Reachability::NotReachable);
     else if (r == "carrier")

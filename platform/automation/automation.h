@@ -64,11 +64,14 @@ class Automation {
   void OnHostExit() { EmitEvent("hostExit"); }
 
   bool InputEnded() const { return inputEnded_; }
+  // The longest request line; a longer one is answered with an error and dropped.
+  static constexpr std::size_t MAX_LINE_BYTES = 1u << 20;
 
   // The JSON of one object as `tree` and `get` report it.
   static nlohmann::json Describe(const GameObject& object, bool withChildren, bool all);
 
  private:
+  void Take(std::string_view data);  // input as it arrives: complete lines are handled
   void Handle(const std::string& line);
   void Drain();
   nlohmann::json Run(const nlohmann::json& request, bool& deferReply);
@@ -87,6 +90,7 @@ class Automation {
   double waitUntil_ = 0;
   nlohmann::json waitId_;
   bool inputEnded_ = false;
+  bool overlong_ = false;  // inside a line over MAX_LINE_BYTES, dropping it up to its newline
 };
 
 }  // namespace vg

@@ -8,7 +8,7 @@ const fs = require('node:fs');
 const crypto = require('node:crypto');
 const { Server } = require('socket.io');
 
-const { OUT, IN, GAMES, baseName, parsePayload } = require('./wire');
+const { OUT, IN, GAMES, baseName, parsePayload, brief } = require('./wire');
 const { Clock } = require('./timers');
 const { createRng } = require('./rng');
 const { createLogger } = require('./log');
@@ -24,8 +24,10 @@ const { createHttpHandler } = require('./http');
 /**
  * @param {object} options
  *   host, port, speed, botAfter (game seconds), seed, dataDir, tlsCert, tlsKey (file paths),
- *   pictureDelayMs (real milliseconds every picture answer waits),
- *   durations (overrides of DURATIONS), logger (from createLogger)
+ *   pictureDelayMs (real milliseconds every picture answer waits), pingInterval and pingTimeout
+ *   (real milliseconds of the Socket.IO heartbeat; socket.io's 25000 and 20000 without them),
+ *   durations (overrides of DURATIONS), logger (from createLogger), eventsPerSecond (the flood
+ *   limit of one client, for tests that send many bad events on purpose)
  */
 function createGameServer(options = {}) {
   const log = options.logger || createLogger({ quiet: options.quiet });
@@ -71,7 +73,7 @@ function createGameServer(options = {}) {
   // ---- client events outside a room ----------------------------------------------------------
 
   function selectGame(player, data) {
-    if (!GAMES.includes(data.selectedGameName)) return `"selectedGameName" ${JSON.stringify(data.selectedGameName)} is not a game`;
+    if (!GAMES.includes(data.selectedGameName)) return `"selectedGameName" ${brief(data.selectedGameName)} is not a game`;
     if (player.room && player.room.session) return 'the session has already started';
     player.selectedGame = data.selectedGameName;
     player.send(OUT.GAME_SELECTION_DONE, { status: true, playerId: player.id, selectedGameName: data.selectedGameName });
@@ -87,7 +89,7 @@ function createGameServer(options = {}) {
 
   function playWithBot(player, data) {
     if (player.state !== 'botOffered' || !player.offeredBot) return 'no bot was offered';
-    if (data.BotPlayerName !== player.offeredBot.name) return `"BotPlayerName" ${JSON.stringify(data.BotPlayerName)} is not the offered bot ${player.offeredBot.name}`;
+    if (data.BotPlayerName !== player.offeredBot.name) return `"BotPlayerName" ${brief(data.BotPlayerName)} is not the offered bot ${player.offeredBot.name}`;
     const persona = player.offeredBot;
     matchmaking.stop(player);
     const room = openRoom([humanSide(player), { id: persona.id, isBot: true, player: null, profile: ctx.profiles.get(persona.id) }], 'bot');
@@ -110,13 +112,17 @@ function createGameServer(options = {}) {
     const admitted = player.admit();
     if (admitted !== 'ok') {
       if (admitted === 'first-drop') log.warn(`${player.id}: too many events; dropping the rest of this second`);
+      if (admitted === 'cut') {
+        log.warn(`${player.id}: flooding; the connection is closed`);
+        player.socket.disconnect(true);
+      }
       return;
     }
     const known = IN[event];
     if (!known) { log.warn(`${player.id}: unknown event ${JSON.stringify(String(event).slice(0, 80))} ignored`); return; }
     const { data, error } = parsePayload(args);
     if (error) { log.warn(`${player.id}: ${event} ignored: ${error}`); return; }
-    if (data.playerId !== player.id) { log.warn(`${player.id}: ${event} ignored: "playerId" ${JSON.stringify(data.playerId)} is not the sender`); return; }
+    if (data.playerId !== player.id) { log.warn(`${player.id}: ${event} ignored: "playerId" ${brief(data.playerId)} is not the sender`); return; }
     const base = baseName(event);
     let result;
     switch (base) {
@@ -160,7 +166,7 @@ function createGameServer(options = {}) {
       depart(previous, 'disconnect');
       previous.socket.disconnect(true);
     }
-    const player = new Player(id, socket, ctx.profiles.get(id));
+    const player = new Player(id, socket, ctx.profiles.get(id), options.eventsPerSecond);
     players.set(id, player);
     ctx.profiles.markSeen(id);
     log.info(`${id}: connected (${q.gametype || 'no gametype'}${q.opponentid ? `, challenging ${q.opponentid}` : ''})`);
@@ -205,7 +211,11 @@ function createGameServer(options = {}) {
     : http.createServer(handler);
   server.headersTimeout = 10000;
   server.requestTimeout = 15000;
-  const io = new Server(server, { path: '/socket.io/', serveClient: false, maxHttpBufferSize: 64 * 1024, cors: { origin: false } });
+  // The heartbeat may be shortened for tests that time how fast a silent server is noticed.
+  const heartbeat = {};
+  if (options.pingInterval !== undefined) heartbeat.pingInterval = options.pingInterval;
+  if (options.pingTimeout !== undefined) heartbeat.pingTimeout = options.pingTimeout;
+  const io = new Server(server, { path: '/socket.io/', serveClient: false, maxHttpBufferSize: 64 * 1024, cors: { origin: false }, ...heartbeat });
   io.on('connection', onConnection);
 
   return {

@@ -10,11 +10,15 @@ const { ID_PATTERN } = require('./players');
 const MAX_BODY = 16 * 1024;
 const PICTURE_PATH = /^\/pictures\/((?:[a-z0-9][a-z0-9-]*\/)*[a-z0-9][a-z0-9-]*\.png)$/;
 
-function sendJson(res, status, body) {
+function sendJson(res, status, body, headers = {}) {
   const text = JSON.stringify(body);
-  res.writeHead(status, { 'Content-Type': 'application/json; charset=utf-8', 'Content-Length': Buffer.byteLength(text), 'Cache-Control': 'no-store' });
+  res.writeHead(status, { 'Content-Type': 'application/json; charset=utf-8', 'Content-Length': Buffer.byteLength(text), 'Cache-Control': 'no-store', ...headers });
   res.end(text);
 }
+
+// What is read on past MAX_BODY before hanging up: enough for the 413 to reach a client that is
+// still sending, too little to let anyone keep the server reading for ever.
+const DRAIN_AFTER_LIMIT = 1024 * 1024;
 
 function readJsonBody(req) {
   return new Promise((resolve) => {
@@ -23,11 +27,15 @@ function readJsonBody(req) {
     const chunks = [];
     req.on('data', (chunk) => {
       size += chunk.length;
-      if (size > MAX_BODY) tooLarge = true; // read on and drop, so the answer reaches the client
-      else chunks.push(chunk);
+      if (size <= MAX_BODY) { chunks.push(chunk); return; }
+      if (!tooLarge) {
+        tooLarge = true;
+        resolve({ error: 'body too large', status: 413 });
+      }
+      if (size > MAX_BODY + DRAIN_AFTER_LIMIT) req.destroy();
     });
     req.on('end', () => {
-      if (tooLarge) { resolve({ error: 'body too large', status: 413 }); return; }
+      if (tooLarge) return;
       try {
         const data = JSON.parse(Buffer.concat(chunks).toString('utf8'));
         if (data === null || typeof data !== 'object' || Array.isArray(data)) resolve({ error: 'body is not a JSON object' });
@@ -40,6 +48,11 @@ function readJsonBody(req) {
   });
 }
 
+// The answer to a request that could not be read; after a body too large the connection ends.
+function refuse(res, error, status) {
+  sendJson(res, status || 400, { status: 0, message: error }, status === 413 ? { Connection: 'close' } : {});
+}
+
 const validId = (v) => typeof v === 'string' && ID_PATTERN.test(v);
 
 function createHttpHandler(ctx, stats) {
@@ -47,7 +60,7 @@ function createHttpHandler(ctx, stats) {
 
   async function like(req, res) {
     const { data, error, status } = await readJsonBody(req);
-    if (error) return sendJson(res, status || 400, { status: 0, message: error });
+    if (error) return refuse(res, error, status);
     const { playerId, opponentPlayerId, userLike } = data;
     if (!validId(playerId) || !validId(opponentPlayerId) || typeof userLike !== 'boolean') {
       return sendJson(res, 400, { status: 0, message: 'expected "playerId" and "opponentPlayerId" (texts) and "userLike" (true or false)' });
@@ -64,7 +77,7 @@ function createHttpHandler(ctx, stats) {
 
   async function profile(req, res) {
     const { data, error, status } = await readJsonBody(req);
-    if (error) return sendJson(res, status || 400, { status: 0, message: error });
+    if (error) return refuse(res, error, status);
     if (!validId(data.playerId)) return sendJson(res, 400, { status: 0, message: 'expected "playerId" (a text)' });
     if (!profiles.isKnown(data.playerId)) return sendJson(res, 404, { status: 0, message: 'unknown player' });
     return sendJson(res, 200, profiles.profileResponse(data.playerId));

@@ -8,7 +8,8 @@ const COUNTS = new Set(['yesOrNoQuestions', 'tikoraMatches', 'emojiQuestions']);
 
 const USAGE = `usage: node main.js [options]
   --port N          port to listen on; 0 picks a free one (default 3000)
-  --host ADDR       address to bind (default 127.0.0.1)
+  --host ADDR       address to bind (default 127.0.0.1); warned about unless loopback,
+                    since user ids are trusted as claimed
   --speed F         game seconds per real second, for tests (default 1)
   --bot-after S     seconds of search before the bot is offered (default 15)
   --seed N          seed of every random choice (default: from the clock)
@@ -18,6 +19,8 @@ const USAGE = `usage: node main.js [options]
   --picture-delay-ms N  answer every picture request N ms late, as a slow picture store (tests)
   --tls-cert FILE   certificate (PEM) for https and wss; needs --tls-key
   --tls-key FILE    private key (PEM)
+  --ping-interval MS  Socket.IO heartbeat: a ping this often (real ms; default 25000)
+  --ping-timeout MS   and this long for its answer (real ms; default 20000)
   --quiet           no log lines on standard error
   --help            this text`;
 
@@ -51,6 +54,8 @@ function parseOptions(argv) {
       case '--picture-delay-ms': o.pictureDelayMs = number(need(i, a), a, { min: 0, integer: true }); i += 1; break;
       case '--tls-cert': o.tlsCert = need(i, a); i += 1; break;
       case '--tls-key': o.tlsKey = need(i, a); i += 1; break;
+      case '--ping-interval': o.pingInterval = number(need(i, a), a, { min: 1, integer: true }); i += 1; break;
+      case '--ping-timeout': o.pingTimeout = number(need(i, a), a, { min: 1, integer: true }); i += 1; break;
       case '--quiet': o.quiet = true; break;
       case '--help': case '-h': o.help = true; break;
       default: throw new Error(`unknown option ${a}`);
@@ -61,4 +66,19 @@ function parseOptions(argv) {
   return o;
 }
 
-module.exports = { parseOptions, USAGE };
+// Loopback only: 127.0.0.0/8, ::1 (also as an IPv4-mapped address) and localhost.
+const LOOPBACK = /^(127\.\d{1,3}\.\d{1,3}\.\d{1,3}|::1|::ffff:127\.\d{1,3}\.\d{1,3}\.\d{1,3}|localhost)$/i;
+
+/**
+ * The warning for an address other machines can reach, or null for loopback. The server takes
+ * the user id a connection claims as it is: in a real deployment the host app authenticates the
+ * member before the module connects; here nothing does.
+ */
+function exposureWarning(host) {
+  if (LOOPBACK.test(String(host).replace(/^\[|\]$/g, ''))) return null;
+  return `binding ${host}: reachable from other machines, and this server trusts the user id each `
+    + 'connection claims (the host app authenticates members in a real deployment; this server does '
+    + 'not), so anyone who reaches it can play, like and read profiles as any player';
+}
+
+module.exports = { parseOptions, exposureWarning, USAGE };

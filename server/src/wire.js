@@ -114,9 +114,22 @@ function emit(socket, event, payload) {
   if (socket && socket.connected) socket.emit(event, JSON.stringify(payload));
 }
 
+/**
+ * A client's value as a log line may show it: texts cut short, containers only named. A client
+ * chooses the value, so it is never serialised whole (a deep one overflows the stack of
+ * JSON.stringify, a long one floods the log).
+ */
+function brief(value) {
+  if (typeof value === 'string') return JSON.stringify(value.length > 80 ? `${value.slice(0, 80)}…` : value);
+  if (value === null) return 'null';
+  if (Array.isArray(value)) return `an array of ${value.length}`;
+  if (typeof value === 'object') return 'an object';
+  return String(value);
+}
+
 const isText = (v) => typeof v === 'string';
 const isIndex = (v, min, max) => Number.isInteger(v) && v >= min && v <= max;
 
 module.exports = {
-  GAME, GAMES, LANGUAGE_HINDI, LANGUAGE_ENGLISH, OUT, IN, baseName, parsePayload, emit, isText, isIndex,
+  GAME, GAMES, LANGUAGE_HINDI, LANGUAGE_ENGLISH, OUT, IN, baseName, parsePayload, emit, brief, isText, isIndex,
 };

@@ -90,7 +90,8 @@ async function runStage(name, { script, panel }) {
     const missed = [];
     for (const event of ALL_EVENTS) {
       for (const [step, payload] of script) {
-        await send(socket, step, payload);
+        await send(socket, step, payload).catch(async (e) => assert.fail(`${name}: connection lost before the table of ${event}: ${e.message}; `
+          + `client ${client.child.exitCode === null ? "running" : `exited ${client.child.exitCode} ${client.child.signalCode}`}\n${client.stderr.slice(-3000)}`));
         await pause(step === "playerFoundAction" || step === "userConnect" ? 300 : 50);
       }
       try {

@@ -1,6 +1,7 @@
 // A game server that plays by no rules: a socket.io server on loopback whose test sends any frame
-// it likes, raw bytes included, to the one client connected to it. Every other HTTP request gets
-// a 404, so the client's picture downloads fail at once and it goes on with default pictures.
+// it likes, raw bytes included, to the one client connected to it. Every other HTTP request goes
+// to `web` when given (it answers as it likes), else gets a 404, so that the client's picture
+// downloads fail at once and it goes on with default pictures.
 "use strict";
 const http = require("node:http");
 const path = require("node:path");
@@ -8,12 +9,13 @@ const path = require("node:path");
 const ROOT = path.resolve(__dirname, "..", "..");
 const { Server } = require(path.join(ROOT, "server", "node_modules", "socket.io"));
 
-async function startHostileServer() {
+async function startHostileServer({ web } = {}) {
   const httpServer = http.createServer();
   const io = new Server(httpServer, { maxHttpBufferSize: 1e8, pingInterval: 25000, pingTimeout: 20000 });
   httpServer.on("request", (req, res) => {
     if (req.url.startsWith("/socket.io/")) return;  // socket.io answers these
-    res.writeHead(404).end();
+    if (web) web(req, res);
+    else res.writeHead(404).end();
   });
   const sockets = [];
   const waiters = [];
@@ -36,7 +38,7 @@ async function startHostileServer() {
         waiters.push((s) => { clearTimeout(timer); s.taken = true; resolve(s); });
       });
     },
-    close() { io.close(); httpServer.close(); },
+    close() { io.close(); httpServer.closeAllConnections(); httpServer.close(); },
   };
 }
 

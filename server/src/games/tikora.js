@@ -3,7 +3,7 @@
 // the first match and swap for each next one. A turn not played in time is played by the server
 // with a random free box, so every match ends within nine turns.
 
-const { OUT, isIndex } = require('../wire');
+const { OUT, isIndex, brief } = require('../wire');
 const bot = require('../bot');
 
 const POINTS = 10;
@@ -67,7 +67,7 @@ class TikoraRound {
     const m = this.m;
     if (!m || m.over) return 'no match is being played';
     if (m.turn !== side) return 'not this player\'s turn';
-    if (!isIndex(index, 0, 8)) return `"index" ${JSON.stringify(index)} is not a box 0-8`;
+    if (!isIndex(index, 0, 8)) return `"index" ${brief(index)} is not a box 0-8`;
     if (m.board[index] !== null) return `box ${index} is taken`;
     this._place(side, index);
     return true;

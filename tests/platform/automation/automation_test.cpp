@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -286,6 +288,89 @@ TEST_F(AutomationTest, AWaitIsCutTo600SecondsAndAQuitEndsItAtOnce) {
   EXPECT_EQ(r[1]["id"], 4);
   EXPECT_EQ(r[2], (json{{"id", 5}, {"ok", true}}));
   EXPECT_TRUE(loop.QuitRequested());
+}
+
+TEST_F(AutomationTest, MissingFieldsAndPathsThatNameNothingGetAnErrorReply) {
+  struct Case {
+    json request;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{{"id", 1}, {"cmd", "click"}}, "missing \"path\""},
+      {{{"id", 2}, {"cmd", "get"}}, "missing \"path\""},
+      {{{"id", 4}, {"cmd", "screenshot"}}, "missing \"file\""},
+      {{{"id", 5}, {"cmd", "settings"}}, "missing \"key\""},
+      {{{"id", 6}, {"cmd", "network"}}, "missing \"reachability\""},
+      {{{"id", 3}, {"cmd", "lifecycle"}}, "missing \"state\""},
+      {{{"id", 7}, {"cmd", "lifecycle"}, {"state", "explode"}}, "unknown state \"explode\""},
+      {{{"id", 8}, {"cmd", "wait"}}, "\"seconds\" must be a number of 0 or more"},
+      {{{"id", 9}, {"cmd", "click"}, {"path", "NoSuchPanel/NoSuchButton"}},
+       "no object at NoSuchPanel/NoSuchButton"},
+      {{{"id", 10}, {"cmd", "click"}, {"path", "PairMatchingPanel/playWithBotBtn#7"}},
+       "no object at PairMatchingPanel/playWithBotBtn#7"},
+      {{{"id", 11}, {"cmd", "tree"}, {"path", ""}}, "no object at "},
+      {{{"id", 13}, {"cmd", "type"}, {"path", "LoadingPanel"}, {"text", "x"}}, "no input field"},
+  };
+  for (const Case& c : cases) {
+    const json reply = One(c.request);
+    EXPECT_EQ(reply, (json{{"id", c.request["id"]}, {"ok", false}, {"error", c.error}}))
+        << c.request;
+  }
+  // A screenshot below a file, where no folder can be made, fails with the reason.
+  const std::string file = std::string(VG_BINARY_DIR) + "/automation_not_a_folder";
+  {
+    std::FILE* f = std::fopen(file.c_str(), "w");
+    ASSERT_TRUE(f);
+    std::fclose(f);
+  }
+  const json shot = One({{"id", 14}, {"cmd", "screenshot"}, {"file", file + "/x.png"}});
+  EXPECT_EQ(shot["ok"], false);
+  EXPECT_FALSE(shot.value("error", std::string()).empty()) << shot;
+  std::filesystem::remove(file);
+  // A line that is not UTF-8 is refused as an unknown command, with its id.
+  const std::string bad = "{\"id\": 15, \"cmd\": \"\xff\xfe\"}\n";
+  ASSERT_EQ(write(pipeFds[1], bad.data(), bad.size()), ssize_t(bad.size()));
+  auto r = Send({{{"id", 16}, {"cmd", "panels"}}});
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(r[0]["ok"], false);
+  EXPECT_EQ(r[0]["id"], 15);
+  EXPECT_EQ(r[1]["id"], 16) << "still answering";
+  EXPECT_TRUE(log.empty()) << "nothing was pressed or typed";
+}
+
+TEST_F(AutomationTest, ALineOverTheLimitIsRefusedAtOnceAndTheNextLineIsRead) {
+  // 10 MB of a request that would type it all, then a request that must still be answered. The
+  // pipe holds far less, so a second thread writes while the loop reads.
+  std::string huge =
+      R"({"id":1,"cmd":"type","path":"PairMatchingPanel/chatMessageInputField","text":")";
+  huge.append(10u << 20, 'x');
+  huge += "\"}\n{\"id\":2,\"cmd\":\"panels\"}\n";
+  std::atomic<bool> written = false;
+  std::thread writer([&] {
+    std::size_t at = 0;
+    while (at < huge.size()) {
+      const ssize_t n = write(pipeFds[1], huge.data() + at, huge.size() - at);
+      if (n <= 0) break;
+      at += std::size_t(n);
+    }
+    written = true;
+  });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (out.size() < 2 && std::chrono::steady_clock::now() < deadline) {
+    clock.Advance(0.1);
+    loop.RunFrame();
+    std::this_thread::sleep_for(std::chrono::microseconds(200));  // the writer's turn
+  }
+  char sink[65536];  // on a failure, the writer is let finish
+  while (!written && read(pipeFds[0], sink, sizeof sink) > 0) {
+  }
+  writer.join();
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0],
+            (json{{"id", nullptr}, {"ok", false}, {"error", "request longer than 1048576 bytes"}}));
+  EXPECT_EQ(out[1]["id"], 2);
+  EXPECT_EQ(out[1]["ok"], true);
+  EXPECT_EQ(input->Text(), "") << "the refused line was not typed";
 }
 
 }  // namespace

@@ -210,12 +210,16 @@ void ExpectReadAlike(const std::string& text) {
   if (reference->is_object() || reference->is_array()) {
     EXPECT_EQ(node.Count(), reference->size());
   }
-  if (reference->is_object())
-    for (const auto& [key, value] : reference->items())
+  if (reference->is_object()) {
+    for (const auto& [key, value] : reference->items()) {
       EXPECT_EQ(node[key].Dump(), DumpJson(value)) << key;
-  if (reference->is_array())
-    for (std::size_t i = 0; i < reference->size(); ++i)
+    }
+  }
+  if (reference->is_array()) {
+    for (std::size_t i = 0; i < reference->size(); ++i) {
       EXPECT_EQ(node[i].Dump(), DumpJson((*reference)[i])) << i;
+    }
+  }
 }
 
 const char* const CORPUS[] = {

@@ -336,8 +336,10 @@ void GamePlayPanelHandler::SetGameProgressSliderMaxValue(std::int32_t value) {
 }
 
 void GamePlayPanelHandler::SetGameProgressSliderValue(std::int32_t value) {
-  if (gameRoundProgressSlider && gameRoundProgressSlider->Value() != float(value - 1))
-    gameRoundProgressSlider->SetValue(float(value - 1));
+  // The value is the server's; one below the least int must not overflow.
+  const float previous = float(std::int64_t{value} - 1);
+  if (gameRoundProgressSlider && gameRoundProgressSlider->Value() != previous)
+    gameRoundProgressSlider->SetValue(previous);
   targetValueToSetOnSlider = value;
   isSliderValueUpdated = true;
 }

@@ -58,6 +58,12 @@ const STAGES = {
     panel: "GameOverResultOnlineOpponentPlayerPanel" },
 };
 
+// The start of a sanitizer report in a client's log, or the log's end.
+function reportOf(log) {
+  const at = log.search(/ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:/);
+  return at >= 0 ? log.slice(Math.max(0, at - 300), at + 6000) : log.slice(-3000);
+}
+
 // Panels that wait for the server by design: no button is expected on them.
 const WAITING = new Set(["LoadingPanel", "DataLoadingPanel"]);
 
@@ -91,7 +97,7 @@ async function runStage(name, { script, panel }) {
     for (const event of ALL_EVENTS) {
       for (const [step, payload] of script) {
         await send(socket, step, payload).catch(async (e) => assert.fail(`${name}: connection lost before the table of ${event}: ${e.message}; `
-          + `client ${client.child.exitCode === null ? "running" : `exited ${client.child.exitCode} ${client.child.signalCode}`}\n${client.stderr.slice(-3000)}`));
+          + `client ${client.child.exitCode === null ? "running" : `exited ${client.child.exitCode} ${client.child.signalCode}`}\n${reportOf(client.stderr)}`));
         await pause(step === "playerFoundAction" || step === "userConnect" ? 300 : 50);
       }
       try {

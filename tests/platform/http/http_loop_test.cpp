@@ -144,6 +144,8 @@ TEST(HttpOnTheLoop, AClientGoneWithSocketsWatchedLeavesNothingToRun) {
       server.AnswerOne();
       runUntil([&] { return completions > 0; });
     } else {
+      // One more queued in the same breath: its start is pending on the context too.
+      http->Send({"GET", server.Url(), {}, {}}, [&](const HttpResponse&) { ++completions; });
       http.reset();
     }
     EXPECT_FALSE(http);

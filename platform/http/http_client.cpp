@@ -65,7 +65,7 @@ struct HttpClient::Engine {
   HttpRequestId nextId = 1;
   bool scheduled = false;
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
-  CurlMultiOnAsio curl;  // last: gone first, before the transfers it may still name
+  CurlMultiOnAsio curl;  // last, so cleaned up first; ~Engine has taken the transfers out of it
 };
 
 namespace {

@@ -84,15 +84,13 @@ int main(int argc, char** argv) {
   // The network outlives the scene: the connection the scene holds still says goodbye on the
   // io_context when the scene is torn down.
   boost::asio::io_context io;
-  auto web = std::make_shared<vg::HttpWebClient>(vg::HttpOptions{options->caFile});
+  auto web = std::make_shared<vg::HttpWebClient>(io, vg::HttpOptions{options->caFile});
   vg::SteadyClock clock;
   vg::Scene scene;
   vg::MainLoop loop(scene, clock);
   vg::WebRequests::Of(scene).SetClient(web);
-  loop.AddHook(vg::LoopPhase::Network, [&] {
-    vg::PollNetwork(io);
-    web->Poll();
-  });
+  // HTTP transfers run on the same context as the game server's socket.
+  loop.AddHook(vg::LoopPhase::Network, [&] { vg::PollNetwork(io); });
 
   vg::SceneSettings settings;
   settings.connections = vg::SocketIoConnectionFactory(io, vg::SocketIoOptions{options->caFile});

@@ -3,9 +3,16 @@
 #include <curl/curl.h>
 #include <openssl/ssl.h>
 
-#include <algorithm>
-#include <utility>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 
+#include <algorithm>
+#include <deque>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/http/curl_multi_asio.h"
 #include "platform/json/utf8.h"
 #include "platform/scene/log.h"
 
@@ -29,6 +36,36 @@ struct HttpClient::Transfer {
     if (easy) curl_easy_cleanup(easy);
     curl_slist_free_all(headers);
   }
+};
+
+struct HttpClient::Engine {
+  Engine(boost::asio::io_context* shared, HttpOptions o)
+      : own(shared ? nullptr : std::make_shared<boost::asio::io_context>()),
+        io(shared ? *shared : *own),
+        options(std::move(o)),
+        curl(io, [this] { Collect(); }) {}
+  ~Engine();
+
+  HttpRequestId Start(HttpRequest request, std::size_t maxBytes,
+                      std::function<void(HttpResponse&, std::string&&)> finish);
+  void Launch(Transfer& transfer);
+  void Stop(Transfer& transfer);  // takes a running transfer from curl
+  void Cancel(HttpRequestId id);
+  void Schedule();  // launches and collects in a handler of its own, soon
+  void Collect();   // launches what has a place, then ends what ended
+
+  // Kept while Poll runs it: a completion may destroy the client, and with it this.
+  std::shared_ptr<boost::asio::io_context> own;
+  boost::asio::io_context& io;
+  HttpOptions options;
+  std::unordered_map<HttpRequestId, std::unique_ptr<Transfer>> transfers;
+  std::deque<HttpRequestId> waiting;         // not launched yet, oldest first
+  std::vector<HttpRequestId> failedToStart;  // launched but could not be set up
+  std::size_t running = 0;
+  HttpRequestId nextId = 1;
+  bool scheduled = false;
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  CurlMultiOnAsio curl;  // last, so cleaned up first; ~Engine has taken the transfers out of it
 };
 
 namespace {
@@ -93,20 +130,25 @@ HttpResult ClassifyHttpOutcome(int curlCode, long status) {
   }
 }
 
-HttpClient::HttpClient(HttpOptions options) : options_(std::move(options)) {
+HttpClient::HttpClient(HttpOptions options) : HttpClient(nullptr, std::move(options)) {}
+
+HttpClient::HttpClient(boost::asio::io_context& io, HttpOptions options)
+    : HttpClient(&io, std::move(options)) {}
+
+HttpClient::HttpClient(boost::asio::io_context* io, HttpOptions options) {
   EnsureCurl();
-  multi_ = curl_multi_init();
+  engine_ = std::make_unique<Engine>(io, std::move(options));
 }
 
-HttpClient::~HttpClient() {
-  *alive_ = false;
-  for (auto& [id, transfer] : transfers_) Stop(*transfer);
-  transfers_.clear();
-  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+HttpClient::~HttpClient() = default;
+
+HttpClient::Engine::~Engine() {
+  *alive = false;
+  for (auto& [id, transfer] : transfers) Stop(*transfer);
 }
 
 HttpRequestId HttpClient::Send(HttpRequest request, Completion done) {
-  return Start(std::move(request), options_.maxResponseBytes,
+  return Start(std::move(request), engine_->options.maxResponseBytes,
                [done = std::move(done)](HttpResponse& response, std::string&& body) {
                  response.text = RepairUtf8(body);
                  if (done) done(response);
@@ -133,20 +175,37 @@ HttpRequestId HttpClient::GetPicture(std::string url, PictureCompletion done,
 
 HttpRequestId HttpClient::Start(HttpRequest request, std::size_t maxBytes,
                                 std::function<void(HttpResponse&, std::string&&)> finish) {
+  return engine_->Start(std::move(request), maxBytes, std::move(finish));
+}
+
+HttpRequestId HttpClient::Engine::Start(HttpRequest request, std::size_t maxBytes,
+                                        std::function<void(HttpResponse&, std::string&&)> finish) {
   auto transfer = std::make_unique<Transfer>();
   Transfer& t = *transfer;
-  t.id = nextId_++;
+  t.id = nextId++;
   t.request = std::move(request);
   t.maxBytes = maxBytes;
-  t.caFile = options_.caFile;
+  t.caFile = options.caFile;
   t.finish = std::move(finish);
-  waiting_.push_back(t.id);
-  transfers_.emplace(t.id, std::move(transfer));
+  waiting.push_back(t.id);
+  transfers.emplace(t.id, std::move(transfer));
+  Schedule();
   return t.id;
 }
 
-// Sets the transfer up and hands it to curl; what cannot be set up ends in the next Poll.
-void HttpClient::Launch(Transfer& t) {
+void HttpClient::Engine::Schedule() {
+  if (scheduled) return;
+  scheduled = true;
+  boost::asio::post(io, [this, weak = std::weak_ptr<bool>(alive)] {
+    const auto alive = weak.lock();
+    if (!alive || !*alive) return;
+    scheduled = false;
+    Collect();
+  });
+}
+
+// Sets the transfer up and hands it to curl; what cannot be set up ends in the next Collect.
+void HttpClient::Engine::Launch(Transfer& t) {
   HttpRequest request = std::move(t.request);
   t.easy = curl_easy_init();
   const bool post = request.method == "POST";
@@ -162,8 +221,8 @@ void HttpClient::Launch(Transfer& t) {
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(options_.connectTimeout.count()));
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(options_.totalTimeout.count()));
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(options.connectTimeout.count()));
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(options.totalTimeout.count()));
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_SSL_CTX_FUNCTION, OnSslContext);
@@ -190,55 +249,66 @@ void HttpClient::Launch(Transfer& t) {
       curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
     }
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
-    if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) == CURLM_OK) {
+    if (curl_multi_add_handle(curl.Handle(), e) == CURLM_OK) {
       t.started = true;
-      ++running_;
+      ++running;
     } else {
       t.setupError = "cannot start the transfer";
     }
   }
-  if (!t.setupError.empty()) failedToStart_.push_back(t.id);
+  if (!t.setupError.empty()) failedToStart.push_back(t.id);
 }
 
 void HttpClient::Cancel(HttpRequestId id) {
-  const auto it = transfers_.find(id);
-  if (it == transfers_.end()) return;
-  Stop(*it->second);
-  transfers_.erase(it);  // a queued id finds nothing when its turn comes
+  engine_->Cancel(id);
 }
 
-void HttpClient::Stop(Transfer& t) {
+void HttpClient::Engine::Cancel(HttpRequestId id) {
+  const auto it = transfers.find(id);
+  if (it == transfers.end()) return;
+  Stop(*it->second);
+  transfers.erase(it);               // a queued id finds nothing when its turn comes
+  if (!waiting.empty()) Schedule();  // its place is free
+}
+
+void HttpClient::Engine::Stop(Transfer& t) {
   if (!t.started) return;
-  curl_multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
+  curl_multi_remove_handle(curl.Handle(), t.easy);
   t.started = false;
-  --running_;
+  --running;
 }
 
 void HttpClient::Poll() {
-  CURLM* multi = static_cast<CURLM*>(multi_);
+  boost::asio::io_context& io = engine_->io;
+  // A completion may destroy the client: its own context then lives on until the poll returns.
+  const std::shared_ptr<boost::asio::io_context> keep = engine_->own;
+  io.restart();
+  io.poll();
+}
+
+void HttpClient::Engine::Collect() {
+  CURLM* multi = curl.Handle();
   // At most a few transfers run at once; the rest wait their turn in order. A burst of requests
   // then costs memory for its requests only, and curl's own lists stay short.
-  while (running_ < options_.maxRunning && !waiting_.empty()) {
-    const auto it = transfers_.find(waiting_.front());
-    waiting_.pop_front();
-    if (it != transfers_.end()) Launch(*it->second);
+  while (running < options.maxRunning && !waiting.empty()) {
+    const auto it = transfers.find(waiting.front());
+    waiting.pop_front();
+    if (it != transfers.end()) Launch(*it->second);
   }
-  int running = 0;
-  curl_multi_perform(multi, &running);
 
   // Take every ended transfer out first: completions may start, cancel or destroy.
   std::vector<std::unique_ptr<Transfer>> ended;
   std::vector<HttpResponse> responses;
   const auto takeOut = [&](HttpRequestId id, HttpResponse response) {
-    const auto it = transfers_.find(id);
-    if (it == transfers_.end()) return;
+    const auto it = transfers.find(id);
+    if (it == transfers.end()) return;
     ended.push_back(std::move(it->second));
-    transfers_.erase(it);
+    transfers.erase(it);
     responses.push_back(std::move(response));
   };
-  for (const HttpRequestId id : std::exchange(failedToStart_, {})) {
-    const auto it = transfers_.find(id);
-    if (it != transfers_.end())
+  for (const HttpRequestId id : std::exchange(failedToStart, {})) {
+    const auto it = transfers.find(id);
+    if (it != transfers.end())
       takeOut(id, HttpResponse{HttpResult::ConnectionError, 0, {}, it->second->setupError});
   }
   int left = 0;
@@ -263,10 +333,12 @@ void HttpClient::Poll() {
     Stop(*t);
     takeOut(t->id, std::move(response));
   }
+  // Places freed now go to the next in line at once, not after the next frame.
+  if (!ended.empty() && !waiting.empty()) Schedule();
 
-  const std::shared_ptr<bool> alive = alive_;
+  const std::shared_ptr<bool> stillAlive = alive;
   for (std::size_t i = 0; i < ended.size(); ++i) {
-    if (!*alive) return;  // a completion destroyed the client: the rest are abandoned
+    if (!*stillAlive) return;  // a completion destroyed the client: the rest are abandoned
     if (responses[i].result != HttpResult::Success)
       log::Trace("http",
                  std::string(HttpResultName(responses[i].result)) + ": " + responses[i].error);
@@ -275,7 +347,7 @@ void HttpClient::Poll() {
 }
 
 std::size_t HttpClient::InFlight() const {
-  return transfers_.size();
+  return engine_->transfers.size();
 }
 
 }  // namespace vg

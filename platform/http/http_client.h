@@ -1,31 +1,35 @@
 #pragma once
-// HTTP(S) requests on the curl multi interface, polled from the main loop.
+// HTTP(S) requests on the curl multi interface, driven by an Asio io_context.
 //
-// No threads: Poll, called once a frame, moves every transfer on without waiting, and runs the
-// completion of each request that has ended, so completions run inside Poll and never inside
-// Send. At most HttpOptions::maxRunning transfers run at once, later ones wait their turn. Time
-// limits, from a transfer's start: 10 s to connect, 30 s in all. TLS always verifies the peer and
-// the host name against the system's trust anchors plus the CA file of the options; there is no
-// switch to turn that off. Only http and https are spoken, redirects included.
+// No threads. Each curl socket is watched on the io_context and curl's timeout is a timer on it,
+// so a transfer moves on the moment its socket is ready: given the main loop's io_context, the
+// loop's wait between frames (NetworkWaiter) runs transfers and completions as answers arrive,
+// as it does for the game server's socket. Without one, the client keeps a context of its own
+// that only Poll runs. Completions run in that context's handlers, never inside Send. At most
+// HttpOptions::maxRunning transfers run at once, later ones wait their turn. Time limits, from a
+// transfer's start: 10 s to connect, 30 s in all. TLS always verifies the peer and the host name
+// against the system's trust anchors plus the CA file of the options; there is no switch to turn
+// that off. Only http and https are spoken, redirects included.
 //
-//   HttpClient http;
+//   HttpClient http(io);  // io: the context the main loop waits on, outliving the client
 //   http.Send({"POST", url, {{"Content-Type", "application/json"}}, body},
 //             [](const HttpResponse& r) { bool ok = r.result == HttpResult::Success; ... });
 //   http.GetPicture(url, [](TextureRef picture, const HttpResponse& r) { ... });
-//   ... each frame: http.Poll();
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/http/picture.h"
 #include "platform/render/texture.h"
+
+namespace boost::asio {
+class io_context;
+}
 
 namespace vg {
 
@@ -76,14 +80,17 @@ class HttpClient {
   // `picture` is null unless the result is Success.
   using PictureCompletion = std::function<void(TextureRef picture, const HttpResponse&)>;
 
+  // Transfers on a context of the client's own, moved on by Poll only.
   explicit HttpClient(HttpOptions options = {});
+  // Transfers on `io`, moved on by whoever runs it; `io` must outlive the client.
+  explicit HttpClient(boost::asio::io_context& io, HttpOptions options = {});
   // Abandons the requests in flight; none of their completions runs.
   ~HttpClient();
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
-  // Queues a request, started at the next Poll; `done` (may be empty) runs in a later Poll,
-  // exactly once.
+  // Queues a request, started by the next handler the context runs; `done` (may be empty) runs
+  // in a later handler, exactly once.
   HttpRequestId Send(HttpRequest request, Completion done);
   // GET of a picture: the body is capped at limits.maxBytes while it arrives, the declared pixel
   // count is checked before decoding, and the picture is decoded into a texture named by the URL.
@@ -91,8 +98,9 @@ class HttpClient {
   // Stops a request; its completion never runs. Unknown or finished ids are ignored.
   void Cancel(HttpRequestId id);
 
-  // Moves transfers on and runs the completions of those that ended. Completions may send,
-  // cancel, and destroy the client.
+  // Runs the context's ready handlers without waiting: transfers move on and the completions of
+  // those that ended run. Completions may send, cancel, and destroy the client. Not to be called
+  // from inside a handler of the same context.
   void Poll();
   std::size_t InFlight() const;  // running or waiting for a place
 
@@ -101,16 +109,9 @@ class HttpClient {
  private:
   HttpRequestId Start(HttpRequest request, std::size_t maxBytes,
                       std::function<void(HttpResponse&, std::string&& body)> finish);
-  void Launch(Transfer& transfer);
-  void Stop(Transfer& transfer);  // takes a running transfer from curl
-  HttpOptions options_;
-  void* multi_ = nullptr;  // CURLM*
-  std::unordered_map<HttpRequestId, std::unique_ptr<Transfer>> transfers_;
-  std::deque<HttpRequestId> waiting_;         // not launched yet, oldest first
-  std::vector<HttpRequestId> failedToStart_;  // launched but could not be set up
-  std::size_t running_ = 0;
-  HttpRequestId nextId_ = 1;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  HttpClient(boost::asio::io_context* io, HttpOptions options);
+  struct Engine;
+  std::unique_ptr<Engine> engine_;
 };
 
 }  // namespace vg

@@ -2,7 +2,8 @@
 // The frame loop. One thread, no locks; each frame, in this order:
 //   1. platform events (input, window and app-lifecycle events)   hooks of
 //   LoopPhase::PlatformEvents
-//   2. network polling (sockets, HTTP); every network callback runs here   LoopPhase::Network
+//   2. network polling (sockets, HTTP): whatever is ready and was not   LoopPhase::Network
+//      already handled in the wait before this frame
 //   3. fixed updates, updates, routines, tweens                        Scene::Tick
 //   4. deferred destruction                                            Scene::Tick
 //   5. drawing (the hook decides whether anything changed)             LoopPhase::Draw

@@ -5,12 +5,12 @@
 //
 //   panels_memory [folder for the screenshots=/tmp/vg-panels]
 #include <malloc.h>
-
-#include <malloc.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "bench/ui/pairing_fixture.h"
@@ -53,6 +53,30 @@ int main(int argc, char** argv) {
   pairing.StartAsEnglishPlayer();
   renderer->DrawIfChanged(*pairing.scene);
   Report("built, first panel drawn (baseline)");
+  // For a heap profiler: VG_EXIT_AFTER=build|shown|switches ends the run there without freeing
+  // anything, so what the profiler reports as left over is what that step holds.
+  const std::string exitAfter = getenv("VG_EXIT_AFTER") ? getenv("VG_EXIT_AFTER") : "";
+  if (getenv("VG_SMAPS")) {
+    std::ifstream maps("/proc/self/smaps");
+    std::string line, name;
+    std::map<std::string, long> byName;
+    while (std::getline(maps, line)) {
+      if (line.find('-') < 16 && line.find(' ') > 8) {
+        const auto at = line.find_first_of('/', 0);
+        const auto br = line.find('[');
+        name = at != std::string::npos   ? line.substr(at)
+               : br != std::string::npos ? line.substr(br)
+                                         : "anon";
+      } else if (line.rfind("Rss:", 0) == 0)
+        byName[name] += std::stol(line.substr(4));
+    }
+    for (auto& [n, kb] : byName)
+      if (kb > 300) std::printf("  %7ld kB %s\n", kb, n.c_str());
+  }
+  if (exitAfter == "build") {
+    std::fflush(stdout);
+    _exit(0);
+  }
   auto show = [&](std::size_t i) {
     vg::ActionManager::Get().OnEnableOneAndDisableRestUIPanel.Publish(vg::UIPanelEnum(i));
     pairing.Frames(2);
@@ -64,6 +88,11 @@ int main(int argc, char** argv) {
                          folder + "/" + std::string(vg::UI_PANEL_NAMES[i]) + ".png");
   }
   Report("every panel shown and shot");
+  if (getenv("VG_SMAPS")) malloc_stats();
+  if (exitAfter == "shown") {
+    std::fflush(stdout);
+    _exit(0);
+  }
   for (int i = 0; i < 200; ++i) {
     const double before = Resident().second;
     show(std::size_t(i * 7) % vg::UI_PANEL_COUNT);
@@ -72,6 +101,10 @@ int main(int argc, char** argv) {
                   std::string(vg::UI_PANEL_NAMES[std::size_t(i * 7) % vg::UI_PANEL_COUNT]).c_str());
   }
   Report("after 200 more switches");
+  if (exitAfter == "switches") {
+    std::fflush(stdout);
+    _exit(0);
+  }
   for (int i = 0; i < 200; ++i) show(std::size_t(i * 7) % vg::UI_PANEL_COUNT);
   Report("after 400 more switches");
   return 0;

@@ -38,22 +38,25 @@ void ShapePath(cairo_t* cr, double w, double h, ShapeStyle shape) {
   cairo_close_path(cr);
 }
 
-TextureRef FromSurface(cairo_surface_t* s, std::string name) {
-  cairo_surface_flush(s);
-  auto t = std::make_shared<Texture>();
-  t->width = cairo_image_surface_get_width(s);
-  t->height = cairo_image_surface_get_height(s);
-  t->rgba.resize(static_cast<std::size_t>(t->width) * t->height * 4);
-  t->name = std::move(name);
-  UnpremultiplyArgb32(cairo_image_surface_get_data(s), t->width, t->height,
-                      cairo_image_surface_get_stride(s), t->rgba.data());
-  return t;
+// Circles up to this many pixels across are made at their exact size; larger ones are scaled
+// down from the next size of a ladder with steps of an eighth of an octave (so by at most 9 %,
+// which bilinear filtering does without visible loss), and up from the top of the ladder.
+constexpr int EXACT_CIRCLE = 128;
+constexpr int LARGEST_CIRCLE = 1024;
+
+int CircleSize(int across) {
+  if (across <= EXACT_CIRCLE) return across;
+  for (int step = 1;; ++step) {
+    const int size = int(std::ceil(EXACT_CIRCLE * std::exp2(step / 8.0)));
+    if (size >= across || size >= LARGEST_CIRCLE) return std::min(size, LARGEST_CIRCLE);
+  }
 }
 
 }  // namespace
 
 SdlPainter::~SdlPainter() {
   for (auto& [key, u] : uploads_) SDL_DestroyTexture(u.texture);
+  for (auto& [key, g] : generated_) SDL_DestroyTexture(g.texture);
 }
 
 std::size_t SdlPainter::GeneratedHash::operator()(const GeneratedKey& k) const {
@@ -89,10 +92,7 @@ bool SdlPainter::ShapedKey(const TextureRef& picture, const Rect& source, const 
 
 void SdlPainter::Keep(const GeneratedKey& key) {
   const auto it = generated_.find(key);
-  if (it == generated_.end()) return;
-  it->second.lastUse = frame_;
-  const auto up = uploads_.find(it->second.texture.get());
-  if (up != uploads_.end()) up->second.lastUse = frame_;
+  if (it != generated_.end()) it->second.lastUse = frame_;
 }
 
 void SdlPainter::KeepTexture(const TextureRef& texture, const Rect& source, const Rect& rect,
@@ -106,7 +106,9 @@ void SdlPainter::KeepTexture(const TextureRef& texture, const Rect& source, cons
 
 void SdlPainter::KeepFill(const Rect& rect, ShapeStyle shape) {
   GeneratedKey key;
-  if (ShapedKey(nullptr, {}, rect, shape, key)) Keep(key);
+  if (!ShapedKey(nullptr, {}, rect, shape, key)) return;
+  shape.radius *= view_.scale;
+  Keep(PlanFill(key.w, key.h, shape).key);
 }
 
 void SdlPainter::Collect() {
@@ -116,9 +118,32 @@ void SdlPainter::Collect() {
     return true;
   });
   std::erase_if(generated_, [this](auto& kv) {
-    return kv.second.lastUse != frame_ || (kv.first.picture && kv.second.source.expired());
+    if (kv.second.lastUse == frame_ && !(kv.first.picture && kv.second.source.expired()))
+      return false;
+    SDL_DestroyTexture(kv.second.texture);
+    return true;
   });
   ++frame_;
+}
+
+SDL_Texture* SdlPainter::MakeTexture(const std::uint8_t* rgba, int w, int h, SDL_ScaleMode mode) {
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, mode);
+  SDL_UpdateTexture(t, nullptr, rgba, w * 4);
+  return t;
+}
+
+SDL_Texture* SdlPainter::UploadSurface(cairo_surface_t* s, SDL_ScaleMode mode) {
+  cairo_surface_flush(s);
+  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS || w <= 0 || h <= 0) return nullptr;
+  std::vector<std::uint8_t> rgba(std::size_t(w) * std::size_t(h) * 4);
+  UnpremultiplyArgb32(cairo_image_surface_get_data(s), w, h, cairo_image_surface_get_stride(s),
+                      rgba.data());
+  return MakeTexture(rgba.data(), w, h, mode);
 }
 
 SDL_Texture* SdlPainter::Uploaded(const TextureRef& texture) {
@@ -129,17 +154,20 @@ SDL_Texture* SdlPainter::Uploaded(const TextureRef& texture) {
     SDL_DestroyTexture(u.texture);
     u.texture = nullptr;
   }
-  if (!u.texture) {
-    u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                  texture->width, texture->height);
-    if (!u.texture) return nullptr;
-    SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(u.texture, SDL_ScaleModeLinear);
-    u.owner = texture;
-    u.revision = texture->revision + 1;  // forces the first upload
-  }
-  if (u.revision != texture->revision) {
-    SDL_UpdateTexture(u.texture, nullptr, texture->rgba.data(), texture->width * 4);
+  if (!u.texture || u.revision != texture->revision) {
+    // A picture made on demand is made here and held only by the upload.
+    std::vector<std::uint8_t> scratch;
+    const std::uint8_t* pixels = texture->Pixels(scratch);
+    if (!u.texture) {
+      u.texture = MakeTexture(pixels, texture->width, texture->height, SDL_ScaleModeLinear);
+      if (!u.texture) {
+        uploads_.erase(texture.get());
+        return nullptr;
+      }
+      u.owner = texture;
+    } else {
+      SDL_UpdateTexture(u.texture, nullptr, pixels, texture->width * 4);
+    }
     u.revision = texture->revision;
   }
   u.lastUse = frame_;
@@ -182,6 +210,50 @@ void SdlPainter::Blit(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst,
   SDL_RenderCopyF(renderer_, t, src, &dst);
 }
 
+void SdlPainter::BlitScaled(SDL_Texture* t, int tw, int th, const SDL_FRect& dst, Color m) {
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  const float x0 = std::max(dst.x, 0.f), y0 = std::max(dst.y, 0.f);
+  const float x1 = std::min(dst.x + dst.w, float(ow)), y1 = std::min(dst.y + dst.h, float(oh));
+  if (x1 <= x0 || y1 <= y0) return;
+  if (x0 == dst.x && y0 == dst.y && x1 == dst.x + dst.w && y1 == dst.y + dst.h)
+    return Blit(t, nullptr, dst, m);
+  // The texture pixels under the visible part, to the nearest whole pixel.
+  const float kx = tw / dst.w, ky = th / dst.h;
+  const int sx0 = int(std::lround((x0 - dst.x) * kx)), sy0 = int(std::lround((y0 - dst.y) * ky));
+  const int sx1 = int(std::lround((x1 - dst.x) * kx)), sy1 = int(std::lround((y1 - dst.y) * ky));
+  if (sx1 <= sx0 || sy1 <= sy0) return;
+  const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+  Blit(t, &src, SDL_FRect{x0, y0, x1 - x0, y1 - y0}, m);
+}
+
+SdlPainter::FillPlan SdlPainter::PlanFill(int w, int h, ShapeStyle shape) const {
+  FillPlan plan;
+  plan.key.w = w;
+  plan.key.h = h;
+  plan.key.shape = shape.shape;
+  plan.key.radius4 = std::lround(shape.radius * 4);
+  if (shape.shape == Shape::Circle) {
+    const int size = CircleSize(std::max(w, h));
+    if (size != w || size != h) {
+      plan.how = FillPlan::How::Scaled;
+      plan.key.w = plan.key.h = size;
+      plan.key.radius4 = 0;
+    }
+    return plan;
+  }
+  // Outside its corners a rounded rectangle is solid: corner pieces of whole pixels from a
+  // texture one pixel wider than two of them, the rest stretched from its solid middle.
+  const int corner = int(std::ceil(shape.radius));
+  const int side = 2 * corner + 1;
+  if (w >= side && h >= side && long(w) * h > 2L * side * side) {
+    plan.how = FillPlan::How::NinePieces;
+    plan.corner = corner;
+    plan.key.w = plan.key.h = side;
+  }
+  return plan;
+}
+
 void SdlPainter::Fill(const Rect& rect, Color color, ShapeStyle shape) {
   const Rect r = view_.ToOutput(rect);
   if (r.w <= 0 || r.h <= 0) return;
@@ -193,38 +265,72 @@ void SdlPainter::Fill(const Rect& rect, Color color, ShapeStyle shape) {
     SDL_RenderFillRectF(renderer_, &f);
     return;
   }
-  // Made at the drawn size, placed on whole pixels: edges stay sharp and smooth.
+  // Made at the drawn size (or pieced from whole pixels), placed on whole pixels: edges stay
+  // sharp and smooth.
   const int w = int(std::lround(r.w)), h = int(std::lround(r.h));
   if (w <= 0 || h <= 0) return;
   shape.radius *= view_.scale;
-  TextureRef t = ShapeTexture(w, h, shape);
-  if (SDL_Texture* up = Uploaded(t))
-    Blit(up, nullptr, SDL_FRect{std::round(r.x), std::round(r.y), float(w), float(h)}, color);
+  const FillPlan plan = PlanFill(w, h, shape);
+  const float x = std::round(r.x), y = std::round(r.y);
+  switch (plan.how) {
+    case FillPlan::How::Whole:
+      if (SDL_Texture* t = ShapeTexture(plan.key, SDL_ScaleModeNearest))
+        Blit(t, nullptr, SDL_FRect{x, y, float(w), float(h)}, color);
+      return;
+    case FillPlan::How::Scaled:
+      if (SDL_Texture* t = ShapeTexture(plan.key, SDL_ScaleModeLinear))
+        BlitScaled(t, plan.key.w, plan.key.h, SDL_FRect{x, y, float(w), float(h)}, color);
+      return;
+    case FillPlan::How::NinePieces: {
+      SDL_Texture* t = ShapeTexture(plan.key, SDL_ScaleModeNearest);
+      if (!t) return;
+      const int c = plan.corner, far = plan.key.w - c;
+      const float fc = float(c), right = x + float(w - c), bottom = y + float(h - c);
+      const SDL_Rect corners[4] = {{0, 0, c, c}, {far, 0, c, c}, {0, far, c, c}, {far, far, c, c}};
+      const SDL_FRect at[4] = {
+          {x, y, fc, fc}, {right, y, fc, fc}, {x, bottom, fc, fc}, {right, bottom, fc, fc}};
+      for (int i = 0; i < 4; ++i) Blit(t, &corners[i], at[i], color);
+      // The solid parts are cut to the clip here: the renderer would cut their one-pixel source
+      // in proportion, down to nothing.
+      const SDL_Rect solid{c, c, 1, 1};
+      const int ix = int(x), iy = int(y);
+      const SDL_Rect parts[3] = {{ix + c, iy, w - 2 * c, c},
+                                 {ix, iy + c, w, h - 2 * c},
+                                 {ix + c, iy + h - c, w - 2 * c, c}};
+      SDL_Rect output{0, 0, 0, 0};
+      SDL_GetRendererOutputSize(renderer_, &output.w, &output.h);
+      for (SDL_Rect part : parts) {
+        if (!SDL_IntersectRect(&part, &output, &part)) continue;
+        if (clipped_ && !SDL_IntersectRect(&part, &clip_, &part)) continue;
+        Blit(t, &solid, SDL_FRect{float(part.x), float(part.y), float(part.w), float(part.h)},
+             color);
+      }
+      return;
+    }
+  }
 }
 
-TextureRef SdlPainter::ShapeTexture(int w, int h, ShapeStyle shape) {
-  GeneratedKey key;
-  key.w = w;
-  key.h = h;
-  key.shape = shape.shape;
-  key.radius4 = std::lround(shape.radius * 4);
+SDL_Texture* SdlPainter::ShapeTexture(const GeneratedKey& key, SDL_ScaleMode mode) {
   auto it = generated_.find(key);
   if (it == generated_.end()) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, key.w, key.h);
     cairo_t* cr = cairo_create(s);
-    ShapePath(cr, w, h, shape);
+    ShapePath(cr, key.w, key.h, ShapeStyle{key.shape, key.radius4 / 4.f});
     cairo_set_source_rgba(cr, 1, 1, 1, 1);
     cairo_fill(cr);
     cairo_destroy(cr);
-    it = generated_.emplace(key, Generated{FromSurface(s, "shape"), {}, 0}).first;
+    SDL_Texture* t = UploadSurface(s, mode);
     cairo_surface_destroy(s);
+    if (!t) return nullptr;
+    ++generatedMade_;
+    it = generated_.emplace(key, Generated{t, {}, 0}).first;
   }
   it->second.lastUse = frame_;
   return it->second.texture;
 }
 
-TextureRef SdlPainter::MaskedTexture(const TextureRef& picture, const Rect& source, int w, int h,
-                                     ShapeStyle shape) {
+SDL_Texture* SdlPainter::MaskedTexture(const TextureRef& picture, const Rect& source, int w, int h,
+                                       ShapeStyle shape) {
   GeneratedKey key;
   key.picture = picture.get();
   key.revision = picture->revision;
@@ -238,24 +344,28 @@ TextureRef SdlPainter::MaskedTexture(const TextureRef& picture, const Rect& sour
   key.sh = source.h;
   auto it = generated_.find(key);
   if (it != generated_.end() && it->second.source.lock() != picture) {
+    SDL_DestroyTexture(it->second.texture);
     generated_.erase(it);
     it = generated_.end();
   }
   if (it == generated_.end()) {
     // Cairo wants premultiplied pixels.
     const int pw = picture->width, ph = picture->height;
+    std::vector<std::uint8_t> scratch;
+    const std::uint8_t* pixels = picture->Pixels(scratch);
     cairo_surface_t* src = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
     unsigned char* data = cairo_image_surface_get_data(src);
     const int stride = cairo_image_surface_get_stride(src);
     for (int y = 0; y < ph; ++y) {
       auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
-      const std::uint8_t* in = picture->rgba.data() + static_cast<std::size_t>(y) * pw * 4;
+      const std::uint8_t* in = pixels + static_cast<std::size_t>(y) * pw * 4;
       for (int x = 0; x < pw; ++x, in += 4) {
         const std::uint32_t a = in[3];
         auto pm = [a](std::uint32_t c) { return (c * a + 127) / 255; };
         row[x] = a << 24 | pm(in[0]) << 16 | pm(in[1]) << 8 | pm(in[2]);
       }
     }
+    scratch = {};
     cairo_surface_mark_dirty(src);
     cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(out);
@@ -266,9 +376,12 @@ TextureRef SdlPainter::MaskedTexture(const TextureRef& picture, const Rect& sour
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint(cr);
     cairo_destroy(cr);
-    it = generated_.emplace(key, Generated{FromSurface(out, picture->name), picture, 0}).first;
-    cairo_surface_destroy(out);
     cairo_surface_destroy(src);
+    SDL_Texture* t = UploadSurface(out, SDL_ScaleModeLinear);
+    cairo_surface_destroy(out);
+    if (!t) return nullptr;
+    ++generatedMade_;
+    it = generated_.emplace(key, Generated{t, picture, 0}).first;
   }
   it->second.lastUse = frame_;
   return it->second.texture;
@@ -282,7 +395,7 @@ void SdlPainter::DrawTexture(const TextureRef& texture, const Rect& source, cons
     const int w = int(std::lround(r.w)), h = int(std::lround(r.h));
     if (w <= 0 || h <= 0) return;
     shape.radius *= view_.scale;
-    if (SDL_Texture* up = Uploaded(MaskedTexture(texture, source, w, h, shape)))
+    if (SDL_Texture* up = MaskedTexture(texture, source, w, h, shape))
       Blit(up, nullptr, SDL_FRect{std::round(r.x), std::round(r.y), float(w), float(h)}, modulate);
     return;
   }

@@ -2,7 +2,13 @@
 // SdlPainter: the Painter over an SDL renderer. It uploads each Texture once (again when its
 // revision changes), makes the rounded and round shapes with Cairo so their edges are smooth, and
 // forgets textures whose owners let them go.
+//
+// A shape costs little whatever its size: a rounded rectangle is drawn in nine pieces from one
+// small texture of its corners, which every rounded rectangle of that radius shares, and a large
+// circle is scaled from one of a few sizes of circle, so a growing circle does not make a texture
+// for every size it passes through. Generated textures live only in the output.
 #include <SDL.h>
+#include <cairo.h>
 
 #include <cstdint>
 #include <memory>
@@ -34,7 +40,9 @@ class SdlPainter final : public Painter {
   // panels among them: showing one again uploads its textures again); the renderer calls it once
   // a drawn frame, after the Keep calls for that frame.
   void Collect();
-  std::size_t UploadCount() const { return uploads_.size(); }
+  std::size_t UploadCount() const { return uploads_.size() + generated_.size(); }
+  // Shapes and cut pictures generated since the painter was made: what drawing costs in textures.
+  std::uint64_t GeneratedCount() const { return generatedMade_; }
 
   float PixelScale() const override { return view_.scale; }
   void SetClip(const Rect* clip) override;
@@ -63,16 +71,30 @@ class SdlPainter final : public Painter {
   struct GeneratedHash {
     std::size_t operator()(const GeneratedKey& k) const;
   };
+  // How a shaped fill of w x h output pixels is drawn.
+  struct FillPlan {
+    enum class How { Whole, NinePieces, Scaled } how = How::Whole;
+    GeneratedKey key;  // the white shape it draws from
+    int corner = 0;    // NinePieces: the side of a corner piece
+  };
+  FillPlan PlanFill(int w, int h, ShapeStyle shape) const;  // radius in output pixels
   // The key of a shaped drawing, or false when the drawing is plain.
   bool ShapedKey(const TextureRef& picture, const Rect& source, const Rect& rect, ShapeStyle shape,
                  GeneratedKey& key) const;
   void Keep(const GeneratedKey& key);
   SDL_Texture* Uploaded(const TextureRef& texture);
-  // A white shape or a picture cut to a shape, at the pixel size it is drawn.
-  TextureRef ShapeTexture(int w, int h, ShapeStyle shape);
-  TextureRef MaskedTexture(const TextureRef& picture, const Rect& source, int w, int h,
-                           ShapeStyle shape);
+  SDL_Texture* MakeTexture(const std::uint8_t* rgba, int w, int h, SDL_ScaleMode mode);
+  // A Cairo drawing as a texture; its pixels are not kept beside it.
+  SDL_Texture* UploadSurface(cairo_surface_t* surface, SDL_ScaleMode mode);
+  // The white shape of the key, made and kept while drawn.
+  SDL_Texture* ShapeTexture(const GeneratedKey& key, SDL_ScaleMode mode);
+  // A picture cut to a shape, at the pixel size it is drawn.
+  SDL_Texture* MaskedTexture(const TextureRef& picture, const Rect& source, int w, int h,
+                             ShapeStyle shape);
   void Blit(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, Color modulate);
+  // Blits the whole texture stretched over dst, cut to the output first: a part outside it would
+  // otherwise be scaled through a temporary surface of dst's full size.
+  void BlitScaled(SDL_Texture* t, int tw, int th, const SDL_FRect& dst, Color modulate);
 
   SDL_Renderer* renderer_;
   CanvasView view_;
@@ -81,14 +103,16 @@ class SdlPainter final : public Painter {
   bool damaged_ = false;
   SDL_Rect damage_{};
   std::unordered_map<const Texture*, Upload> uploads_;
-  // Generated textures by what they show; kept while drawn, trimmed in Collect().
+  // Generated textures by what they show, held only in the output; kept while drawn, trimmed in
+  // Collect().
   struct Generated {
-    TextureRef texture;
+    SDL_Texture* texture = nullptr;
     std::weak_ptr<const Texture> source;
     std::uint64_t lastUse = 0;
   };
   std::unordered_map<GeneratedKey, Generated, GeneratedHash> generated_;
   std::uint64_t frame_ = 0;
+  std::uint64_t generatedMade_ = 0;
 };
 
 }  // namespace vg

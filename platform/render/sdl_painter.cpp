@@ -39,20 +39,27 @@ void ShapePath(cairo_t* cr, double w, double h, ShapeStyle shape) {
 }
 
 // Circles up to this many pixels across are made at their exact size; larger ones are scaled
-// down from the next size of a ladder with steps of an eighth of an octave (so by at most 9 %,
-// which bilinear filtering does without visible loss), and up from the top of the ladder.
+// down from the next size of a ladder with steps of a sixteenth of an octave (so by at most
+// 4.4 %), and up from the top of the ladder (a circle that large is a fading pulse past the
+// screen's edges). Scaled by nearest pixel: a filtered scale would pass every frame through a
+// temporary surface the size of the drawing, and at these ratios the edge stays as smooth.
 constexpr int EXACT_CIRCLE = 128;
 constexpr int LARGEST_CIRCLE = 1024;
 
 int CircleSize(int across) {
   if (across <= EXACT_CIRCLE) return across;
   for (int step = 1;; ++step) {
-    const int size = int(std::ceil(EXACT_CIRCLE * std::exp2(step / 8.0)));
+    const int size = int(std::ceil(EXACT_CIRCLE * std::exp2(step / 16.0)));
     if (size >= across || size >= LARGEST_CIRCLE) return std::min(size, LARGEST_CIRCLE);
   }
 }
 
 }  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SdlPainter::~SdlPainter() {
   for (auto& [key, u] : uploads_) SDL_DestroyTexture(u.texture);
@@ -136,14 +143,67 @@ SDL_Texture* SdlPainter::MakeTexture(const std::uint8_t* rgba, int w, int h, SDL
   return t;
 }
 
-SDL_Texture* SdlPainter::UploadSurface(cairo_surface_t* s, SDL_ScaleMode mode) {
+SDL_Texture* SdlPainter::DrawnTexture(int w, int h, SDL_ScaleMode mode,
+                                      const std::function<void(cairo_t*)>& draw) {
+  SDL_Texture* t = nullptr;
+  void* pixels = nullptr;
+  int pitch = 0;
+  cairo_surface_t* s = nullptr;
+  if (software_) {
+    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (t && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+      std::memset(pixels, 0, std::size_t(pitch) * std::size_t(h));
+      s = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels),
+                                              CAIRO_FORMAT_ARGB32, w, h, pitch);
+    }
+    if (s && cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(s);
+      s = nullptr;
+    }
+    if (!s && t) {
+      if (pixels) SDL_UnlockTexture(t);
+      SDL_DestroyTexture(t);
+      t = nullptr;
+      pixels = nullptr;
+    }
+  }
+  if (!s) s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s);
+    return nullptr;
+  }
+  cairo_t* cr = cairo_create(s);
+  draw(cr);
+  cairo_destroy(cr);
   cairo_surface_flush(s);
-  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS || w <= 0 || h <= 0) return nullptr;
-  std::vector<std::uint8_t> rgba(std::size_t(w) * std::size_t(h) * 4);
-  UnpremultiplyArgb32(cairo_image_surface_get_data(s), w, h, cairo_image_surface_get_stride(s),
-                      rgba.data());
-  return MakeTexture(rgba.data(), w, h, mode);
+  // Straight alpha in place: Cairo's native-endian ARGB words are SDL's ARGB8888.
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * std::size_t(stride));
+    for (int x = 0; x < w; ++x) {
+      const std::uint32_t p = row[x], a = p >> 24;
+      if (a == 0 || a == 255) continue;
+      auto channel = [a](std::uint32_t c) {
+        return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
+      };
+      row[x] =
+          a << 24 | channel(p >> 16 & 0xFF) << 16 | channel(p >> 8 & 0xFF) << 8 | channel(p & 0xFF);
+    }
+  }
+  if (pixels) {
+    cairo_surface_destroy(s);
+    SDL_UnlockTexture(t);
+  } else {
+    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (t) SDL_UpdateTexture(t, nullptr, data, stride);
+    cairo_surface_destroy(s);
+    if (!t) return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, mode);
+  ++generatedMade_;
+  return t;
 }
 
 SDL_Texture* SdlPainter::Uploaded(const TextureRef& texture) {
@@ -278,7 +338,7 @@ void SdlPainter::Fill(const Rect& rect, Color color, ShapeStyle shape) {
         Blit(t, nullptr, SDL_FRect{x, y, float(w), float(h)}, color);
       return;
     case FillPlan::How::Scaled:
-      if (SDL_Texture* t = ShapeTexture(plan.key, SDL_ScaleModeLinear))
+      if (SDL_Texture* t = ShapeTexture(plan.key, SDL_ScaleModeNearest))
         BlitScaled(t, plan.key.w, plan.key.h, SDL_FRect{x, y, float(w), float(h)}, color);
       return;
     case FillPlan::How::NinePieces: {
@@ -313,16 +373,12 @@ void SdlPainter::Fill(const Rect& rect, Color color, ShapeStyle shape) {
 SDL_Texture* SdlPainter::ShapeTexture(const GeneratedKey& key, SDL_ScaleMode mode) {
   auto it = generated_.find(key);
   if (it == generated_.end()) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, key.w, key.h);
-    cairo_t* cr = cairo_create(s);
-    ShapePath(cr, key.w, key.h, ShapeStyle{key.shape, key.radius4 / 4.f});
-    cairo_set_source_rgba(cr, 1, 1, 1, 1);
-    cairo_fill(cr);
-    cairo_destroy(cr);
-    SDL_Texture* t = UploadSurface(s, mode);
-    cairo_surface_destroy(s);
+    SDL_Texture* t = DrawnTexture(key.w, key.h, mode, [&key](cairo_t* cr) {
+      ShapePath(cr, key.w, key.h, ShapeStyle{key.shape, key.radius4 / 4.f});
+      cairo_set_source_rgba(cr, 1, 1, 1, 1);
+      cairo_fill(cr);
+    });
     if (!t) return nullptr;
-    ++generatedMade_;
     it = generated_.emplace(key, Generated{t, {}, 0}).first;
   }
   it->second.lastUse = frame_;
@@ -367,20 +423,16 @@ SDL_Texture* SdlPainter::MaskedTexture(const TextureRef& picture, const Rect& so
     }
     scratch = {};
     cairo_surface_mark_dirty(src);
-    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(out);
-    ShapePath(cr, w, h, shape);
-    cairo_clip(cr);
-    cairo_scale(cr, w / std::max(1.f, source.w), h / std::max(1.f, source.h));
-    cairo_set_source_surface(cr, src, -source.x, -source.y);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-    cairo_paint(cr);
-    cairo_destroy(cr);
+    SDL_Texture* t = DrawnTexture(w, h, SDL_ScaleModeLinear, [&](cairo_t* cr) {
+      ShapePath(cr, w, h, shape);
+      cairo_clip(cr);
+      cairo_scale(cr, w / std::max(1.f, source.w), h / std::max(1.f, source.h));
+      cairo_set_source_surface(cr, src, -source.x, -source.y);
+      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+      cairo_paint(cr);
+    });
     cairo_surface_destroy(src);
-    SDL_Texture* t = UploadSurface(out, SDL_ScaleModeLinear);
-    cairo_surface_destroy(out);
     if (!t) return nullptr;
-    ++generatedMade_;
     it = generated_.emplace(key, Generated{t, picture, 0}).first;
   }
   it->second.lastUse = frame_;

@@ -11,6 +11,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -22,7 +23,7 @@ namespace vg {
 
 class SdlPainter final : public Painter {
  public:
-  explicit SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit SdlPainter(SDL_Renderer* renderer);
   ~SdlPainter() override;
   SdlPainter(const SdlPainter&) = delete;
   SdlPainter& operator=(const SdlPainter&) = delete;
@@ -84,8 +85,10 @@ class SdlPainter final : public Painter {
   void Keep(const GeneratedKey& key);
   SDL_Texture* Uploaded(const TextureRef& texture);
   SDL_Texture* MakeTexture(const std::uint8_t* rgba, int w, int h, SDL_ScaleMode mode);
-  // A Cairo drawing as a texture; its pixels are not kept beside it.
-  SDL_Texture* UploadSurface(cairo_surface_t* surface, SDL_ScaleMode mode);
+  // A texture of w x h that `draw` paints with Cairo. With the software output Cairo paints
+  // straight into the texture's pixels; otherwise through a surface freed after the upload.
+  SDL_Texture* DrawnTexture(int w, int h, SDL_ScaleMode mode,
+                            const std::function<void(cairo_t*)>& draw);
   // The white shape of the key, made and kept while drawn.
   SDL_Texture* ShapeTexture(const GeneratedKey& key, SDL_ScaleMode mode);
   // A picture cut to a shape, at the pixel size it is drawn.
@@ -97,6 +100,7 @@ class SdlPainter final : public Painter {
   void BlitScaled(SDL_Texture* t, int tw, int th, const SDL_FRect& dst, Color modulate);
 
   SDL_Renderer* renderer_;
+  bool software_ = false;
   CanvasView view_;
   bool clipped_ = false;
   SDL_Rect clip_{};

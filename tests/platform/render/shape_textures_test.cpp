@@ -113,7 +113,7 @@ TEST(ShapeTextures, AGrowingCircleMakesAFewTexturesNotOnePerSize) {
     EXPECT_EQ(renderer->UploadCount(), 1u) << size;
   }
   EXPECT_GT(frames, 150);
-  EXPECT_LE(renderer->GeneratedCount() - atStart, 16u);
+  EXPECT_LE(renderer->GeneratedCount() - atStart, 30u);
   // Grown past the screen, it is still drawn over all of it, up to the edges.
   const auto px = Pixels(*renderer);
   const Uint32 background = 0xFF1B1030;

@@ -90,9 +90,14 @@ int main(int argc, char** argv) {
     renderer->DrawIfChanged(*pairing.scene);
   };
   for (std::size_t i = 0; i < vg::UI_PANEL_COUNT; ++i) {
+    const double before = Now().peak;
     show(i);
+    const double shownPeak = Now().peak;
     renderer->Screenshot(*pairing.scene,
                          folder + "/" + std::string(vg::UI_PANEL_NAMES[i]) + ".png");
+    if (getenv("VG_PEAKS") && Now().peak > before + 1)
+      std::printf("  peak rose to %.1f MiB showing %s, %.1f MiB shooting it\n", shownPeak,
+                  std::string(vg::UI_PANEL_NAMES[i]).c_str(), Now().peak);
   }
   const Resident shown = Report("every panel shown and shot");
   ExitIf("shown");

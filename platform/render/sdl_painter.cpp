@@ -40,9 +40,9 @@ void ShapePath(cairo_t* cr, double w, double h, ShapeStyle shape) {
 
 // Circles up to this many pixels across are made at their exact size; larger ones are scaled
 // down from the next size of a ladder with steps of a sixteenth of an octave (so by at most
-// 4.4 %), and up from the top of the ladder (a circle that large is a fading pulse past the
-// screen's edges). Scaled by nearest pixel: a filtered scale would pass every frame through a
-// temporary surface the size of the drawing, and at these ratios the edge stays as smooth.
+// 4.4 %, which bilinear filtering does without visible loss), and up from the top of the ladder
+// (the background's glow and the searching pulses past the screen's edges, whose edge the
+// filtering keeps as soft as a circle made at their size).
 constexpr int EXACT_CIRCLE = 128;
 constexpr int LARGEST_CIRCLE = 1024;
 
@@ -338,7 +338,7 @@ void SdlPainter::Fill(const Rect& rect, Color color, ShapeStyle shape) {
         Blit(t, nullptr, SDL_FRect{x, y, float(w), float(h)}, color);
       return;
     case FillPlan::How::Scaled:
-      if (SDL_Texture* t = ShapeTexture(plan.key, SDL_ScaleModeNearest))
+      if (SDL_Texture* t = ShapeTexture(plan.key, SDL_ScaleModeLinear))
         BlitScaled(t, plan.key.w, plan.key.h, SDL_FRect{x, y, float(w), float(h)}, color);
       return;
     case FillPlan::How::NinePieces: {

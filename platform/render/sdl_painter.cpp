@@ -38,21 +38,11 @@ void ShapePath(cairo_t* cr, double w, double h, ShapeStyle shape) {
   cairo_close_path(cr);
 }
 
-// Circles up to this many pixels across are made at their exact size; larger ones are scaled
-// down from the next size of a ladder with steps of a sixteenth of an octave (so by at most
-// 4.4 %, which bilinear filtering does without visible loss), and up from the top of the ladder
-// (the background's glow and the searching pulses past the screen's edges, whose edge the
-// filtering keeps as soft as a circle made at their size).
-constexpr int EXACT_CIRCLE = 128;
-constexpr int LARGEST_CIRCLE = 1024;
-
-int CircleSize(int across) {
-  if (across <= EXACT_CIRCLE) return across;
-  for (int step = 1;; ++step) {
-    const int size = int(std::ceil(EXACT_CIRCLE * std::exp2(step / 16.0)));
-    if (size >= across || size >= LARGEST_CIRCLE) return std::min(size, LARGEST_CIRCLE);
-  }
-}
+// Circles up to this many pixels across are drawn from a texture made at their size; larger ones
+// (the background's glow, the searching pulses, the orbit) are filled span by span, their edge
+// pixels by how much of each the circle covers: no texture, however large or however often the
+// size changes, and every pixel depends only on the circle, not on the part of it repainted.
+constexpr int TEXTURED_CIRCLE = 256;
 
 }  // namespace
 
@@ -270,21 +260,55 @@ void SdlPainter::Blit(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst,
   SDL_RenderCopyF(renderer_, t, src, &dst);
 }
 
-void SdlPainter::BlitScaled(SDL_Texture* t, int tw, int th, const SDL_FRect& dst, Color m) {
+void SdlPainter::FillCircle(int x, int y, int w, int h, Color color) {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-  const float x0 = std::max(dst.x, 0.f), y0 = std::max(dst.y, 0.f);
-  const float x1 = std::min(dst.x + dst.w, float(ow)), y1 = std::min(dst.y + dst.h, float(oh));
-  if (x1 <= x0 || y1 <= y0) return;
-  if (x0 == dst.x && y0 == dst.y && x1 == dst.x + dst.w && y1 == dst.y + dst.h)
-    return Blit(t, nullptr, dst, m);
-  // The texture pixels under the visible part, to the nearest whole pixel.
-  const float kx = tw / dst.w, ky = th / dst.h;
-  const int sx0 = int(std::lround((x0 - dst.x) * kx)), sy0 = int(std::lround((y0 - dst.y) * ky));
-  const int sx1 = int(std::lround((x1 - dst.x) * kx)), sy1 = int(std::lround((y1 - dst.y) * ky));
-  if (sx1 <= sx0 || sy1 <= sy0) return;
-  const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
-  Blit(t, &src, SDL_FRect{x0, y0, x1 - x0, y1 - y0}, m);
+  const double r = (w + h) / 4.0, cx = x + w / 2.0, cy = y + h / 2.0;
+  const int top = std::max(0, int(std::floor(cy - r - 0.5)));
+  const int bottom = std::min(oh, int(std::ceil(cy + r + 0.5)));
+  std::vector<SDL_Rect> solid;
+  solid.reserve(std::size_t(std::max(0, bottom - top)));
+  // Edge pixels by their alpha, so each alpha is one call.
+  std::vector<std::vector<SDL_Point>> edge(256);
+  const double alpha = std::clamp(color.a, 0.f, 1.f) * 255;
+  auto addEdge = [&](int from, int to, int py, double dy) {
+    for (int px = std::max(from, 0); px <= std::min(to, ow - 1); ++px) {
+      const double coverage = std::clamp(r + 0.5 - std::hypot(px + 0.5 - cx, dy), 0.0, 1.0);
+      const long a = std::lround(alpha * coverage);
+      if (a > 0) edge[std::size_t(a)].push_back(SDL_Point{px, py});
+    }
+  };
+  for (int py = top; py < bottom; ++py) {
+    const double dy = py + 0.5 - cy;
+    const double outer = (r + 0.5) * (r + 0.5) - dy * dy;
+    if (outer <= 0) continue;
+    const double xo = std::sqrt(outer);
+    const int first = int(std::ceil(cx - xo - 0.5)), last = int(std::floor(cx + xo - 0.5));
+    const double inner = (r - 0.5) * (r - 0.5) - dy * dy;
+    int s0 = last + 1, s1 = last;  // the pixels wholly inside, none unless the row has some
+    if (inner > 0) {
+      const double xi = std::sqrt(inner);
+      s0 = int(std::ceil(cx - xi - 0.5));
+      s1 = int(std::floor(cx + xi - 0.5));
+    }
+    if (s1 >= s0) {
+      const int a = std::max(s0, 0), b = std::min(s1, ow - 1);
+      if (b >= a) solid.push_back(SDL_Rect{a, py, b - a + 1, 1});
+      addEdge(first, s0 - 1, py, dy);
+      addEdge(s1 + 1, last, py, dy);
+    } else {
+      addEdge(first, last, py, dy);
+    }
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  const Uint8 cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b);
+  SDL_SetRenderDrawColor(renderer_, cr, cg, cb, Byte(color.a));
+  if (!solid.empty()) SDL_RenderFillRects(renderer_, solid.data(), int(solid.size()));
+  for (std::size_t a = 1; a < edge.size(); ++a) {
+    if (edge[a].empty()) continue;
+    SDL_SetRenderDrawColor(renderer_, cr, cg, cb, Uint8(a));
+    SDL_RenderDrawPoints(renderer_, edge[a].data(), int(edge[a].size()));
+  }
 }
 
 SdlPainter::FillPlan SdlPainter::PlanFill(int w, int h, ShapeStyle shape) const {
@@ -294,12 +318,8 @@ SdlPainter::FillPlan SdlPainter::PlanFill(int w, int h, ShapeStyle shape) const 
   plan.key.shape = shape.shape;
   plan.key.radius4 = std::lround(shape.radius * 4);
   if (shape.shape == Shape::Circle) {
-    const int size = CircleSize(std::max(w, h));
-    if (size != w || size != h) {
-      plan.how = FillPlan::How::Scaled;
-      plan.key.w = plan.key.h = size;
-      plan.key.radius4 = 0;
-    }
+    // A large ellipse that is not a circle is rare enough to be made at its size.
+    if (std::max(w, h) > TEXTURED_CIRCLE && std::abs(w - h) <= 1) plan.how = FillPlan::How::Spans;
     return plan;
   }
   // Outside its corners a rounded rectangle is solid: corner pieces of whole pixels from a
@@ -337,10 +357,8 @@ void SdlPainter::Fill(const Rect& rect, Color color, ShapeStyle shape) {
       if (SDL_Texture* t = ShapeTexture(plan.key, SDL_ScaleModeNearest))
         Blit(t, nullptr, SDL_FRect{x, y, float(w), float(h)}, color);
       return;
-    case FillPlan::How::Scaled:
-      if (SDL_Texture* t = ShapeTexture(plan.key, SDL_ScaleModeLinear))
-        BlitScaled(t, plan.key.w, plan.key.h, SDL_FRect{x, y, float(w), float(h)}, color);
-      return;
+    case FillPlan::How::Spans:
+      return FillCircle(int(x), int(y), w, h, color);
     case FillPlan::How::NinePieces: {
       SDL_Texture* t = ShapeTexture(plan.key, SDL_ScaleModeNearest);
       if (!t) return;

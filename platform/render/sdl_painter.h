@@ -5,8 +5,8 @@
 //
 // A shape costs little whatever its size: a rounded rectangle is drawn in nine pieces from one
 // small texture of its corners, which every rounded rectangle of that radius shares, and a large
-// circle is scaled from one of a few sizes of circle, so a growing circle does not make a texture
-// for every size it passes through. Generated textures live only in the output.
+// circle is filled span by span without a texture, so a growing circle does not make one for
+// every size it passes through. Generated textures live only in the output.
 #include <SDL.h>
 #include <cairo.h>
 
@@ -74,8 +74,8 @@ class SdlPainter final : public Painter {
   };
   // How a shaped fill of w x h output pixels is drawn.
   struct FillPlan {
-    enum class How { Whole, NinePieces, Scaled } how = How::Whole;
-    GeneratedKey key;  // the white shape it draws from
+    enum class How { Whole, NinePieces, Spans } how = How::Whole;
+    GeneratedKey key;  // the white shape it draws from, but for Spans
     int corner = 0;    // NinePieces: the side of a corner piece
   };
   FillPlan PlanFill(int w, int h, ShapeStyle shape) const;  // radius in output pixels
@@ -95,9 +95,8 @@ class SdlPainter final : public Painter {
   SDL_Texture* MaskedTexture(const TextureRef& picture, const Rect& source, int w, int h,
                              ShapeStyle shape);
   void Blit(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, Color modulate);
-  // Blits the whole texture stretched over dst, cut to the output first: a part outside it would
-  // otherwise be scaled through a temporary surface of dst's full size.
-  void BlitScaled(SDL_Texture* t, int tw, int th, const SDL_FRect& dst, Color modulate);
+  // A large circle of w x h output pixels at x, y, span by span.
+  void FillCircle(int x, int y, int w, int h, Color color);
 
   SDL_Renderer* renderer_;
   bool software_ = false;

@@ -96,8 +96,8 @@ TEST(ShapeTextures, RoundedRectanglesOfAnySizeArePiecedFromOneTextureWithoutSeam
 }
 
 // The finding-partner circles grow from 320 to 2230 pixels across; over a whole grow, drawn
-// every frame, the renderer makes a texture for a handful of sizes, and holds one at a time.
-TEST(ShapeTextures, AGrowingCircleMakesAFewTexturesNotOnePerSize) {
+// every frame, the renderer makes no texture for any of the sizes and holds none.
+TEST(ShapeTextures, AGrowingCircleMakesNoTextureForAnyOfItsSizes) {
   Scene scene;
   GameObject& circle = Shape(scene, {540 - 160, 960 - 160, 320, 320}, vg::Shape::Circle, 0,
                              Color{1, 0.3f, 0.6f, 0.4f});
@@ -110,16 +110,46 @@ TEST(ShapeTextures, AGrowingCircleMakesAFewTexturesNotOnePerSize) {
     circle.Rect().SetAnchoredPosition({540 - size / 2, 960 - size / 2}).SetSize({size, size});
     scene.Tick(1 / 60.f);
     ASSERT_TRUE(renderer->DrawIfChanged(scene));
-    EXPECT_EQ(renderer->UploadCount(), 1u) << size;
+    EXPECT_EQ(renderer->UploadCount(), 0u) << size;
   }
   EXPECT_GT(frames, 150);
-  EXPECT_LE(renderer->GeneratedCount() - atStart, 30u);
+  EXPECT_EQ(renderer->GeneratedCount(), atStart);
   // Grown past the screen, it is still drawn over all of it, up to the edges.
   const auto px = Pixels(*renderer);
   const Uint32 background = 0xFF1B1030;
   for (std::size_t at : {std::size_t(960) * 1080 + 540, std::size_t(960) * 1080 + 0,
                          std::size_t(0) * 1080 + 540, std::size_t(1919) * 1080 + 1079})
     EXPECT_NE(px[at], background) << at;
+}
+
+// A large circle under a label that changes is repainted only where the label is; the repainted
+// part must join the rest as if the whole frame had been drawn.
+TEST(ShapeTextures, ALargeCirclePartlyRepaintedEqualsItDrawnWhole) {
+  Scene scene;
+  Shape(scene, {-210, -230, 1500, 1500}, vg::Shape::Circle, 0, Color{0.5f, 0.2f, 0.6f, 0.35f});
+  GameObject& o = scene.Root().AddChild("label");
+  o.Rect().SetAnchor({0, 0}).SetPivot({0, 0}).SetAnchoredPosition({700, 1150}).SetSize({300, 200});
+  Image& box = o.AddComponent<Image>();
+  box.SetColor(Color{1, 1, 1, 0.3f});
+  scene.Load();
+  auto partial = Renderer::Offscreen(1080, 1920);
+  auto whole = Renderer::Offscreen(1080, 1920);
+  whole->SetPartialRedraw(false);
+  partial->DrawIfChanged(scene);
+  for (float x : {690.f, 655.f, 601.3f}) {
+    o.Rect().SetAnchoredPosition({x, 1150});
+    scene.Tick(1 / 60.f);
+    ASSERT_TRUE(partial->DrawIfChanged(scene));
+    whole->DrawIfChanged(scene);
+    const auto a = Pixels(*partial), b = Pixels(*whole);
+    std::size_t differ = 0;
+    int most = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      differ += a[i] != b[i];
+      most = std::max(most, LargestChannelDifference(a[i], b[i]));
+    }
+    EXPECT_EQ(differ, 0u) << x << " most " << most;
+  }
 }
 
 }  // namespace

@@ -132,6 +132,7 @@ int main(int argc, char** argv) {
   pairing.Frames(1);
   renderer->DrawIfChanged(*pairing.scene);
   const bool reset = ResetPeak();
+  start = std::chrono::steady_clock::now();
   for (int frame = 0; frame < 7 * 60; ++frame) {
     const double before = Now().peak;
     pairing.Frames(1);
@@ -139,12 +140,15 @@ int main(int argc, char** argv) {
     if (getenv("VG_PEAKS") && Now().peak > before + 0.3)
       std::printf("  peak rose to %.1f MiB at frame %d (rss %.1f)\n", Now().peak, frame, Now().rss);
   }
+  const double msPerFrame =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+      (7 * 60);
   const Resident searching = Report(reset ? "searching circles, 7 s (peak of it)"
                                           : "searching circles, 7 s (peak of the run)");
   std::printf(
       "summary built %.1f shown %.1f after200 %.1f after400 %.1f peak %.1f "
-      "searching %.1f searching_peak %.1f ms_per_switch %.2f\n",
+      "searching %.1f searching_peak %.1f ms_per_switch %.2f ms_per_searching_frame %.2f\n",
       built.rss, shown.rss, after200.rss, after400.rss, after400.peak, searching.rss,
-      searching.peak, msPerSwitch);
+      searching.peak, msPerSwitch, msPerFrame);
   return 0;
 }

@@ -261,18 +261,21 @@ void SdlPainter::Blit(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst,
 }
 
 void SdlPainter::FillCircle(int x, int y, int w, int h, Color color) {
-  int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  // Only the rows and columns the clip lets through (a partial frame repaints a small part).
+  SDL_Rect area{0, 0, 0, 0};
+  SDL_GetRendererOutputSize(renderer_, &area.w, &area.h);
+  if (clipped_ && !SDL_IntersectRect(&area, &clip_, &area)) return;
+  const int left = area.x, ow = area.x + area.w;
   const double r = (w + h) / 4.0, cx = x + w / 2.0, cy = y + h / 2.0;
-  const int top = std::max(0, int(std::floor(cy - r - 0.5)));
-  const int bottom = std::min(oh, int(std::ceil(cy + r + 0.5)));
+  const int top = std::max(area.y, int(std::floor(cy - r - 0.5)));
+  const int bottom = std::min(area.y + area.h, int(std::ceil(cy + r + 0.5)));
   std::vector<SDL_Rect> solid;
   solid.reserve(std::size_t(std::max(0, bottom - top)));
   // Edge pixels by their alpha, so each alpha is one call.
   std::vector<std::vector<SDL_Point>> edge(256);
   const double alpha = std::clamp(color.a, 0.f, 1.f) * 255;
   auto addEdge = [&](int from, int to, int py, double dy) {
-    for (int px = std::max(from, 0); px <= std::min(to, ow - 1); ++px) {
+    for (int px = std::max(from, left); px <= std::min(to, ow - 1); ++px) {
       const double coverage = std::clamp(r + 0.5 - std::hypot(px + 0.5 - cx, dy), 0.0, 1.0);
       const long a = std::lround(alpha * coverage);
       if (a > 0) edge[std::size_t(a)].push_back(SDL_Point{px, py});
@@ -292,7 +295,7 @@ void SdlPainter::FillCircle(int x, int y, int w, int h, Color color) {
       s1 = int(std::floor(cx + xi - 0.5));
     }
     if (s1 >= s0) {
-      const int a = std::max(s0, 0), b = std::min(s1, ow - 1);
+      const int a = std::max(s0, left), b = std::min(s1, ow - 1);
       if (b >= a) solid.push_back(SDL_Rect{a, py, b - a + 1, 1});
       addEdge(first, s0 - 1, py, dy);
       addEdge(s1 + 1, last, py, dy);

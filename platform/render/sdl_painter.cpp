@@ -6,8 +6,6 @@
 #include <cstring>
 #include <numbers>
 
-#include "platform/text/text_engine.h"
-
 namespace vg {
 namespace {
 

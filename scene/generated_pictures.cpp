@@ -1,32 +1,33 @@
 #include "scene/generated_pictures.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 
 #include "platform/text/text_engine.h"
 
 namespace vg {
 
-TextureRef MakeEmojiPicture(const std::string& emoji, Color background, int size,
-                            float emojiFraction, std::string name) {
-  auto picture = std::make_shared<Texture>();
-  picture->width = picture->height = size;
-  picture->rgba.assign(std::size_t(size) * std::size_t(size) * 4, 0);
-  picture->name = std::move(name);
+namespace {
+
+void DrawEmojiPicture(const std::string& emoji, Color background, int size, float emojiFraction,
+                      std::uint8_t* rgba) {
   // The background fills the square; the frame a screen shows the picture in gives it its shape.
-  for (std::size_t i = 0; i < picture->rgba.size(); i += 4) {
-    picture->rgba[i] = std::uint8_t(background.r * 255);
-    picture->rgba[i + 1] = std::uint8_t(background.g * 255);
-    picture->rgba[i + 2] = std::uint8_t(background.b * 255);
-    picture->rgba[i + 3] = std::uint8_t(background.a * 255);
+  const std::size_t bytes = std::size_t(size) * std::size_t(size) * 4;
+  for (std::size_t i = 0; i < bytes; i += 4) {
+    rgba[i] = std::uint8_t(background.r * 255);
+    rgba[i + 1] = std::uint8_t(background.g * 255);
+    rgba[i + 2] = std::uint8_t(background.b * 255);
+    rgba[i + 3] = std::uint8_t(background.a * 255);
   }
-  // The emoji, blended over it.
+  // The emoji, blended over it; not kept among the texts, as the picture is its only user.
   TextRequest request;
   request.text = emoji;
   request.style.size = size * emojiFraction;
   request.style.richText = false;
   request.style.wrap = false;
-  const auto rendered = TextEngine::Instance().Render(request);
-  if (!rendered || !rendered->texture) return picture;
+  const auto rendered = TextEngine::Instance().RenderUncached(request);
+  if (!rendered || !rendered->texture) return;
   const Texture& glyph = *rendered->texture;
   const int ox = (size - glyph.width) / 2;
   const int oy = (size - glyph.height) / 2;
@@ -35,13 +36,34 @@ TextureRef MakeEmojiPicture(const std::string& emoji, Color background, int size
       const int tx = x + ox, ty = y + oy;
       if (tx < 0 || ty < 0 || tx >= size || ty >= size) continue;
       const std::uint8_t* s = &glyph.rgba[(std::size_t(y) * glyph.width + x) * 4];
-      std::uint8_t* d = &picture->rgba[(std::size_t(ty) * size + tx) * 4];
+      std::uint8_t* d = &rgba[(std::size_t(ty) * size + tx) * 4];
       const float sa = s[3] / 255.f, da = d[3] / 255.f;
       const float oa = sa + da * (1 - sa);
       if (oa <= 0) continue;
       for (int k = 0; k < 3; ++k) d[k] = std::uint8_t((s[k] * sa + d[k] * da * (1 - sa)) / oa);
       d[3] = std::uint8_t(oa * 255);
     }
+}
+
+}  // namespace
+
+TextureRef MakeEmojiPicture(const std::string& emoji, Color background, int size,
+                            float emojiFraction, std::string name) {
+  // Pictures alive, by everything that decides their pixels and name.
+  static std::map<std::string, std::weak_ptr<const Texture>> made;
+  char look[96];
+  std::snprintf(look, sizeof look, "|%g,%g,%g,%g|%d|%g|", background.r, background.g, background.b,
+                background.a, size, emojiFraction);
+  const std::string key = emoji + look + name;
+  if (auto shared = made[key].lock()) return shared;
+  std::erase_if(made, [](const auto& kv) { return kv.second.expired(); });
+  auto picture = std::make_shared<Texture>();
+  picture->width = picture->height = size;
+  picture->name = std::move(name);
+  picture->make = [emoji, background, size, emojiFraction](std::uint8_t* rgba) {
+    DrawEmojiPicture(emoji, background, size, emojiFraction, rgba);
+  };
+  made[key] = picture;
   return picture;
 }
 

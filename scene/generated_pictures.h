@@ -10,7 +10,8 @@
 namespace vg {
 
 // A size x size picture filled with `background` (transparent when its alpha is 0) with the emoji
-// centred on it at `emojiFraction` of the size.
+// centred on it at `emojiFraction` of the size. It is made when it is drawn and held only while a
+// shown frame holds it; the panels that ask for the same picture share one.
 TextureRef MakeEmojiPicture(const std::string& emoji, Color background, int size,
                             float emojiFraction, std::string name);
 

@@ -196,12 +196,13 @@ ScreenshotResult Renderer::Screenshot(Scene& scene, const std::string& path) {
   ScreenshotResult result;
   Draw(scene);
   const int w = OutputWidth(), h = OutputHeight();
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  // Read in the byte order PNG rows have, so the writer does not convert a second copy.
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!shot) {
     result.error = SDL_GetError();
     return result;
   }
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
                            shot->pitch) != 0) {
     result.error = std::string("reading pixels: ") + SDL_GetError();
   } else {

@@ -74,6 +74,8 @@ class Renderer {
   std::uint64_t FramesDrawn() const { return framesDrawn_; }
   // Textures held by the output: those the frame on screen shows, no more.
   std::size_t UploadCount() const { return painter_->UploadCount(); }
+  // Shape and cut-picture textures made since the renderer was created.
+  std::uint64_t GeneratedCount() const { return painter_->GeneratedCount(); }
   SDL_Renderer* Native() const { return renderer_; }
 
  private:

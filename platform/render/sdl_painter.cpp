@@ -6,8 +6,6 @@
 #include <cstring>
 #include <numbers>
 
-#include "platform/text/text_engine.h"
-
 namespace vg {
 namespace {
 
@@ -38,22 +36,22 @@ void ShapePath(cairo_t* cr, double w, double h, ShapeStyle shape) {
   cairo_close_path(cr);
 }
 
-TextureRef FromSurface(cairo_surface_t* s, std::string name) {
-  cairo_surface_flush(s);
-  auto t = std::make_shared<Texture>();
-  t->width = cairo_image_surface_get_width(s);
-  t->height = cairo_image_surface_get_height(s);
-  t->rgba.resize(static_cast<std::size_t>(t->width) * t->height * 4);
-  t->name = std::move(name);
-  UnpremultiplyArgb32(cairo_image_surface_get_data(s), t->width, t->height,
-                      cairo_image_surface_get_stride(s), t->rgba.data());
-  return t;
-}
+// Circles up to this many pixels across are drawn from a texture made at their size; larger ones
+// (the background's glow, the searching pulses, the orbit) are filled span by span, their edge
+// pixels by how much of each the circle covers: no texture, however large or however often the
+// size changes, and every pixel depends only on the circle, not on the part of it repainted.
+constexpr int TEXTURED_CIRCLE = 256;
 
 }  // namespace
 
+SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 SdlPainter::~SdlPainter() {
   for (auto& [key, u] : uploads_) SDL_DestroyTexture(u.texture);
+  for (auto& [key, g] : generated_) SDL_DestroyTexture(g.texture);
 }
 
 std::size_t SdlPainter::GeneratedHash::operator()(const GeneratedKey& k) const {
@@ -89,10 +87,7 @@ bool SdlPainter::ShapedKey(const TextureRef& picture, const Rect& source, const 
 
 void SdlPainter::Keep(const GeneratedKey& key) {
   const auto it = generated_.find(key);
-  if (it == generated_.end()) return;
-  it->second.lastUse = frame_;
-  const auto up = uploads_.find(it->second.texture.get());
-  if (up != uploads_.end()) up->second.lastUse = frame_;
+  if (it != generated_.end()) it->second.lastUse = frame_;
 }
 
 void SdlPainter::KeepTexture(const TextureRef& texture, const Rect& source, const Rect& rect,
@@ -106,7 +101,9 @@ void SdlPainter::KeepTexture(const TextureRef& texture, const Rect& source, cons
 
 void SdlPainter::KeepFill(const Rect& rect, ShapeStyle shape) {
   GeneratedKey key;
-  if (ShapedKey(nullptr, {}, rect, shape, key)) Keep(key);
+  if (!ShapedKey(nullptr, {}, rect, shape, key)) return;
+  shape.radius *= view_.scale;
+  Keep(PlanFill(key.w, key.h, shape).key);
 }
 
 void SdlPainter::Collect() {
@@ -116,9 +113,85 @@ void SdlPainter::Collect() {
     return true;
   });
   std::erase_if(generated_, [this](auto& kv) {
-    return kv.second.lastUse != frame_ || (kv.first.picture && kv.second.source.expired());
+    if (kv.second.lastUse == frame_ && !(kv.first.picture && kv.second.source.expired()))
+      return false;
+    SDL_DestroyTexture(kv.second.texture);
+    return true;
   });
   ++frame_;
+}
+
+SDL_Texture* SdlPainter::MakeTexture(const std::uint8_t* rgba, int w, int h, SDL_ScaleMode mode) {
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, mode);
+  SDL_UpdateTexture(t, nullptr, rgba, w * 4);
+  return t;
+}
+
+SDL_Texture* SdlPainter::DrawnTexture(int w, int h, SDL_ScaleMode mode,
+                                      const std::function<void(cairo_t*)>& draw) {
+  SDL_Texture* t = nullptr;
+  void* pixels = nullptr;
+  int pitch = 0;
+  cairo_surface_t* s = nullptr;
+  if (software_) {
+    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (t && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+      std::memset(pixels, 0, std::size_t(pitch) * std::size_t(h));
+      s = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels),
+                                              CAIRO_FORMAT_ARGB32, w, h, pitch);
+    }
+    if (s && cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(s);
+      s = nullptr;
+    }
+    if (!s && t) {
+      if (pixels) SDL_UnlockTexture(t);
+      SDL_DestroyTexture(t);
+      t = nullptr;
+      pixels = nullptr;
+    }
+  }
+  if (!s) s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s);
+    return nullptr;
+  }
+  cairo_t* cr = cairo_create(s);
+  draw(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(s);
+  // Straight alpha in place: Cairo's native-endian ARGB words are SDL's ARGB8888.
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * std::size_t(stride));
+    for (int x = 0; x < w; ++x) {
+      const std::uint32_t p = row[x], a = p >> 24;
+      if (a == 0 || a == 255) continue;
+      auto channel = [a](std::uint32_t c) {
+        return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
+      };
+      row[x] =
+          a << 24 | channel(p >> 16 & 0xFF) << 16 | channel(p >> 8 & 0xFF) << 8 | channel(p & 0xFF);
+    }
+  }
+  if (pixels) {
+    cairo_surface_destroy(s);
+    SDL_UnlockTexture(t);
+  } else {
+    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (t) SDL_UpdateTexture(t, nullptr, data, stride);
+    cairo_surface_destroy(s);
+    if (!t) return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, mode);
+  ++generatedMade_;
+  return t;
 }
 
 SDL_Texture* SdlPainter::Uploaded(const TextureRef& texture) {
@@ -129,17 +202,20 @@ SDL_Texture* SdlPainter::Uploaded(const TextureRef& texture) {
     SDL_DestroyTexture(u.texture);
     u.texture = nullptr;
   }
-  if (!u.texture) {
-    u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                  texture->width, texture->height);
-    if (!u.texture) return nullptr;
-    SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(u.texture, SDL_ScaleModeLinear);
-    u.owner = texture;
-    u.revision = texture->revision + 1;  // forces the first upload
-  }
-  if (u.revision != texture->revision) {
-    SDL_UpdateTexture(u.texture, nullptr, texture->rgba.data(), texture->width * 4);
+  if (!u.texture || u.revision != texture->revision) {
+    // A picture made on demand is made here and held only by the upload.
+    std::vector<std::uint8_t> scratch;
+    const std::uint8_t* pixels = texture->Pixels(scratch);
+    if (!u.texture) {
+      u.texture = MakeTexture(pixels, texture->width, texture->height, SDL_ScaleModeLinear);
+      if (!u.texture) {
+        uploads_.erase(texture.get());
+        return nullptr;
+      }
+      u.owner = texture;
+    } else {
+      SDL_UpdateTexture(u.texture, nullptr, pixels, texture->width * 4);
+    }
     u.revision = texture->revision;
   }
   u.lastUse = frame_;
@@ -182,6 +258,83 @@ void SdlPainter::Blit(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst,
   SDL_RenderCopyF(renderer_, t, src, &dst);
 }
 
+void SdlPainter::FillCircle(int x, int y, int w, int h, Color color) {
+  // Only the rows and columns the clip lets through (a partial frame repaints a small part).
+  SDL_Rect area{0, 0, 0, 0};
+  SDL_GetRendererOutputSize(renderer_, &area.w, &area.h);
+  if (clipped_ && !SDL_IntersectRect(&area, &clip_, &area)) return;
+  const int left = area.x, ow = area.x + area.w;
+  const double r = (w + h) / 4.0, cx = x + w / 2.0, cy = y + h / 2.0;
+  const int top = std::max(area.y, int(std::floor(cy - r - 0.5)));
+  const int bottom = std::min(area.y + area.h, int(std::ceil(cy + r + 0.5)));
+  std::vector<SDL_Rect> solid;
+  solid.reserve(std::size_t(std::max(0, bottom - top)));
+  // Edge pixels by their alpha, so each alpha is one call.
+  std::vector<std::vector<SDL_Point>> edge(256);
+  const double alpha = std::clamp(color.a, 0.f, 1.f) * 255;
+  auto addEdge = [&](int from, int to, int py, double dy) {
+    for (int px = std::max(from, left); px <= std::min(to, ow - 1); ++px) {
+      const double coverage = std::clamp(r + 0.5 - std::hypot(px + 0.5 - cx, dy), 0.0, 1.0);
+      const long a = std::lround(alpha * coverage);
+      if (a > 0) edge[std::size_t(a)].push_back(SDL_Point{px, py});
+    }
+  };
+  for (int py = top; py < bottom; ++py) {
+    const double dy = py + 0.5 - cy;
+    const double outer = (r + 0.5) * (r + 0.5) - dy * dy;
+    if (outer <= 0) continue;
+    const double xo = std::sqrt(outer);
+    const int first = int(std::ceil(cx - xo - 0.5)), last = int(std::floor(cx + xo - 0.5));
+    const double inner = (r - 0.5) * (r - 0.5) - dy * dy;
+    int s0 = last + 1, s1 = last;  // the pixels wholly inside, none unless the row has some
+    if (inner > 0) {
+      const double xi = std::sqrt(inner);
+      s0 = int(std::ceil(cx - xi - 0.5));
+      s1 = int(std::floor(cx + xi - 0.5));
+    }
+    if (s1 >= s0) {
+      const int a = std::max(s0, left), b = std::min(s1, ow - 1);
+      if (b >= a) solid.push_back(SDL_Rect{a, py, b - a + 1, 1});
+      addEdge(first, s0 - 1, py, dy);
+      addEdge(s1 + 1, last, py, dy);
+    } else {
+      addEdge(first, last, py, dy);
+    }
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  const Uint8 cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b);
+  SDL_SetRenderDrawColor(renderer_, cr, cg, cb, Byte(color.a));
+  if (!solid.empty()) SDL_RenderFillRects(renderer_, solid.data(), int(solid.size()));
+  for (std::size_t a = 1; a < edge.size(); ++a) {
+    if (edge[a].empty()) continue;
+    SDL_SetRenderDrawColor(renderer_, cr, cg, cb, Uint8(a));
+    SDL_RenderDrawPoints(renderer_, edge[a].data(), int(edge[a].size()));
+  }
+}
+
+SdlPainter::FillPlan SdlPainter::PlanFill(int w, int h, ShapeStyle shape) const {
+  FillPlan plan;
+  plan.key.w = w;
+  plan.key.h = h;
+  plan.key.shape = shape.shape;
+  plan.key.radius4 = std::lround(shape.radius * 4);
+  if (shape.shape == Shape::Circle) {
+    // A large ellipse that is not a circle is rare enough to be made at its size.
+    if (std::max(w, h) > TEXTURED_CIRCLE && std::abs(w - h) <= 1) plan.how = FillPlan::How::Spans;
+    return plan;
+  }
+  // Outside its corners a rounded rectangle is solid: corner pieces of whole pixels from a
+  // texture one pixel wider than two of them, the rest stretched from its solid middle.
+  const int corner = int(std::ceil(shape.radius));
+  const int side = 2 * corner + 1;
+  if (w >= side && h >= side && long(w) * h > 2L * side * side) {
+    plan.how = FillPlan::How::NinePieces;
+    plan.corner = corner;
+    plan.key.w = plan.key.h = side;
+  }
+  return plan;
+}
+
 void SdlPainter::Fill(const Rect& rect, Color color, ShapeStyle shape) {
   const Rect r = view_.ToOutput(rect);
   if (r.w <= 0 || r.h <= 0) return;
@@ -193,38 +346,66 @@ void SdlPainter::Fill(const Rect& rect, Color color, ShapeStyle shape) {
     SDL_RenderFillRectF(renderer_, &f);
     return;
   }
-  // Made at the drawn size, placed on whole pixels: edges stay sharp and smooth.
+  // Made at the drawn size (or pieced from whole pixels), placed on whole pixels: edges stay
+  // sharp and smooth.
   const int w = int(std::lround(r.w)), h = int(std::lround(r.h));
   if (w <= 0 || h <= 0) return;
   shape.radius *= view_.scale;
-  TextureRef t = ShapeTexture(w, h, shape);
-  if (SDL_Texture* up = Uploaded(t))
-    Blit(up, nullptr, SDL_FRect{std::round(r.x), std::round(r.y), float(w), float(h)}, color);
+  const FillPlan plan = PlanFill(w, h, shape);
+  const float x = std::round(r.x), y = std::round(r.y);
+  switch (plan.how) {
+    case FillPlan::How::Whole:
+      if (SDL_Texture* t = ShapeTexture(plan.key, SDL_ScaleModeNearest))
+        Blit(t, nullptr, SDL_FRect{x, y, float(w), float(h)}, color);
+      return;
+    case FillPlan::How::Spans:
+      return FillCircle(int(x), int(y), w, h, color);
+    case FillPlan::How::NinePieces: {
+      SDL_Texture* t = ShapeTexture(plan.key, SDL_ScaleModeNearest);
+      if (!t) return;
+      const int c = plan.corner, far = plan.key.w - c;
+      const float fc = float(c), right = x + float(w - c), bottom = y + float(h - c);
+      const SDL_Rect corners[4] = {{0, 0, c, c}, {far, 0, c, c}, {0, far, c, c}, {far, far, c, c}};
+      const SDL_FRect at[4] = {
+          {x, y, fc, fc}, {right, y, fc, fc}, {x, bottom, fc, fc}, {right, bottom, fc, fc}};
+      for (int i = 0; i < 4; ++i) Blit(t, &corners[i], at[i], color);
+      // The solid parts are cut to the clip here: the renderer would cut their one-pixel source
+      // in proportion, down to nothing.
+      const SDL_Rect solid{c, c, 1, 1};
+      const int ix = int(x), iy = int(y);
+      const SDL_Rect parts[3] = {{ix + c, iy, w - 2 * c, c},
+                                 {ix, iy + c, w, h - 2 * c},
+                                 {ix + c, iy + h - c, w - 2 * c, c}};
+      SDL_Rect output{0, 0, 0, 0};
+      SDL_GetRendererOutputSize(renderer_, &output.w, &output.h);
+      for (SDL_Rect part : parts) {
+        if (!SDL_IntersectRect(&part, &output, &part)) continue;
+        if (clipped_ && !SDL_IntersectRect(&part, &clip_, &part)) continue;
+        Blit(t, &solid, SDL_FRect{float(part.x), float(part.y), float(part.w), float(part.h)},
+             color);
+      }
+      return;
+    }
+  }
 }
 
-TextureRef SdlPainter::ShapeTexture(int w, int h, ShapeStyle shape) {
-  GeneratedKey key;
-  key.w = w;
-  key.h = h;
-  key.shape = shape.shape;
-  key.radius4 = std::lround(shape.radius * 4);
+SDL_Texture* SdlPainter::ShapeTexture(const GeneratedKey& key, SDL_ScaleMode mode) {
   auto it = generated_.find(key);
   if (it == generated_.end()) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(s);
-    ShapePath(cr, w, h, shape);
-    cairo_set_source_rgba(cr, 1, 1, 1, 1);
-    cairo_fill(cr);
-    cairo_destroy(cr);
-    it = generated_.emplace(key, Generated{FromSurface(s, "shape"), {}, 0}).first;
-    cairo_surface_destroy(s);
+    SDL_Texture* t = DrawnTexture(key.w, key.h, mode, [&key](cairo_t* cr) {
+      ShapePath(cr, key.w, key.h, ShapeStyle{key.shape, key.radius4 / 4.f});
+      cairo_set_source_rgba(cr, 1, 1, 1, 1);
+      cairo_fill(cr);
+    });
+    if (!t) return nullptr;
+    it = generated_.emplace(key, Generated{t, {}, 0}).first;
   }
   it->second.lastUse = frame_;
   return it->second.texture;
 }
 
-TextureRef SdlPainter::MaskedTexture(const TextureRef& picture, const Rect& source, int w, int h,
-                                     ShapeStyle shape) {
+SDL_Texture* SdlPainter::MaskedTexture(const TextureRef& picture, const Rect& source, int w, int h,
+                                       ShapeStyle shape) {
   GeneratedKey key;
   key.picture = picture.get();
   key.revision = picture->revision;
@@ -238,37 +419,40 @@ TextureRef SdlPainter::MaskedTexture(const TextureRef& picture, const Rect& sour
   key.sh = source.h;
   auto it = generated_.find(key);
   if (it != generated_.end() && it->second.source.lock() != picture) {
+    SDL_DestroyTexture(it->second.texture);
     generated_.erase(it);
     it = generated_.end();
   }
   if (it == generated_.end()) {
     // Cairo wants premultiplied pixels.
     const int pw = picture->width, ph = picture->height;
+    std::vector<std::uint8_t> scratch;
+    const std::uint8_t* pixels = picture->Pixels(scratch);
     cairo_surface_t* src = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
     unsigned char* data = cairo_image_surface_get_data(src);
     const int stride = cairo_image_surface_get_stride(src);
     for (int y = 0; y < ph; ++y) {
       auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
-      const std::uint8_t* in = picture->rgba.data() + static_cast<std::size_t>(y) * pw * 4;
+      const std::uint8_t* in = pixels + static_cast<std::size_t>(y) * pw * 4;
       for (int x = 0; x < pw; ++x, in += 4) {
         const std::uint32_t a = in[3];
         auto pm = [a](std::uint32_t c) { return (c * a + 127) / 255; };
         row[x] = a << 24 | pm(in[0]) << 16 | pm(in[1]) << 8 | pm(in[2]);
       }
     }
+    scratch = {};
     cairo_surface_mark_dirty(src);
-    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(out);
-    ShapePath(cr, w, h, shape);
-    cairo_clip(cr);
-    cairo_scale(cr, w / std::max(1.f, source.w), h / std::max(1.f, source.h));
-    cairo_set_source_surface(cr, src, -source.x, -source.y);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    it = generated_.emplace(key, Generated{FromSurface(out, picture->name), picture, 0}).first;
-    cairo_surface_destroy(out);
+    SDL_Texture* t = DrawnTexture(w, h, SDL_ScaleModeLinear, [&](cairo_t* cr) {
+      ShapePath(cr, w, h, shape);
+      cairo_clip(cr);
+      cairo_scale(cr, w / std::max(1.f, source.w), h / std::max(1.f, source.h));
+      cairo_set_source_surface(cr, src, -source.x, -source.y);
+      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+      cairo_paint(cr);
+    });
     cairo_surface_destroy(src);
+    if (!t) return nullptr;
+    it = generated_.emplace(key, Generated{t, picture, 0}).first;
   }
   it->second.lastUse = frame_;
   return it->second.texture;
@@ -282,7 +466,7 @@ void SdlPainter::DrawTexture(const TextureRef& texture, const Rect& source, cons
     const int w = int(std::lround(r.w)), h = int(std::lround(r.h));
     if (w <= 0 || h <= 0) return;
     shape.radius *= view_.scale;
-    if (SDL_Texture* up = Uploaded(MaskedTexture(texture, source, w, h, shape)))
+    if (SDL_Texture* up = MaskedTexture(texture, source, w, h, shape))
       Blit(up, nullptr, SDL_FRect{std::round(r.x), std::round(r.y), float(w), float(h)}, modulate);
     return;
   }

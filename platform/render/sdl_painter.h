@@ -2,9 +2,16 @@
 // SdlPainter: the Painter over an SDL renderer. It uploads each Texture once (again when its
 // revision changes), makes the rounded and round shapes with Cairo so their edges are smooth, and
 // forgets textures whose owners let them go.
+//
+// A shape costs little whatever its size: a rounded rectangle is drawn in nine pieces from one
+// small texture of its corners, which every rounded rectangle of that radius shares, and a large
+// circle is filled span by span without a texture, so a growing circle does not make one for
+// every size it passes through. Generated textures live only in the output.
 #include <SDL.h>
+#include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -16,7 +23,7 @@ namespace vg {
 
 class SdlPainter final : public Painter {
  public:
-  explicit SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit SdlPainter(SDL_Renderer* renderer);
   ~SdlPainter() override;
   SdlPainter(const SdlPainter&) = delete;
   SdlPainter& operator=(const SdlPainter&) = delete;
@@ -34,7 +41,9 @@ class SdlPainter final : public Painter {
   // panels among them: showing one again uploads its textures again); the renderer calls it once
   // a drawn frame, after the Keep calls for that frame.
   void Collect();
-  std::size_t UploadCount() const { return uploads_.size(); }
+  std::size_t UploadCount() const { return uploads_.size() + generated_.size(); }
+  // Shapes and cut pictures generated since the painter was made: what drawing costs in textures.
+  std::uint64_t GeneratedCount() const { return generatedMade_; }
 
   float PixelScale() const override { return view_.scale; }
   void SetClip(const Rect* clip) override;
@@ -63,32 +72,50 @@ class SdlPainter final : public Painter {
   struct GeneratedHash {
     std::size_t operator()(const GeneratedKey& k) const;
   };
+  // How a shaped fill of w x h output pixels is drawn.
+  struct FillPlan {
+    enum class How { Whole, NinePieces, Spans } how = How::Whole;
+    GeneratedKey key;  // the white shape it draws from, but for Spans
+    int corner = 0;    // NinePieces: the side of a corner piece
+  };
+  FillPlan PlanFill(int w, int h, ShapeStyle shape) const;  // radius in output pixels
   // The key of a shaped drawing, or false when the drawing is plain.
   bool ShapedKey(const TextureRef& picture, const Rect& source, const Rect& rect, ShapeStyle shape,
                  GeneratedKey& key) const;
   void Keep(const GeneratedKey& key);
   SDL_Texture* Uploaded(const TextureRef& texture);
-  // A white shape or a picture cut to a shape, at the pixel size it is drawn.
-  TextureRef ShapeTexture(int w, int h, ShapeStyle shape);
-  TextureRef MaskedTexture(const TextureRef& picture, const Rect& source, int w, int h,
-                           ShapeStyle shape);
+  SDL_Texture* MakeTexture(const std::uint8_t* rgba, int w, int h, SDL_ScaleMode mode);
+  // A texture of w x h that `draw` paints with Cairo. With the software output Cairo paints
+  // straight into the texture's pixels; otherwise through a surface freed after the upload.
+  SDL_Texture* DrawnTexture(int w, int h, SDL_ScaleMode mode,
+                            const std::function<void(cairo_t*)>& draw);
+  // The white shape of the key, made and kept while drawn.
+  SDL_Texture* ShapeTexture(const GeneratedKey& key, SDL_ScaleMode mode);
+  // A picture cut to a shape, at the pixel size it is drawn.
+  SDL_Texture* MaskedTexture(const TextureRef& picture, const Rect& source, int w, int h,
+                             ShapeStyle shape);
   void Blit(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, Color modulate);
+  // A large circle of w x h output pixels at x, y, span by span.
+  void FillCircle(int x, int y, int w, int h, Color color);
 
   SDL_Renderer* renderer_;
+  bool software_ = false;
   CanvasView view_;
   bool clipped_ = false;
   SDL_Rect clip_{};
   bool damaged_ = false;
   SDL_Rect damage_{};
   std::unordered_map<const Texture*, Upload> uploads_;
-  // Generated textures by what they show; kept while drawn, trimmed in Collect().
+  // Generated textures by what they show, held only in the output; kept while drawn, trimmed in
+  // Collect().
   struct Generated {
-    TextureRef texture;
+    SDL_Texture* texture = nullptr;
     std::weak_ptr<const Texture> source;
     std::uint64_t lastUse = 0;
   };
   std::unordered_map<GeneratedKey, Generated, GeneratedHash> generated_;
   std::uint64_t frame_ = 0;
+  std::uint64_t generatedMade_ = 0;
 };
 
 }  // namespace vg

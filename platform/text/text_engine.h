@@ -106,6 +106,10 @@ class TextEngine {
   // rendered before. The texture is straight-alpha RGBA; null, with a warning, when it cannot be
   // made.
   std::shared_ptr<const RenderedText> Render(const TextRequest& request);
+  // The request rendered and not kept: for a picture that holds what it drew itself.
+  std::shared_ptr<const RenderedText> RenderUncached(const TextRequest& request) const {
+    return Rasterise(request);
+  }
 
   struct CacheStats {
     std::size_t entries = 0;

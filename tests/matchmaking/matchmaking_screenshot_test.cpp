@@ -19,6 +19,8 @@ struct MatchmakingShots : MatchmakingFixture, ::testing::WithParamInterface<bool
   static TextureRef Portrait(const char* emoji, unsigned ground, const char* name) {
     auto face = MakeEmojiPicture(emoji, Color{0, 0, 0, 0}, 256, 0.62f, name);
     auto picture = std::make_shared<Texture>(*face);
+    face->Pixels(picture->rgba);  // a picture made on demand, made now to be painted on
+    picture->make = nullptr;
     const Color g = Color::Hex(ground);
     for (std::size_t i = 0; i < picture->rgba.size(); i += 4) {
       std::uint8_t* p = &picture->rgba[i];

@@ -61,9 +61,47 @@ std::string_view LossReason(const error_code& ec) {
   return peerWentAway ? "transport close" : "transport error";
 }
 
+// The layer under the WebSocket stream. It bounds Beast's teardown: once a close has been sent,
+// by Close or because a frame broke the protocol, Beast waits for the server to end the TCP
+// connection (or the TLS session) with no time limit of its own, and a server that never does
+// would hold the failure back from the listener. After the deadline the client ends it itself,
+// as the WebSocket protocol allows in that case.
+template <class Next>
+class BoundedTeardown : public Next {
+ public:
+  using Next::Next;
+
+  template <class Handler>
+  friend void async_teardown(beast::role_type role, BoundedTeardown& layer, Handler&& handler) {
+    struct Deadline {
+      explicit Deadline(BoundedTeardown& layer) : timer(layer.get_executor(), CLOSE_DEADLINE) {}
+      net::steady_timer timer;
+      bool passed = false;
+    };
+    auto deadline = std::make_shared<Deadline>(layer);
+    // The deadline is owned by the teardown's handler, which cancels it: once the layer may be
+    // gone, the wait can only end cancelled.
+    deadline->timer.async_wait([&layer, passed = &deadline->passed](const error_code& ec) {
+      if (ec) return;
+      *passed = true;
+      error_code ignored;
+      beast::get_lowest_layer(layer).socket().close(ignored);
+    });
+    using websocket::async_teardown;
+    async_teardown(
+        role, static_cast<Next&>(layer),
+        [deadline, handler = std::forward<Handler>(handler)](const error_code& ec) mutable {
+          deadline->timer.cancel();
+          // Ended by the deadline, the teardown is done: the caller reports what led to it.
+          handler(deadline->passed ? error_code() : ec);
+        });
+  }
+};
+
 template <bool TLS>
 class Session final : public WebSocketTransport, public std::enable_shared_from_this<Session<TLS>> {
-  using Next = std::conditional_t<TLS, beast::ssl_stream<beast::tcp_stream>, beast::tcp_stream>;
+  using Next = BoundedTeardown<
+      std::conditional_t<TLS, beast::ssl_stream<beast::tcp_stream>, beast::tcp_stream>>;
 
  public:
   Session(net::io_context& io, const SocketEndpoint& endpoint, std::string target,
@@ -133,6 +171,10 @@ class Session final : public WebSocketTransport, public std::enable_shared_from_
   void OnConnect(const error_code& ec, const tcp::endpoint&) {
     if (ec) return Fail(InternalError("connect", ec), "transport error");
     if (closing_) return;
+    // Our messages are small (a press, a chat line): with Nagle's algorithm the second of two
+    // would wait for the ACK of the first, which a delayed ACK holds back for up to 40 ms.
+    error_code ignored;
+    beast::get_lowest_layer(*ws_).socket().set_option(tcp::no_delay(true), ignored);
     if constexpr (TLS) {
       auto& stream = ws_->next_layer();
       error_code addressError;

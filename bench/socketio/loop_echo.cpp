@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/percentile.h"
 #include "platform/json/json.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/channel.h"
@@ -35,11 +36,6 @@ using steady = std::chrono::steady_clock;
 const std::string PAYLOAD =
     R"({"questionId":17,"question":"क्या आपको पहाड़ पसंद हैं?","questionNumber":3,)"
     R"("totalQuestions":10,"timer":15,"expected":"हाँ","players":["u7","p2"]})";
-
-double Percentile(std::vector<double> v, double p) {
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, std::size_t(p * double(v.size() - 1) + 0.5))];
-}
 
 // Counts arrivals and sends the next echo; calls `done` after the last one.
 struct Echoer {
@@ -130,17 +126,18 @@ int main(int argc, char** argv) {
     loop.insert(loop.end(), l.begin(), l.end());
     sleeping.insert(sleeping.end(), s.begin(), s.end());
     std::printf("round %d: median bare %.1f us, loop %.1f us, sleeping loop %.1f us\n", r + 1,
-                vg::Percentile(b, 0.5), vg::Percentile(l, 0.5), vg::Percentile(s, 0.5));
+                vg::bench::Percentile(b, 0.5), vg::bench::Percentile(l, 0.5),
+                vg::bench::Percentile(s, 0.5));
   }
-  const double b50 = vg::Percentile(bare, 0.5), l50 = vg::Percentile(loop, 0.5),
-               s50 = vg::Percentile(sleeping, 0.5);
+  const double b50 = vg::bench::Percentile(bare, 0.5), l50 = vg::bench::Percentile(loop, 0.5),
+               s50 = vg::bench::Percentile(sleeping, 0.5);
   std::printf("\n%-26s %12s %12s %12s\n", "echo, all rounds", "median", "p99", "ratio");
-  std::printf("%-26s %9.1f us %9.1f us %12s\n", "bare transport", b50, vg::Percentile(bare, 0.99),
-              "1.00");
-  std::printf("%-26s %9.1f us %9.1f us %12.2f\n", "running loop", l50, vg::Percentile(loop, 0.99),
-              l50 / b50);
+  std::printf("%-26s %9.1f us %9.1f us %12s\n", "bare transport", b50,
+              vg::bench::Percentile(bare, 0.99), "1.00");
+  std::printf("%-26s %9.1f us %9.1f us %12.2f\n", "running loop", l50,
+              vg::bench::Percentile(loop, 0.99), l50 / b50);
   std::printf("%-26s %9.1f us %9.1f us %12.2f\n", "sleeping loop (before)", s50,
-              vg::Percentile(sleeping, 0.99), s50 / b50);
+              vg::bench::Percentile(sleeping, 0.99), s50 / b50);
   std::printf("frames drawn during the echoes (nothing visible changed): %llu\n",
               static_cast<unsigned long long>(drawn));
   return 0;

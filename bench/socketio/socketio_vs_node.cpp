@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/percentile.h"
 #include "platform/json/json.h"
 #include "platform/socketio/socket_io.h"
 #include "tests/platform/socketio/count_allocations.h"
@@ -40,11 +41,6 @@ double CpuMicros() {
   timespec t;
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
-}
-
-double Percentile(std::vector<double> v, double p) {
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, std::size_t(p * double(v.size() - 1) + 0.5))];
 }
 
 double Median(std::vector<double> v) {
@@ -163,7 +159,8 @@ int main(int argc, char** argv) {
               "ratio");
   std::printf("%-34s %10.1f us %13.1f us %8.2f\n", "echo round trip", rttOurs, rttNode,
               rttOurs / rttNode);
-  const double p99Ours = vg::Percentile(oursRtt, 0.99), p99Node = vg::Percentile(nodeRtt, 0.99);
+  const double p99Ours = vg::bench::Percentile(oursRtt, 0.99),
+               p99Node = vg::bench::Percentile(nodeRtt, 0.99);
   std::printf("%-34s %10.1f us %13.1f us %8.2f\n", "echo round trip, p99", p99Ours, p99Node,
               p99Ours / p99Node);
   std::printf("%-34s %10.2f us %13.2f us %8.2f\n", "client CPU per received event", cpuOurs,

@@ -5,6 +5,12 @@ const assert = require("node:assert");
 const { Client, tempDir } = require("../e2e/driver");
 const { startHostileServer } = require("./hostile_server");
 
+// The sanitizer build records the stack of every allocation with the slow unwinder, which the
+// leak checker needs only to pass over the drivers of a window; these clients have none, and the
+// frame-pointer unwinder makes a flood of events five times cheaper. Errors are found alike;
+// the stacks of our own code, built with frame pointers, are as complete.
+process.env.ASAN_OPTIONS = [process.env.ASAN_OPTIONS, "fast_unwind_on_malloc=1"].filter(Boolean).join(":");
+
 const SANITIZER_REPORT = /ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:/;
 
 // The start of a sanitizer report in a client's log, or the log's end.

@@ -131,9 +131,11 @@ class GameManager : public Component {
   Routine SetReceivedPlayerData(std::string payload);
   Routine SetMatchingPartnerData(std::string payload);
   struct PictureDownload;
-  // Starts downloading a profile picture; the download ends with a texture, a failure, or
-  // nothing at all, which the caller bounds with pictureTimeoutSeconds.
-  std::shared_ptr<PictureDownload> StartPictureDownload(const std::string& url);
+  // Starts downloading a profile picture in place of `previous`, the last one of its kind; the
+  // download ends with a texture, a failure, or nothing at all, which the caller bounds with
+  // pictureTimeoutSeconds.
+  std::shared_ptr<PictureDownload> StartPictureDownload(const std::string& url,
+                                                        std::shared_ptr<PictureDownload>& previous);
 
   std::function<bool()> PictureArrivedOrTimedOut(std::shared_ptr<PictureDownload> download);
   TextureRef PictureOrDefault(const PictureDownload& download, EnumGender gender) const;
@@ -142,6 +144,7 @@ class GameManager : public Component {
   // of its kind has refilled the record leaves that record alone.
   unsigned ownIntakes_ = 0;
   unsigned partnerIntakes_ = 0;
+  std::shared_ptr<PictureDownload> ownDownload_, partnerDownload_;
 };
 
 }  // namespace vg

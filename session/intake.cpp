@@ -18,6 +18,7 @@ namespace vg {
 struct GameManager::PictureDownload {
   bool done = false;
   TextureRef texture;
+  RoutineId routine = 0;
 };
 
 void GameManager::Trace(const std::string& what) const {
@@ -104,10 +105,18 @@ void GameManager::SplitName(const std::string& fullName, std::string& firstName,
 }
 
 std::shared_ptr<GameManager::PictureDownload> GameManager::StartPictureDownload(
-    const std::string& url) {
+    const std::string& url, std::shared_ptr<PictureDownload>& previous) {
+  // The intake that waited for the previous picture has been overtaken: its download is
+  // cancelled and its wait ends now, rather than at its time limit. A burst of intakes would
+  // otherwise keep one download and two waiting routines for each, looked at every frame.
+  if (previous && !previous->done) {
+    StopRoutine(previous->routine);
+    previous->done = true;
+  }
   auto download = std::make_shared<PictureDownload>();
+  previous = download;
   ImageFromURL images(WebRequests::Of(GetScene()).Client());
-  StartRoutine(images.GetTextureFromImageURL(
+  download->routine = StartRoutine(images.GetTextureFromImageURL(
       url, [download](TextureRef t) { download->done = true, download->texture = std::move(t); },
       [download] { download->done = true; }));
   return download;
@@ -165,7 +174,7 @@ Routine GameManager::SetReceivedPlayerData(std::string payload) {
     a.OnDisableOneUIPanel.Publish(UIPanelEnum::ServerDisconnected);
   a.OnEnableOneAndDisableRestUIPanel.Publish(UIPanelEnum::PairMatchingPanel);
 
-  auto download = StartPictureDownload(p.Profile_Photo);
+  auto download = StartPictureDownload(p.Profile_Photo, ownDownload_);
   auto arrivedOrTimedOut = PictureArrivedOrTimedOut(download);
   co_await WaitUntil{arrivedOrTimedOut};
   if (intake != ownIntakes_) co_return;  // a later "userConnect" owns the record now
@@ -204,7 +213,7 @@ Routine GameManager::SetMatchingPartnerData(std::string payload) {
   StaticData::isPlayingWithBot = false;
   const unsigned intake = ++partnerIntakes_;
 
-  auto download = StartPictureDownload(m.Profile_Photo);
+  auto download = StartPictureDownload(m.Profile_Photo, partnerDownload_);
   const EnumGender gender = m.PlayerGender;
   auto arrivedOrTimedOut = PictureArrivedOrTimedOut(download);
   co_await WaitUntil{arrivedOrTimedOut};

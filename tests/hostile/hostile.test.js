@@ -2,13 +2,12 @@
 // screen where it can arrive. The client must keep answering, keep a way off the screen it ends
 // on, and leave without a crash (under the sanitizer build, without a sanitizer report).
 "use strict";
-const { test } = require("node:test");
+const { describe, it } = require("node:test");
 const assert = require("node:assert");
-const fs = require("node:fs");
-const os = require("node:os");
 const path = require("node:path");
-const { Client } = require("../e2e/driver");
-const { startHostileServer, sendRaw, eventFrame } = require("./hostile_server");
+const { withClient, stateOf } = require("./session");
+const { sendRaw, sendEvent, roundTrip } = require("./hostile_server");
+const { tempDir } = require("../e2e/driver");
 const { EVENTS, hostileFrames } = require("./payloads");
 
 const ME = "u1001";
@@ -17,12 +16,10 @@ const PARTNER = "u1004";
 const ALL_EVENTS = [...Object.keys(EVENTS).filter((e) => e !== "userConnect"), "delayBetweenTwoGameAction", "userConnect"];
 EVENTS.delayBetweenTwoGameAction = { status: "boolean" };
 
-const send = (socket, name, obj) => sendRaw(socket, eventFrame(name, JSON.stringify(JSON.stringify(obj))));
 const entry = (id, extra = {}) => ({
   playerId: id, playerIsBot: false, gamePoints: 4, correctAnswerCount: 2, yesOrNoGamePoints: 4,
   emojiGamePoints: 0, tikoraGamePoints: 0, lastPlayedGame: "", ...extra,
 });
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The valid events that bring the client to each screen, in order, with the panel reached.
 const toPairing = [["userConnect", { user: [{
@@ -58,12 +55,6 @@ const STAGES = {
     panel: "GameOverResultOnlineOpponentPlayerPanel" },
 };
 
-// The start of a sanitizer report in a client's log, or the log's end.
-function reportOf(log) {
-  const at = log.search(/ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:/);
-  return at >= 0 ? log.slice(Math.max(0, at - 300), at + 6000) : log.slice(-3000);
-}
-
 // Panels that wait for the server by design: no button is expected on them.
 const WAITING = new Set(["LoadingPanel", "DataLoadingPanel"]);
 
@@ -83,35 +74,53 @@ async function wayOut(client) {
   return { shown, buttons };
 }
 
+// The client is on the stage's screen. The pairing screen lies under the loading cover from the
+// start, so on every screen but the cover the cover must also be gone.
+async function onStage(client, panel) {
+  const shown = await client.shown();
+  return shown.includes(panel) && (panel === "LoadingPanel" || !shown.includes("LoadingPanel"));
+}
+
+// Limits on the client's answers. They catch a client that hangs or works for minutes: in the
+// sanitizer build, eight clients on two busy cores handle the largest table (21 MB) in 3 s.
+// Handling one event's whole table: a fixed part, and a part for each megabyte of it.
+const tableLimitMs = (bytes) => 20000 + 4000 * Math.ceil(bytes / 1e6);
+// The valid events that lead back to the stage's screen.
+const WAY_BACK_LIMIT_MS = 20000;
+// A request once the table is handled: the loop is not stuck.
+const ANSWER_LIMIT_MS = 10000;
+
 async function runStage(name, { script, panel }) {
-  const server = await startHostileServer();
-  const configDir = fs.mkdtempSync(path.join(os.tmpdir(), "vg-hostile-"));
-  const client = new Client({ server: server.url, handshake: { gametype: "matchfinding", playerId: ME }, configDir,
-    extraArgs: ["--pictures", `${server.url}/pictures/`] });
-  try {
-    await client.ready();
-    const socket = await server.connection();
+  await withClient(name, {}, async (client, socket, server) => {
+    const lost = (what) => (e) => assert.fail(`${name}: ${what}: ${e.message}; ${stateOf(client)}`);
     // Each event's table starts on the stage's screen: the valid events that lead there are sent
     // again first, since a hostile payload that happens to be valid may have moved the client on.
+    // The pong after them says the client has handled them; what they start (screens shown,
+    // pictures asked for) is then under way, and the screen is waited for.
     const missed = [];
+    const shots = tempDir("vg-hostile-shots-");
     for (const event of ALL_EVENTS) {
-      for (const [step, payload] of script) {
-        await send(socket, step, payload).catch(async (e) => assert.fail(`${name}: connection lost before the table of ${event}: ${e.message}; `
-          + `client ${client.child.exitCode === null ? "running" : `exited ${client.child.exitCode} ${client.child.signalCode}`}\n${reportOf(client.stderr)}`));
-        await pause(step === "playerFoundAction" || step === "userConnect" ? 300 : 50);
-      }
+      for (const [step, payload] of script) await sendEvent(socket, step, payload).catch(lost(`connection lost before the table of ${event}`));
+      await roundTrip(socket, WAY_BACK_LIMIT_MS).catch(lost(`no answer before the table of ${event}`));
       try {
-        await client.untilShown(panel, 10000);
+        await client.until(() => onStage(client, panel), 10000, `${panel} shown`);
       } catch {
         missed.push(`${event} (on ${(await client.shown()).join(", ")})`);
       }
+      let bytes = 0;
       for (const [label, frame] of hostileFrames(event)) {
-        await sendRaw(socket, frame).catch((e) => assert.fail(`${name}: ${event} ${label}: connection lost: ${e.message}\n${client.stderr.slice(-3000)}`));
+        bytes += frame.length;
+        await sendRaw(socket, frame).catch(lost(`${event} ${label}: connection lost`));
       }
-      // Answering within a few frames after each event's whole table: the loop is not stuck.
-      const started = Date.now();
-      await client.request("panels", {}, 30000).catch((e) => assert.fail(`${name}: ${event}: no answer: ${e.message}`));
-      assert.ok(Date.now() - started < 30000, `${name}: ${event}: the client took ${Date.now() - started} ms to answer`);
+      // The client handles the whole table, then answers a request within a few frames: the loop
+      // is not stuck, nor busy with what the table left behind.
+      await roundTrip(socket, tableLimitMs(bytes)).catch(lost(`${event}: the table not handled`));
+      await client.request("panels", {}, ANSWER_LIMIT_MS).catch(lost(`${event}: no answer after the table`));
+      // Headless, texts are laid out and drawn only for a picture of the screen: the table's last
+      // frame leaves lines too long for a texture wherever its texts are shown.
+      const shot = await client.request("screenshot", { file: path.join(shots, "after.png") }, ANSWER_LIMIT_MS)
+        .catch(lost(`${event}: no picture of the screen`));
+      assert.strictEqual(shot.ok, true, `${name}: ${event}: ${JSON.stringify(shot)}`);
     }
     assert.deepStrictEqual(missed, [], `${name}: the client could not be brought back to ${panel} before these events`);
     const { shown, buttons } = await wayOut(client);
@@ -121,17 +130,12 @@ async function runStage(name, { script, panel }) {
     await sendRaw(socket, Buffer.concat([Buffer.from('42["userConnect","'), Buffer.from([0xff, 0xc0, 0x80, 0xed, 0xa0, 0x80]), Buffer.from('"]')]));
     await server.connection(20000);
     await client.request("panels", {}, 30000);
-    const exit = await client.quit();
-    assert.deepStrictEqual(exit, { code: 0, signal: null }, `${name}: exit ${JSON.stringify(exit)}\n${client.stderr.slice(-4000)}`);
-    for (const report of ["AddressSanitizer", "LeakSanitizer", "runtime error:"])
-      assert.ok(!client.stderr.includes(report), `${name}: sanitizer report:\n${client.stderr.slice(client.stderr.indexOf(report) - 200, client.stderr.indexOf(report) + 3000)}`);
-  } finally {
-    client.kill();
-    server.close();
-    fs.rmSync(configDir, { recursive: true, force: true });
-  }
+  });
 }
 
-for (const [name, stage] of Object.entries(STAGES)) {
-  test(`every hostile server event on the ${name} screen`, { timeout: 600000 }, () => runStage(name, stage));
-}
+// The screens run at once: each is one client and one server, and most of a screen's time is
+// the client's work on its tables.
+describe("every hostile server event", { concurrency: true }, () => {
+  for (const [name, stage] of Object.entries(STAGES))
+    it(`on the ${name} screen`, { timeout: 300000 }, () => runStage(name, stage));
+});

@@ -7,6 +7,7 @@ const { eventFrame } = require("./hostile_server");
 
 const MARKUP = '<b>B</b><size=999>S</size><color=red>C</color><span font="200">P</span>';
 const DEEP = 100000;
+const LONG_LINE = "W".repeat(2000);
 const deep = () => "[".repeat(DEEP) + "]".repeat(DEEP);
 
 // A payload of the right shape: every key present with a value of its type.
@@ -88,6 +89,11 @@ function hostileFrames(name) {
       frames.push([`every number ${label}`, eventFrame(name, JSON.stringify(JSON.stringify(marked).replaceAll('"@@N@@"', raw)))]);
     }
     frames.push(["every number the text NaN", eventFrame(name, asText(mapLeaves(mapLeaves(good, schema, "integer", () => "NaN"), schema, "number", () => "NaN")))]);
+  }
+  if (texts.length) {
+    // Last, so that the screen the table leaves shows them: 2,000 wide letters are far wider than
+    // the largest texture, and fewer than the code points a text is cut at.
+    frames.push(["a line too long for a texture in every text", eventFrame(name, asText(mapLeaves(good, schema, "string", () => LONG_LINE)))]);
   }
   return frames;
 }

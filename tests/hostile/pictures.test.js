@@ -4,12 +4,9 @@
 "use strict";
 const { test } = require("node:test");
 const assert = require("node:assert");
-const fs = require("node:fs");
-const os = require("node:os");
-const path = require("node:path");
 const zlib = require("node:zlib");
-const { Client } = require("../e2e/driver");
-const { startHostileServer, sendRaw, eventFrame } = require("./hostile_server");
+const { sendEvent: send } = require("./hostile_server");
+const { withClient } = require("./session");
 
 const ME = "u1001";
 // The client gives up on a picture after this long (GameManager's picture time-out, 10 s).
@@ -77,7 +74,6 @@ const partner = (photo) => ({ status: true, playerData: {
   playerId: "u1004", playerName: "Asha Rao", playerNameHindi: "आशा राव", playerGender: "Female",
   playerOppositionGender: "Male", profile_pic: photo, age: 24, city_name: "Pune", city_name_hindi: "पुणे",
   language: "English", total_played_game: 5, total_win_game: 2, userLike: false, ex_partner: false } });
-const send = (socket, name, obj) => sendRaw(socket, eventFrame(name, JSON.stringify(JSON.stringify(obj))));
 
 // Every texture shown below `node`: names of the raw images that are active.
 function textures(node, out = []) {
@@ -98,26 +94,6 @@ async function ownCardShown(client, ms) {
   }, ms, "the own card on the pairing screen");
 }
 
-async function withClient(name, web, body) {
-  const server = await startHostileServer({ web });
-  const configDir = fs.mkdtempSync(path.join(os.tmpdir(), "vg-pictures-"));
-  const client = new Client({ server: server.url, handshake: { gametype: "matchfinding", playerId: ME }, configDir,
-    extraArgs: ["--pictures", `${server.url}/pictures/`] });
-  try {
-    await client.ready();
-    const socket = await server.connection();
-    await body(client, socket, server);
-    const exit = await client.quit();
-    assert.deepStrictEqual(exit, { code: 0, signal: null }, `${name}: exit ${JSON.stringify(exit)}\n${client.stderr.slice(-3000)}`);
-    for (const report of ["AddressSanitizer", "LeakSanitizer", "runtime error:"])
-      assert.ok(!client.stderr.includes(report), `${name}: sanitizer report:\n${client.stderr.slice(-4000)}`);
-  } finally {
-    client.kill();
-    server.close();
-    fs.rmSync(configDir, { recursive: true, force: true });
-  }
-}
-
 // Routes /pictures/<case>.png (and anything a redirect makes of it) to its case.
 const router = (requests) => (req, res) => {
   const entry = { url: req.url, closedAt: 0 };
@@ -131,7 +107,7 @@ const router = (requests) => (req, res) => {
 for (const name of Object.keys(CASES)) {
   test(`own picture: ${name} ends in time with the default picture`, { timeout: 120000 }, async () => {
     const requests = [];
-    await withClient(name, router(requests), async (client, socket) => {
+    await withClient(name, { server: { web: router(requests) } }, async (client, socket) => {
       const started = Date.now();
       await send(socket, "userConnect", user(`own-${name}.png`));
       // The pairing screen opens at once with the default picture, the real one to follow.
@@ -157,7 +133,7 @@ for (const name of Object.keys(CASES)) {
 
 test("partner picture that never finishes: the partner is shown in time with the default picture", { timeout: 120000 }, async () => {
   const requests = [];
-  await withClient("partner", router(requests), async (client, socket) => {
+  await withClient("partner", { server: { web: router(requests) } }, async (client, socket) => {
     await send(socket, "userConnect", user("own-404.png"));
     await ownCardShown(client, PICTURE_LIMIT_MS + SLACK_MS);
     const started = Date.now();

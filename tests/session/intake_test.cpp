@@ -209,6 +209,40 @@ TEST_F(IntakeTest, TheOwnIntakeShowsThePairingScreenAtOnceAndThePictureWhenItArr
   EXPECT_EQ(Own().playerProfilePicTexture->name, "http://pictures.test/new.png");
 }
 
+// Each overtaken intake let its download and its wait run to the time limit: a server flooding
+// "userConnect" or "playerFoundAction" piled up routines the loop looked at every frame.
+TEST_F(IntakeTest, AnOvertakenIntakeCancelsItsPictureAndEndsItsWait) {
+  Connected();
+  const std::size_t idle = game->RunningRoutineCount();
+  const std::size_t before = web->pending.size();
+  for (int i = 0; i < 50; ++i) {
+    const std::string own = "own" + std::to_string(i) + ".png",
+                      theirs = "theirs" + std::to_string(i) + ".png";
+    AddSlowPicture(*web, "http://pictures.test/" + own);
+    AddSlowPicture(*web, "http://pictures.test/" + theirs);
+    Event("userConnect",
+          R"({"user":[{"user_id":"u1","gender":"Male","profile_photo":")" + own + R"("}]})");
+    Event("playerFoundAction",
+          R"({"playerData":{"playerId":"p2","profile_pic":")" + theirs + R"("}})");
+  }
+  Frames(1);
+  EXPECT_EQ(game->RunningRoutineCount(), idle + 4) << "the last two intakes and their downloads";
+  ASSERT_EQ(web->pending.size(), before + 100);
+  std::size_t downloading = 0;
+  for (std::size_t i = before; i < web->pending.size(); ++i)
+    downloading += web->pending[i].use_count() > 1;  // else only the web server holds it
+  EXPECT_EQ(downloading, 2u);
+
+  AnswerSlowPicture(*web, "http://pictures.test/own49.png", 64, 64);
+  AnswerSlowPicture(*web, "http://pictures.test/theirs49.png", 64, 64);
+  Frames(2);
+  ASSERT_NE(Own().playerProfilePicTexture, nullptr);
+  EXPECT_EQ(Own().playerProfilePicTexture->name, "http://pictures.test/own49.png");
+  ASSERT_NE(Partner().playerProfilePicTexture, nullptr);
+  EXPECT_EQ(Partner().playerProfilePicTexture->name, "http://pictures.test/theirs49.png");
+  EXPECT_EQ(game->RunningRoutineCount(), idle);
+}
+
 // Declining the bot (the client asks for a new partner) ends the bot session at once, and a
 // person found is a person from that event on, even while the picture is still loading.
 TEST_F(IntakeTest, APersonFoundAfterTheBotWasDeclinedIsNeverReadAsTheBot) {

@@ -58,11 +58,22 @@ struct World {
     scene->Load();
     scene->Tick(FRAME);
     server.Last().Connect();
+    Introduce();
+    for (const auto& [name, count] : server.Last().registrations) events.push_back(name);
+  }
+
+  // The server's greeting on connecting. An input may leave the own player unknown (a greeting
+  // without an id, a lost connection), and then the client ignores every other event: the next
+  // input starts from a greeted client again, or the search would stay on that one screen.
+  void Introduce() {
     server.Last().Deliver("userConnect", R"({"user":[{"user_id":"u1","player_name_en":"Asha Verma",
         "player_name_hi":"आशा वर्मा","gender":"Female","interest":"Male","age":24,
         "city_name_en":"Pune","city_name_hi":"पुणे","language":"English","profile_photo":"own.png"}]})");
     for (int i = 0; i < 3; ++i) scene->Tick(FRAME);
-    for (const auto& [name, count] : server.Last().registrations) events.push_back(name);
+  }
+
+  static bool OwnPlayerKnown() {
+    return StaticData::userDataStaticObject && !StaticData::userDataStaticObject->User_Id.empty();
   }
 
   const std::string& EventFor(std::string_view name) const {
@@ -97,6 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int settle = data[1] % 16;  // up to 15 s of scene time after the records, a second a frame
   // The client may have closed its connection and opened another: the server takes it.
   if (!w.server.connections.empty() && !w.server.Last().connected) w.server.Last().Connect();
+  if (!w.server.connections.empty() && !World::OwnPlayerKnown()) w.Introduce();
   w.refs.uiManager->EnableOnePanelDisableRest(panel);
   w.scene->Tick(FRAME);
 

@@ -117,7 +117,6 @@ void FindingPartnerPanelHandler::MatchingPartnerFoundAction() {
 
 void FindingPartnerPanelHandler::MatchingPartnerNotFoundForGameplay() {
   Trace("-> MatchingPartnerNotFoundForGameplay");
-  RemoveMarker();
   const std::string bot =
       StaticData::botPlayerStaticObject ? StaticData::botPlayerStaticObject->botName : "";
   const bool hindi = OwnLanguageIsHindi();
@@ -138,6 +137,9 @@ void FindingPartnerPanelHandler::OnPlayNowWithBotBtnClick() {
 }
 
 void FindingPartnerPanelHandler::CreateMarker(bool bot) {
+  // One marker at a time: a second offer (a partner after the bot, a partner found again) would
+  // leave the earlier one on the ring, unreferenced, for as long as the program runs.
+  RemoveMarker();
   if (!SearchedPartnerCircleTransform) return;
   const float degrees = float(Random::Range(0, 360));
   const float radius = float(Random::Range(MARKER_MIN_RADIUS, MARKER_MAX_RADIUS_EXCLUSIVE));

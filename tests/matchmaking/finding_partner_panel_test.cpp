@@ -172,5 +172,18 @@ TEST_F(FindingPartnerTest, CirclesPulseHalfAPulseApartAndKeepGoingWhileHidden) {
   EXPECT_FLOAT_EQ(Size(finding::CIRCLE2), target);
 }
 
+TEST_F(FindingPartnerTest, EachPartnerOrBotOfferReplacesTheMarker) {
+  StartAsEnglishPlayer();
+  Open();
+  BotOffered();
+  PartnerFound(/*exPartner=*/false);
+  PartnerFound(/*exPartner=*/true);
+  Frames(1);  // a replaced marker is freed at the end of the frame
+  ASSERT_EQ(Markers().size(), 1u);
+  ShowAlone(UIPanelEnum::PairMatchingPanel);
+  Frames(1);
+  EXPECT_EQ(Find(finding::MARKER), nullptr) << "hiding the panel leaves no marker behind";
+}
+
 }  // namespace
 }  // namespace vg::testing

@@ -27,13 +27,9 @@
 #include <vector>
 
 #include "bench/support/percentile.h"
+#include "bench/support/running_loop.h"
 #include "platform/http/http_client.h"
-#include "platform/render/renderer.h"
-#include "platform/scene/clock.h"
-#include "platform/scene/main_loop.h"
-#include "platform/socketio/network_wait.h"
 #include "platform/socketio/socket_io.h"
-#include "platform/ui/label.h"
 
 namespace vg {
 namespace {
@@ -112,23 +108,10 @@ std::vector<double> ThroughTheLoop(Mode mode, const std::string& url, int trips,
   auto http =
       mode == Mode::Loop ? std::make_unique<HttpClient>(io) : std::make_unique<HttpClient>();
 
-  Scene scene;
-  GameObject& o = scene.Root().AddChild("title");
-  o.Rect().SetSize({800, 100});
-  o.AddComponent<Label>().SetText("Profile");
-  SteadyClock clock;
-  MainLoop loop(scene, clock);
-  auto renderer = Renderer::Offscreen(540, 960);
-  NetworkWaiter waiter(io);
-  loop.AddHook(LoopPhase::Network, [&] {
-    PollNetwork(io);
+  bench::RunningLoop running(io, "Profile", /*waits=*/true, [&] {
     if (mode == Mode::PolledLoop) http->Poll();
   });
-  loop.AddHook(LoopPhase::Draw, [&] { renderer->DrawIfChanged(scene); });
-  loop.SetWaiter([&](double seconds) { waiter.Wait(seconds); });
-  scene.Load();
-  loop.RunFrame();
-  const std::uint64_t before = renderer->FramesDrawn();
+  MainLoop& loop = running.Loop();
 
   // As the game does it: a request is sent from a frame, and its answer is taken when it comes.
   std::vector<double> samples;
@@ -148,7 +131,7 @@ std::vector<double> ThroughTheLoop(Mode mode, const std::string& url, int trips,
     });
   });
   loop.Run(60);
-  *drawn += renderer->FramesDrawn() - before;
+  *drawn += running.FramesDrawnSinceStart();
   return samples;
 }
 

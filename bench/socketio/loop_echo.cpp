@@ -17,14 +17,11 @@
 #include <vector>
 
 #include "bench/support/percentile.h"
+#include "bench/support/running_loop.h"
 #include "platform/json/json.h"
-#include "platform/render/renderer.h"
 #include "platform/scene/channel.h"
-#include "platform/scene/clock.h"
 #include "platform/scene/main_loop.h"
-#include "platform/socketio/network_wait.h"
 #include "platform/socketio/socket_io.h"
-#include "platform/ui/label.h"
 #include "tests/protocol/peer.h"
 
 namespace vg {
@@ -87,25 +84,13 @@ std::vector<double> Run(Mode mode, const std::string& url, int trips, std::uint6
     return echoer.samplesUs;
   }
 
-  Scene scene;
-  GameObject& o = scene.Root().AddChild("title");
-  o.Rect().SetSize({800, 100});
-  o.AddComponent<Label>().SetText("Echo");
-  SteadyClock clock;
-  MainLoop loop(scene, clock);
-  auto renderer = Renderer::Offscreen(540, 960);
-  NetworkWaiter waiter(io);
-  loop.AddHook(LoopPhase::Network, [&] { PollNetwork(io); });
-  loop.AddHook(LoopPhase::Draw, [&] { renderer->DrawIfChanged(scene); });
-  if (mode == Mode::Loop) loop.SetWaiter([&](double seconds) { waiter.Wait(seconds); });
-  scene.Load();
-  loop.RunFrame();
-  const std::uint64_t before = renderer->FramesDrawn();
+  bench::RunningLoop running(io, "Echo", /*waits=*/mode == Mode::Loop);
+  MainLoop& loop = running.Loop();
   echoer.done = [&] { loop.Quit(); };
   echoer.last = steady::now();
   socket.Emit("echo", PAYLOAD);
   loop.Run(60);
-  *drawn += renderer->FramesDrawn() - before;
+  *drawn += running.FramesDrawnSinceStart();
   return echoer.samplesUs;
 }
 

@@ -14,9 +14,20 @@ const PICTURE_LIMIT_MS = 10000;
 // What the client needs beyond it to show the next screen and answer (more under the sanitizers).
 const SLACK_MS = 3000;
 
+// PNG's CRC-32 (ISO 3309); Node 18 has no zlib.crc32.
+const CRC_TABLE = Array.from({ length: 256 }, (_, n) => {
+  let c = n;
+  for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+  return c >>> 0;
+});
+function crc32(bytes) {
+  let c = 0xffffffff;
+  for (const b of bytes) c = CRC_TABLE[(c ^ b) & 0xff] ^ (c >>> 8);
+  return (c ^ 0xffffffff) >>> 0;
+}
 function chunk(kind, data) {
   const crc = Buffer.alloc(4);
-  crc.writeUInt32BE(zlib.crc32(Buffer.concat([Buffer.from(kind), data])));
+  crc.writeUInt32BE(crc32(Buffer.concat([Buffer.from(kind), data])));
   const length = Buffer.alloc(4);
   length.writeUInt32BE(data.length);
   return Buffer.concat([length, Buffer.from(kind), data, crc]);

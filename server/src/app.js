@@ -13,7 +13,8 @@ const { Clock } = require('./timers');
 const { createRng } = require('./rng');
 const { createLogger } = require('./log');
 const { loadContent } = require('./content');
-const { Store } = require('./store');
+const { MemoryStore } = require('./store/memory');
+const { createVerifier } = require('./auth');
 const { Profiles } = require('./profiles');
 const { DURATIONS } = require('./durations');
 const { Player, checkUserId } = require('./players');
@@ -23,7 +24,10 @@ const { createHttpHandler } = require('./http');
 
 /**
  * @param {object} options
- *   host, port, speed, botAfter (game seconds), seed, dataDir, tlsCert, tlsKey (file paths),
+ *   host, port, speed, botAfter (game seconds), seed, tlsCert, tlsKey (file paths),
+ *   store (an open store, see store/index.js; in memory without it), authKey (from auth.js: the
+ *   key tokens are checked with; without it the user id a connection claims is trusted), now (a
+ *   function giving the Date tokens are checked at, for tests),
  *   pictureDelayMs (real milliseconds every picture answer waits), pingInterval and pingTimeout
  *   (real milliseconds of the Socket.IO heartbeat; socket.io's 25000 and 20000 without them),
  *   durations (overrides of DURATIONS), logger (from createLogger), eventsPerSecond (the flood
@@ -34,11 +38,12 @@ function createGameServer(options = {}) {
   const durations = { ...DURATIONS, ...(options.durations || {}) };
   const clock = new Clock({ speed: options.speed || 1, onError: (err) => log.error('timer callback failed:', err.stack || err) });
   const content = loadContent();
-  const store = new Store({ dataDir: options.dataDir, log });
+  const store = options.store || new MemoryStore();
+  const verify = options.authKey ? createVerifier(options.authKey, { now: options.now }) : null;
   const ctx = {
-    log, durations, clock, content, store,
+    log, durations, clock, content, store, verify,
     rng: createRng(options.seed),
-    profiles: new Profiles(content, store),
+    profiles: new Profiles(content),
     botAfter: options.botAfter !== undefined ? options.botAfter : durations.botAfter,
     pictureDelayMs: options.pictureDelayMs || 0,
   };
@@ -52,6 +57,11 @@ function createGameServer(options = {}) {
       for (const s of r.sides) {
         if (s.player && s.player.room === r) { s.player.room = null; s.player.state = 'idle'; }
       }
+      // A partner who was never told of the pair goes on searching as if nothing happened.
+      if (r.revealed) return;
+      for (const s of r.sides) {
+        if (s.player && s.id !== r.leftBy && players.get(s.id) === s.player) matchmaking.start(s.player, 'random');
+      }
     });
     rooms.add(room);
     for (const s of sides) {
@@ -63,12 +73,25 @@ function createGameServer(options = {}) {
   const humanSide = (p) => ({ id: p.id, isBot: false, player: p, profile: p.profile });
 
   const matchmaking = new Matchmaking(ctx, (a, b, kind) => {
-    store.recordMeeting(a.id, b.id);
-    const room = openRoom([humanSide(a), humanSide(b)], kind);
-    a.send(OUT.PLAYER_FOUND, { status: true, playerData: ctx.profiles.partnerData(a.id, b.id) });
-    b.send(OUT.PLAYER_FOUND, { status: true, playerData: ctx.profiles.partnerData(b.id, a.id) });
-    room.startSession(durations.pairReveal);
+    revealPair(openRoom([humanSide(a), humanSide(b)], kind), a, b);
   });
+
+  // The pair is in its room at once (neither can be paired again); each is told of the other once
+  // the meeting is stored and what they see of each other is read.
+  async function revealPair(room, a, b) {
+    let facts = [null, null];
+    try {
+      await store.recordMeeting(a.id, b.id);
+      facts = await Promise.all([store.partnerFacts(a.id, b.id), store.partnerFacts(b.id, a.id)]);
+    } catch (err) {
+      log.error(`paired ${a.id} with ${b.id}: the store failed (${err.message}); they play with nothing remembered`);
+    }
+    if (room.closed) return;
+    room.revealed = true;
+    a.send(OUT.PLAYER_FOUND, { status: true, playerData: ctx.profiles.partnerData(b.id, facts[0]) });
+    b.send(OUT.PLAYER_FOUND, { status: true, playerData: ctx.profiles.partnerData(a.id, facts[1]) });
+    room.startSession(durations.pairReveal);
+  }
 
   // ---- client events outside a room ----------------------------------------------------------
 
@@ -93,6 +116,7 @@ function createGameServer(options = {}) {
     const persona = player.offeredBot;
     matchmaking.stop(player);
     const room = openRoom([humanSide(player), { id: persona.id, isBot: true, player: null, profile: ctx.profiles.get(persona.id) }], 'bot');
+    room.revealed = true; // the offer told the player already
     room.startSession(durations.botAccepted);
     return true;
   }
@@ -118,6 +142,7 @@ function createGameServer(options = {}) {
       }
       return;
     }
+    if (!player.introduced) { log.warn(`${player.id}: ${String(event).slice(0, 80)} ignored: sent before userConnect`); return; }
     const known = IN[event];
     if (!known) { log.warn(`${player.id}: unknown event ${JSON.stringify(String(event).slice(0, 80))} ignored`); return; }
     const { data, error } = parsePayload(args);
@@ -155,11 +180,39 @@ function createGameServer(options = {}) {
     if (players.get(player.id) === player) players.delete(player.id);
   }
 
+  // Before a connection joins: a store that cannot be reached takes no one new; with a key, the
+  // token of the connect packet must be good and name the user id of the query.
+  async function admit(socket) {
+    if (!store.healthy) {
+      log.warn('connection refused: the database cannot be reached');
+      throw refusal('unavailable', 'the game server cannot keep your games right now; try again later');
+    }
+    if (!verify) return;
+    const q = socket.handshake.query || {};
+    const given = typeof q.userid === 'string' ? q.userid : '';
+    const { sub, refused } = await verify(socket.handshake.auth && socket.handshake.auth.token);
+    let why = refused;
+    if (!why && sub !== given) why = 'the token is for another player';
+    if (!why && !checkUserId(given)) why = 'the user id is not usable';
+    if (why) {
+      log.warn(`connection as ${brief(given)} refused: ${why}`);
+      throw refusal('unauthorized', `not signed in: ${why}`);
+    }
+  }
+
+  function refusal(code, message) {
+    const err = new Error(message);
+    err.data = { code };
+    return err;
+  }
+
   function onConnection(socket) {
     const q = socket.handshake.query || {};
     const given = typeof q.userid === 'string' ? q.userid : '';
+    // Checked connections have a usable id (admit); only a trusted one may need a guest id.
     const id = checkUserId(given) || `guest-${crypto.randomBytes(4).toString('hex')}`;
-    if (id !== given) log.warn(`connection with user id ${JSON.stringify(given.slice(0, 80))}: using ${id}`);
+    const guest = id !== given;
+    if (guest) log.warn(`connection with user id ${JSON.stringify(given.slice(0, 80))}: using ${id}`);
     const previous = players.get(id);
     if (previous) {
       log.info(`${id}: connected again; the earlier connection is closed`);
@@ -168,7 +221,7 @@ function createGameServer(options = {}) {
     }
     const player = new Player(id, socket, ctx.profiles.get(id), options.eventsPerSecond);
     players.set(id, player);
-    ctx.profiles.markSeen(id);
+    if (guest) ctx.profiles.markSeen(id);
     log.info(`${id}: connected (${q.gametype || 'no gametype'}${q.opponentid ? `, challenging ${q.opponentid}` : ''})`);
 
     socket.onAny((event, ...args) => {
@@ -184,7 +237,23 @@ function createGameServer(options = {}) {
       depart(player, 'disconnect');
     });
 
-    player.send(OUT.USER_CONNECT, ctx.profiles.userConnectPayload(id));
+    introduce(player, guest, q);
+  }
+
+  // userConnect with the totals from the store, then the search. A guest id is not stored: a new
+  // one comes with every such connection.
+  async function introduce(player, guest, q) {
+    let totals;
+    try {
+      totals = guest ? await store.player(player.id) : await store.touchPlayer(player.id);
+    } catch (err) {
+      log.error(`${player.id}: the store failed (${err.message}); the connection is closed`);
+      player.socket.disconnect(true);
+      return;
+    }
+    if (players.get(player.id) !== player || !player.socket.connected) return;
+    player.introduced = true;
+    player.send(OUT.USER_CONNECT, ctx.profiles.userConnectPayload(player.id, totals));
     if (q.gametype === 'gamechallenge') {
       matchmaking.start(player, 'challenge', typeof q.opponentid === 'string' ? q.opponentid : '');
     } else {
@@ -216,6 +285,7 @@ function createGameServer(options = {}) {
   if (options.pingInterval !== undefined) heartbeat.pingInterval = options.pingInterval;
   if (options.pingTimeout !== undefined) heartbeat.pingTimeout = options.pingTimeout;
   const io = new Server(server, { path: '/socket.io/', serveClient: false, maxHttpBufferSize: 64 * 1024, cors: { origin: false }, ...heartbeat });
+  io.use((socket, next) => { admit(socket).then(() => next(), next); });
   io.on('connection', onConnection);
 
   return {

@@ -6,6 +6,8 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { PICTURES_DIR } = require('./assets');
 const { ID_PATTERN } = require('./players');
+const { bearerToken } = require('./auth');
+const { brief } = require('./wire');
 
 const MAX_BODY = 16 * 1024;
 const PICTURE_PATH = /^\/pictures\/((?:[a-z0-9][a-z0-9-]*\/)*[a-z0-9][a-z0-9-]*\.png)$/;
@@ -56,32 +58,68 @@ function refuse(res, error, status) {
 const validId = (v) => typeof v === 'string' && ID_PATTERN.test(v);
 
 function createHttpHandler(ctx, stats) {
-  const { log, store, profiles } = ctx;
+  const { log, store, profiles, verify } = ctx;
+
+  // With a key, a request carries the member's token as "Authorization: Bearer": without a good
+  // one it is answered 401 before its body is read. Resolves with the token's player id
+  // (undefined when ids are trusted), or null once refused.
+  async function signedIn(req, res) {
+    if (!verify) return undefined;
+    const { sub, refused } = await verify(bearerToken(req.headers.authorization));
+    if (!refused) return sub;
+    log.warn(`${req.url}: request refused: ${refused}`);
+    sendJson(res, 401, { status: 0, message: `not signed in: ${refused}` }, { 'WWW-Authenticate': 'Bearer error="invalid_token"', Connection: 'close' });
+    return null;
+  }
+
+  // A request about another player's data than the token's is 403.
+  function forSomeoneElse(res, sub, playerId) {
+    if (sub === undefined || sub === playerId) return false;
+    log.warn(`request by ${brief(sub)} about ${brief(playerId)} refused`);
+    sendJson(res, 403, { status: 0, message: 'this is another player\'s data' });
+    return true;
+  }
 
   async function like(req, res) {
+    const sub = await signedIn(req, res);
+    if (sub === null) return undefined;
     const { data, error, status } = await readJsonBody(req);
     if (error) return refuse(res, error, status);
     const { playerId, opponentPlayerId, userLike } = data;
     if (!validId(playerId) || !validId(opponentPlayerId) || typeof userLike !== 'boolean') {
       return sendJson(res, 400, { status: 0, message: 'expected "playerId" and "opponentPlayerId" (texts) and "userLike" (true or false)' });
     }
-    // Without tokens anyone could like on anyone's behalf; at least the two must have been matched.
-    if (!store.hasMet(playerId, opponentPlayerId)) {
+    if (forSomeoneElse(res, sub, playerId)) return undefined;
+    // Only between two who have been matched: a like is for a partner, not for anyone.
+    if (!await store.hasMet(playerId, opponentPlayerId)) {
       log.warn(`like from ${playerId} for ${opponentPlayerId} refused: they have never been matched`);
-      return sendJson(res, 403, { status: 0, message: 'these players have never been matched', userLike: store.isLiked(playerId, opponentPlayerId) });
+      return sendJson(res, 403, { status: 0, message: 'these players have never been matched', userLike: await store.isLiked(playerId, opponentPlayerId) });
     }
-    const now = store.setLike(playerId, opponentPlayerId, userLike);
+    const now = await store.setLike(playerId, opponentPlayerId, userLike);
     log.info(`${playerId} ${now ? 'likes' : 'no longer likes'} ${opponentPlayerId}`);
     return sendJson(res, 200, { status: 1, userLike: now });
   }
 
   async function profile(req, res) {
+    const sub = await signedIn(req, res);
+    if (sub === null) return undefined;
     const { data, error, status } = await readJsonBody(req);
     if (error) return refuse(res, error, status);
     if (!validId(data.playerId)) return sendJson(res, 400, { status: 0, message: 'expected "playerId" (a text)' });
-    if (!profiles.isKnown(data.playerId)) return sendJson(res, 404, { status: 0, message: 'unknown player' });
-    return sendJson(res, 200, profiles.profileResponse(data.playerId));
+    if (forSomeoneElse(res, sub, data.playerId)) return undefined;
+    const id = data.playerId;
+    if (!profiles.isKnownHere(id) && !await store.knows(id)) return sendJson(res, 404, { status: 0, message: 'unknown player' });
+    const [stats, opponents] = await Promise.all([store.player(id), store.history(id)]);
+    return sendJson(res, 200, profiles.profileResponse(id, stats, opponents));
   }
+
+  // A store that fails answers 503: the request may be tried again once it is back.
+  const answer = (name, fn) => (req, res) => fn(req, res).catch((err) => {
+    log.error(`${name}:`, err.message || err);
+    if (!res.headersSent) sendJson(res, 503, { status: 0, message: 'the game server cannot reach its data right now; try again later' });
+  });
+  const likeRoute = answer('like', like);
+  const profileRoute = answer('profile', profile);
 
   function picture(req, res, rel) {
     if (ctx.pictureDelayMs) {
@@ -105,8 +143,8 @@ function createHttpHandler(ctx, stats) {
   return function handle(req, res) {
     const url = new URL(req.url, 'http://localhost');
     const route = `${req.method} ${url.pathname}`;
-    if (route === 'POST /player_like_profile') return like(req, res).catch((err) => { log.error('like:', err); sendJson(res, 500, { status: 0 }); });
-    if (route === 'POST /player_profile_data') return profile(req, res).catch((err) => { log.error('profile:', err); sendJson(res, 500, { status: 0 }); });
+    if (route === 'POST /player_like_profile') return likeRoute(req, res);
+    if (route === 'POST /player_profile_data') return profileRoute(req, res);
     if (route === 'GET /server_stats') return sendJson(res, 200, stats());
     const pic = PICTURE_PATH.exec(url.pathname);
     if (pic && (req.method === 'GET' || req.method === 'HEAD')) return picture(req, res, pic[1]);

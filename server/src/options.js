@@ -8,12 +8,21 @@ const COUNTS = new Set(['yesOrNoQuestions', 'tikoraMatches', 'emojiQuestions']);
 
 const USAGE = `usage: node main.js [options]
   --port N          port to listen on; 0 picks a free one (default 3000)
-  --host ADDR       address to bind (default 127.0.0.1); warned about unless loopback,
-                    since user ids are trusted as claimed
+  --host ADDR       address to bind (default 127.0.0.1); beyond loopback only with a key
+                    (or --insecure-trust-ids)
+  --auth-key FILE   check the members' tokens with this key: an HS256 secret, a PEM public
+                    key (Ed25519, P-256 or RSA) or a JWKS file; or the key itself in the
+                    variable VELLORA_AUTH_KEY. Without one, user ids are trusted as claimed
+  --demo-key FILE   check tokens with a demo Ed25519 key kept in FILE (made there if
+                    missing), which scripts/mint-token signs with; for ./run and tests
+  --insecure-trust-ids  listen beyond loopback without a key, trusting every claimed id
   --speed F         game seconds per real second, for tests (default 1)
   --bot-after S     seconds of search before the bot is offered (default 15)
   --seed N          seed of every random choice (default: from the clock)
-  --data-dir DIR    keep history and likes in DIR/store.json (default: in memory)
+  --data-dir DIR    keep history and likes in the embedded database in DIR/db (default: in
+                    memory); a DIR/store.json of earlier versions is taken in once
+  --database-url URL  keep them in PostgreSQL instead (postgres://user:pass@host/db; or the
+                    variable VELLORA_DATABASE_URL, which keeps the password out of ps)
   --duration K=V    override one length or count of src/durations.js, for tests
                     (repeatable: --duration yesOrNoQuestions=1 --duration nextRoundWait=2)
   --picture-delay-ms N  answer every picture request N ms late, as a slow picture store (tests)
@@ -24,8 +33,9 @@ const USAGE = `usage: node main.js [options]
   --quiet           no log lines on standard error
   --help            this text`;
 
-function parseOptions(argv) {
+function parseOptions(argv, env = process.env) {
   const o = { port: 3000, host: '127.0.0.1', speed: 1 };
+  if (env.VELLORA_DATABASE_URL) o.databaseUrl = env.VELLORA_DATABASE_URL;
   const need = (i, name) => {
     if (i + 1 >= argv.length) throw new Error(`${name} needs a value`);
     return argv[i + 1];
@@ -44,6 +54,10 @@ function parseOptions(argv) {
       case '--bot-after': o.botAfter = number(need(i, a), a, { min: 0 }); i += 1; break;
       case '--seed': o.seed = number(need(i, a), a, { integer: true }); i += 1; break;
       case '--data-dir': o.dataDir = need(i, a); i += 1; break;
+      case '--database-url': o.databaseUrl = need(i, a); i += 1; break;
+      case '--auth-key': o.authKeyFile = need(i, a); i += 1; break;
+      case '--demo-key': o.demoKeyFile = need(i, a); i += 1; break;
+      case '--insecure-trust-ids': o.insecureTrustIds = true; break;
       case '--duration': {
         const m = /^([A-Za-z]+)=(.+)$/.exec(need(i, a));
         if (!m || !Object.prototype.hasOwnProperty.call(DURATIONS, m[1])) throw new Error(`--duration: unknown name in ${argv[i + 1]}`);
@@ -63,22 +77,25 @@ function parseOptions(argv) {
   }
   if (Boolean(o.tlsCert) !== Boolean(o.tlsKey)) throw new Error('--tls-cert and --tls-key go together');
   if (o.port > 65535) throw new Error('--port: bad value');
+  if (o.authKeyFile && o.demoKeyFile) throw new Error('--auth-key and --demo-key exclude each other');
+  if (o.databaseUrl && !/^postgres(ql)?:\/\//.test(o.databaseUrl)) throw new Error('--database-url: expected postgres://...');
   return o;
 }
 
 // Loopback only: 127.0.0.0/8, ::1 (also as an IPv4-mapped address) and localhost.
 const LOOPBACK = /^(127\.\d{1,3}\.\d{1,3}\.\d{1,3}|::1|::ffff:127\.\d{1,3}\.\d{1,3}\.\d{1,3}|localhost)$/i;
 
+const isLoopback = (host) => LOOPBACK.test(String(host).replace(/^\[|\]$/g, ''));
+
 /**
- * The warning for an address other machines can reach, or null for loopback. The server takes
- * the user id a connection claims as it is: in a real deployment the host app authenticates the
- * member before the module connects; here nothing does.
+ * The warning for an address other machines can reach while user ids are trusted (no key), or
+ * null for loopback.
  */
 function exposureWarning(host) {
-  if (LOOPBACK.test(String(host).replace(/^\[|\]$/g, ''))) return null;
-  return `binding ${host}: reachable from other machines, and this server trusts the user id each `
-    + 'connection claims (the host app authenticates members in a real deployment; this server does '
-    + 'not), so anyone who reaches it can play, like and read profiles as any player';
+  if (isLoopback(host)) return null;
+  return `binding ${host}: reachable from other machines, and without --auth-key this server trusts `
+    + 'the user id each connection claims, so anyone who reaches it can play, like and read profiles '
+    + 'as any player';
 }
 
-module.exports = { parseOptions, exposureWarning, USAGE };
+module.exports = { parseOptions, exposureWarning, isLoopback, USAGE };

@@ -26,6 +26,7 @@ class Player {
     this.search = null;
     this.offeredBot = null;
     this.selectedGame = null;
+    this.introduced = false;    // userConnect has gone out; events before it are ignored
     this._limit = eventsPerSecond;
     this._window = 0;
     this._count = 0;

@@ -1,19 +1,20 @@
 'use strict';
 // Who a player is: a demo player of the seed file, a bot persona, or, for an id nobody knows,
-// a profile made up from the id (the same id always gets the same one).
+// a profile made up from the id (the same id always gets the same one). The payloads put that
+// together with what the store remembers, which the callers read.
 
 const { hashText } = require('./rng');
-const { LANGUAGE_ENGLISH, LANGUAGE_HINDI } = require('./wire');
+const { LANGUAGE_ENGLISH, LANGUAGE_HINDI, GAMES } = require('./wire');
 const { profilePicturePath, guestPicturePath } = require('./assets');
 
 const MAX_SEEN = 10000;
 
 const opposite = (gender) => (gender === 'Male' ? 'Female' : 'Male');
+const emptyTotals = () => ({ played: 0, won: 0, games: Object.fromEntries(GAMES.map((g) => [g, { played: 0, won: 0 }])) });
 
 class Profiles {
-  constructor(content, store) {
+  constructor(content) {
     this.content = content;
-    this.store = store;
     this.demo = new Map(content.players.map((p) => [p.id, p]));
     this.bots = new Map(content.bots.map((b) => [b.id, b]));
     this.seen = new Set();
@@ -56,6 +57,7 @@ class Profiles {
     };
   }
 
+  /** A guest id that connected: guests are not stored, so the profile endpoint knows them from here. */
   markSeen(id) {
     this.seen.delete(id);
     this.seen.add(id);
@@ -63,13 +65,12 @@ class Profiles {
     if (this.seen.size > MAX_SEEN) this.seen.delete(this.seen.values().next().value);
   }
 
-  /** Ids the profile endpoint answers for: demo players and everyone who has connected or played. */
-  isKnown(id) { return this.demo.has(id) || this.seen.has(id) || this.store.knows(id); }
+  /** Demo players and recent guests; everyone else who connected or played is known to the store. */
+  isKnownHere(id) { return this.demo.has(id) || this.seen.has(id); }
 
-  /** "userConnect": the own profile with the lifetime totals. */
-  userConnectPayload(id) {
+  /** "userConnect": the own profile with the lifetime totals (from the store). */
+  userConnectPayload(id, stats) {
     const p = this.get(id);
-    const stats = this.store.player(id);
     return {
       user: [{
         user_id: p.id,
@@ -89,10 +90,13 @@ class Profiles {
     };
   }
 
-  /** "playerFoundAction".playerData: the partner as the viewer sees them. */
-  partnerData(viewerId, partnerId) {
+  /**
+   * "playerFoundAction".playerData: the partner as the viewer sees them; facts from the store's
+   * partnerFacts, or null when it could not be read.
+   */
+  partnerData(partnerId, facts) {
     const p = this.get(partnerId);
-    const stats = this.store.player(partnerId);
+    const { stats, liked, playedTogether } = facts || { stats: emptyTotals(), liked: false, playedTogether: false };
     return {
       playerId: p.id,
       playerName: p.nameEnglish,
@@ -106,31 +110,27 @@ class Profiles {
       language: p.language,
       total_played_game: stats.played,
       total_win_game: stats.won,
-      userLike: this.store.isLiked(viewerId, partnerId),
-      ex_partner: this.store.playedTogether(viewerId, partnerId),
+      userLike: liked,
+      ex_partner: playedTogether,
     };
   }
 
-  /** "/player_profile_data": totals and the history against each opponent. */
-  profileResponse(id) {
-    const stats = this.store.player(id);
+  /** "/player_profile_data": the totals and the history against each opponent (from the store). */
+  profileResponse(id, stats, opponents) {
     const hindi = this.get(id).language === LANGUAGE_HINDI;
-    const history = this.store.opponentsOf(id)
-      .filter(({ pair }) => Object.values(pair.games).some((g) => g.played > 0))
-      .map(({ opponentId, pair }) => {
-        const o = this.get(opponentId);
-        const g = (name) => pair.games[name];
-        return {
-          opponent_player_id: opponentId,
-          opponent_player_name: hindi ? o.nameHindi : o.nameEnglish,
-          yesOrno_total_count: g('yesOrNoGame').played,
-          yesOrno_win_count: g('yesOrNoGame').won[id] || 0,
-          tikora_total_count: g('tikora').played,
-          tikora_win_count: g('tikora').won[id] || 0,
-          emoji_total_count: g('guess the emoji').played,
-          emoji_win_count: g('guess the emoji').won[id] || 0,
-        };
-      });
+    const history = opponents.map(({ opponentId, games }) => {
+      const o = this.get(opponentId);
+      return {
+        opponent_player_id: opponentId,
+        opponent_player_name: hindi ? o.nameHindi : o.nameEnglish,
+        yesOrno_total_count: games.yesOrNoGame.played,
+        yesOrno_win_count: games.yesOrNoGame.won,
+        tikora_total_count: games.tikora.played,
+        tikora_win_count: games.tikora.won,
+        emoji_total_count: games['guess the emoji'].played,
+        emoji_win_count: games['guess the emoji'].won,
+      };
+    });
     return {
       status: 1,
       userData: [{ totalPlayed: stats.played, totalWon: stats.won }],

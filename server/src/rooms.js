@@ -27,6 +27,8 @@ class Room {
     this.pausedBy = new Set();
     this.session = null;
     this.closed = false;
+    this.revealed = false; // the two have been told of each other (set by the server)
+    this.leftBy = null;
     this.choices = sides.filter((s) => s.player).map((s) => s.player.selectedGame);
     for (const s of sides) if (s.player) s.player.selectedGame = null;
   }
@@ -130,6 +132,14 @@ class Room {
   leave(player, how) {
     const side = this.sideOf(player);
     if (!side || this.closed) return;
+    this.leftBy = side.id;
+    if (!this.revealed) {
+      // The partner never heard of this pair; the server lets them search on.
+      if (how === 'exit') this.emitTo(side, OUT.PLAYER_EXIT_ROOM, { status: true, playerId: side.id });
+      this.ctx.log.info(`room ${this.id}: ${side.id} left (${how}) before the pair was announced`);
+      this.close();
+      return;
+    }
     const partner = this.partnerOf(side);
     const afterGame = this.session && this.session.phase === 'over';
     const handshake = afterGame && this.session.playAgainPending;

@@ -101,16 +101,30 @@ class Session {
     this.round.start();
   }
 
-  /** Called by the round when its last question or match is over. */
+  /**
+   * Called by the round when its last question or match is over. The result is announced once
+   * it is stored, so that what the players saw is never lost; a store that fails is logged and
+   * the game goes on.
+   */
   roundOver() {
     const game = this.game;
     this.round = null;
+    this.phase = 'storing';
     for (const s of this.scores.values()) s.lastPlayedGame = game;
     const [a, b] = this.sides;
     const pointsOf = (side) => (game === GAME.TIKORA ? this.score(side).tikoraGamePoints : this.score(side).roundCorrect);
-    const pa = pointsOf(a);
-    const pb = pointsOf(b);
-    this.ctx.store.recordRound(a.id, b.id, game, pa === pb ? null : (pa > pb ? a.id : b.id));
+    const winnerOf = (pa, pb) => (pa === pb ? null : (pa > pb ? a.id : b.id));
+    // The third round's write also counts the session, in the same transaction.
+    const session = this.roundIndex < 2 ? undefined : { winner: winnerOf(this.score(a).gamePoints, this.score(b).gamePoints) };
+    this.ctx.store.recordRound(a.id, b.id, game, winnerOf(pointsOf(a), pointsOf(b)), session)
+      .catch((err) => this.log.error(`room ${this.room.id}: the ${game} round could not be stored: ${err.message}`))
+      .then(() => { if (this._current()) this._announceRound(game); });
+  }
+
+  // After a wait for the store: the room may have closed meanwhile.
+  _current() { return !this.room.closed && this.room.session === this; }
+
+  _announceRound(game) {
     this.emitAll(ROUND_OVER_EVENT[game], {
       status: true,
       playerData: this.sides.map((s) => this.entry(s, {
@@ -127,9 +141,6 @@ class Session {
       });
     } else {
       this.phase = 'final';
-      const ta = this.score(a).gamePoints;
-      const tb = this.score(b).gamePoints;
-      this.ctx.store.recordSession(a.id, b.id, ta === tb ? null : (ta > tb ? a.id : b.id));
       this.waitTimer = this.timers.after(this.d.resultWait, () => {
         this.log.info(`room ${this.room.id}: not everyone asked for the result; sending it anyway`);
         this._gameOver();
@@ -168,7 +179,13 @@ class Session {
     if (this.waitTimer) this.waitTimer.cancel();
     this.phase = 'over';
     const [a, b] = this.sides;
-    const pair = this.ctx.store.pair(a.id, b.id);
+    this.ctx.store.pair(a.id, b.id)
+      .catch((err) => { this.log.error(`room ${this.room.id}: the pair's history could not be read: ${err.message}`); return null; })
+      .then((pair) => { if (this._current()) this._announceGameOver(pair); });
+  }
+
+  _announceGameOver(pair) {
+    const [a, b] = this.sides;
     this.emitAll(OUT.GAME_OVER, {
       status: true,
       playerData: this.sides.map((s) => this.entry(s)),

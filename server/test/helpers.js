@@ -4,16 +4,23 @@
 
 const { io } = require('socket.io-client');
 const { createGameServer } = require('../src/app');
+const { openStore } = require('../src/store');
 const { EVENTS, check } = require('./protocol');
 
 const SPEED = 50;
 
+/** An in-process server; `dataDir` or `databaseUrl` open that store, closed with the server. */
 async function startServer(options = {}) {
   const lines = [];
   const logger = { info: (...p) => lines.push(p.join(' ')), warn: (...p) => lines.push(`WARN ${p.join(' ')}`), error: (...p) => lines.push(`ERROR ${p.join(' ')}`) };
-  const server = createGameServer({ speed: SPEED, seed: 7, botAfter: 600, logger, ...options });
+  const store = options.store || await openStore({ dataDir: options.dataDir, databaseUrl: options.databaseUrl, log: logger });
+  const server = createGameServer({ speed: SPEED, seed: 7, botAfter: 600, logger, ...options, store });
   const port = await server.listen();
-  return { server, port, url: `http://127.0.0.1:${port}`, logs: lines, close: () => server.close() };
+  const close = async () => {
+    await server.close();
+    if (!options.store) await store.close();
+  };
+  return { server, store, port, url: `http://127.0.0.1:${port}`, logs: lines, close };
 }
 
 class TestClient {

@@ -7,6 +7,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { startServer, pairUp, finishSession, SHORT_SESSION } = require('./helpers');
+const { openStore } = require('../src/store');
 
 async function post(srv, route, body) {
   const res = await fetch(`${srv.url}${route}`, {
@@ -114,9 +115,12 @@ test('like and profile endpoints, with the history growing after each game', asy
     await srv.close();
   });
 
-  await t.test('a damaged store file stops the server instead of being overwritten', () => {
-    fs.writeFileSync(path.join(dataDir, 'store.json'), '{"version":1,"players":');
-    assert.throws(() => require('../src/app').createGameServer({ dataDir, quiet: true }), /not readable JSON/);
+  await t.test('a damaged store.json of an earlier version stops the start and stays where it is', async () => {
+    const file = path.join(dataDir, 'store.json');
+    fs.writeFileSync(file, '{"version":1,"players":');
+    const log = { info() {}, warn() {}, error() {} };
+    await assert.rejects(openStore({ dataDir, log }), /store\.json is not readable JSON/);
+    assert.equal(fs.readFileSync(file, 'utf8'), '{"version":1,"players":');
   });
 });
 

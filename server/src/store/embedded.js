@@ -16,7 +16,7 @@ function lockFolder(dir) {
     } catch (err) {
       if (err.code !== 'EEXIST') throw err;
       const pid = Number(fs.readFileSync(file, 'utf8'));
-      if (pid && pid !== process.pid && alive(pid)) throw new Error(`${dir} is in use by the server process ${pid}`);
+      if (pid && alive(pid)) throw new Error(`${dir} is in use by the server process ${pid}`);
       fs.rmSync(file, { force: true });
     }
   }

@@ -24,12 +24,13 @@ async function startServer(options = {}) {
 }
 
 class TestClient {
-  constructor(url, query) {
+  /** `auth`: the Socket.IO auth payload ({ token }) of the connect packet. */
+  constructor(url, query, auth) {
     this.events = [];
     this.problems = [];
     this.waiters = [];
     this.id = query.userid;
-    this.socket = io(url, { transports: ['websocket'], query, forceNew: true, reconnection: false });
+    this.socket = io(url, { transports: ['websocket'], query, auth, forceNew: true, reconnection: false });
     this.socket.onAny((name, ...args) => this._receive(name, args));
   }
 
@@ -90,8 +91,8 @@ class TestClient {
   }
 }
 
-function connect(url, userid, extra = {}) {
-  return new TestClient(url, { gametype: 'matchfinding', userid, ...extra });
+function connect(url, userid, extra = {}, auth = undefined) {
+  return new TestClient(url, { gametype: 'matchfinding', userid, ...extra }, auth);
 }
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -108,9 +109,9 @@ async function until(pred, timeoutMs = 5000, what = 'condition') {
 module.exports = { startServer, connect, sleep, until, SPEED };
 
 /** Connects two players who pick `firstGame` (optional) and waits until they are paired. */
-async function pairUp(srv, idA, idB, { firstGame, extraA = {}, extraB = {} } = {}) {
-  const a = connect(srv.url, idA, extraA);
-  const b = connect(srv.url, idB, extraB);
+async function pairUp(srv, idA, idB, { firstGame, extraA = {}, extraB = {}, authA, authB } = {}) {
+  const a = connect(srv.url, idA, extraA, authA);
+  const b = connect(srv.url, idB, extraB, authB);
   await Promise.all([a.next('userConnect'), b.next('userConnect')]);
   if (firstGame) {
     a.send('playerGameSelect', { selectedGameName: firstGame });

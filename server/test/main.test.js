@@ -82,3 +82,87 @@ test('with a certificate it serves wss and https', { skip: !haveOpenssl && 'open
   });
   assert.equal(status, 200);
 });
+
+const MINT = path.join(__dirname, '..', 'scripts', 'mint-token');
+
+/** The connect error's message, or 'connected' (the connection is closed again). */
+function tryConnect(port, userid, auth) {
+  return new Promise((resolve) => {
+    const s = io(`http://127.0.0.1:${port}`, { transports: ['websocket'], query: { userid }, auth, reconnection: false, forceNew: true });
+    s.once('connect', () => { s.close(); resolve('connected'); });
+    s.once('connect_error', (err) => { s.close(); resolve(err.message); });
+  });
+}
+
+test('with --demo-key tokens from scripts/mint-token are checked; without a key ids are trusted, and said so', async (t) => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vellora-demo-'));
+  t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
+  const key = path.join(dir, 'demo-key.pem');
+  const { child, port } = start(['--port', '0', '--demo-key', key]);
+  let log = '';
+  child.stderr.on('data', (d) => { log += d; });
+  t.after(() => stop(child));
+  const p = await port;
+  assert.equal(fs.statSync(key).mode & 0o777, 0o600, 'the private key is the owner\'s only');
+  const token = execFileSync(MINT, [key, 'u1003', '60'], { encoding: 'utf8' }).trim();
+  assert.equal(await tryConnect(p, 'u1003', { token }), 'connected');
+  assert.match(await tryConnect(p, 'u1003'), /not signed in: no token/);
+  assert.match(await tryConnect(p, 'u1002', { token }), /for another player/);
+  assert.match(log, /tokens are checked with the demo EdDSA key/);
+
+  const trusted = start(['--port', '0']);
+  let trustedLog = '';
+  trusted.child.stderr.on('data', (d) => { trustedLog += d; });
+  t.after(() => stop(trusted.child));
+  assert.equal(await tryConnect(await trusted.port, 'u1003'), 'connected');
+  assert.match(trustedLog, /no --auth-key: the user id each connection claims is trusted \(loopback only\)/);
+});
+
+test('beyond loopback without a key the server does not start unless told --insecure-trust-ids', () => {
+  // 192.0.2.1 (documentation range) is on no machine: past the check, the bind fails, and no
+  // packet leaves this one.
+  const refused = spawnSync(process.execPath, [MAIN, '--port', '0', '--host', '192.0.2.1'], { encoding: 'utf8' });
+  assert.equal(refused.status, 2);
+  assert.match(refused.stderr, /refusing to listen on 192\.0\.2\.1 without a key: give --auth-key/);
+  const insecure = spawnSync(process.execPath, [MAIN, '--port', '0', '--host', '192.0.2.1', '--insecure-trust-ids', '--quiet'], { encoding: 'utf8' });
+  assert.match(insecure.stderr, /WARNING: binding 192\.0\.2\.1: reachable from other machines/);
+  assert.match(insecure.stderr, /cannot listen: .*EADDRNOTAVAIL/);
+  assert.equal(insecure.status, 1);
+  const bad = spawnSync(process.execPath, [MAIN, '--port', '0', '--auth-key', '/nonexistent/key'], { encoding: 'utf8' });
+  assert.equal(bad.status, 1);
+  assert.match(bad.stderr, /cannot start: --auth-key \/nonexistent\/key: ENOENT/);
+});
+
+test('a database that cannot be reached at start: one line and status 1', () => {
+  const r = spawnSync(process.execPath, [MAIN, '--port', '0', '--quiet'], {
+    encoding: 'utf8', env: { ...process.env, VELLORA_DATABASE_URL: 'postgres://vg:pw@127.0.0.1:1/games' },
+  });
+  assert.equal(r.status, 1);
+  assert.equal(r.stdout, '');
+  assert.match(r.stderr, /^cannot start: cannot open the database at postgres:\/\/vg:\*\*\*@127\.0\.0\.1:1\/games: .*ECONNREFUSED.*\n$/);
+});
+
+test('a like once answered survives the server being killed at once', async (t) => {
+  const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'vellora-crash-'));
+  t.after(() => fs.rmSync(dataDir, { recursive: true, force: true }));
+  const args = ['--port', '0', '--quiet', '--speed', '50', '--data-dir', dataDir];
+  const pair = async (p) => {
+    const socks = ['u1001', 'u1004'].map((userid) => io(`http://127.0.0.1:${p}`, { transports: ['websocket'], query: { userid }, reconnection: false, forceNew: true }));
+    const found = await Promise.all(socks.map((s) => new Promise((resolve) => s.once('playerFoundAction', (text) => resolve(JSON.parse(text))))));
+    for (const s of socks) s.close();
+    return found;
+  };
+  const first = start(args);
+  const p1 = await first.port;
+  await pair(p1);
+  const res = await fetch(`http://127.0.0.1:${p1}/player_like_profile`, {
+    method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify({ playerId: 'u1001', opponentPlayerId: 'u1004', userLike: true }),
+  });
+  assert.deepEqual(await res.json(), { status: 1, userLike: true });
+  first.child.kill('SIGKILL');
+  await new Promise((resolve) => first.child.once('exit', resolve));
+  const second = start(args); // the lock of the killed process is taken over
+  t.after(() => stop(second.child));
+  const [seenByAsha] = await pair(await second.port);
+  assert.equal(seenByAsha.playerData.userLike, true);
+});

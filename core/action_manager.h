@@ -58,6 +58,8 @@ struct ActionManager {
                  None);  // AskOr(nullptr)
   VG_HUB_CHANNEL(GetSpriteForMatchedPartnerLikeUnlike, Sprite(bool), None);
   VG_HUB_CHANNEL(GetOwnPlayerCustomIDToSetStaticData, std::string(), None);
+  // The member's token from the handshake, for the Bearer header; AskOr("") when there is none.
+  VG_HUB_CHANNEL(GetOwnPlayerAuthToken, std::string(), None);
   VG_HUB_CHANNEL(OnInitiateHapticFeedback, void(), DoNothing);
   VG_HUB_CHANNEL(OnSocketDisconnectResetGameData, void(), DoNothing);
   VG_HUB_CHANNEL(SetGameType, void(EnumGameType), DoNothing);

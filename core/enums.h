@@ -22,7 +22,8 @@ enum class EnumAPIMethods : std::int32_t {
 enum class EnumGameSounds : std::int32_t { ButtonClickAudio = 0 };
 enum class EnumGameAudioControl : std::int32_t { SoundSourceControl = 0, MusicSourceControl = 1 };
 
-// The 23 top-level panels; the panel manager finds a panel by this value.
+// The top-level panels; the panel manager finds a panel by this value. The last one is the
+// module's own: the game server refused the connection (its token, or it cannot take players).
 enum class UIPanelEnum : std::int32_t {
   InternetConnectionPanel = 0,
   LoadingPanel = 1,
@@ -47,9 +48,10 @@ enum class UIPanelEnum : std::int32_t {
   GameSelectionPanel = 20,
   GameDisclaimerPanel = 21,
   DataLoadingPanel = 22,
+  ConnectionRefusedPanel = 23,
 };
 
-inline constexpr std::size_t UI_PANEL_COUNT = 23;
+inline constexpr std::size_t UI_PANEL_COUNT = 24;
 
 inline constexpr std::array<std::string_view, UI_PANEL_COUNT> UI_PANEL_NAMES = {
     "InternetConnectionPanel",
@@ -75,6 +77,7 @@ inline constexpr std::array<std::string_view, UI_PANEL_COUNT> UI_PANEL_NAMES = {
     "GameSelectionPanel",
     "GameDisclaimerPanel",
     "DataLoadingPanel",
+    "ConnectionRefusedPanel",
 };
 
 constexpr std::string_view ToString(UIPanelEnum panel) {

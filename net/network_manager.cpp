@@ -22,6 +22,7 @@ void NetworkManager::OnEnable() {
   Subscribe<&NetworkManager::ManageDisconnectingSocket>(net.DisconnectSocketManually);
   Subscribe<&NetworkManager::ReturnOpwnPlayerCustomID>(
       ActionManager::Get().GetOwnPlayerCustomIDToSetStaticData);
+  Subscribe<&NetworkManager::ReturnOwnPlayerAuthToken>(ActionManager::Get().GetOwnPlayerAuthToken);
   Subscribe<&NetworkManager::OnSceneLoaded>(GetScene().sceneLoaded);
 }
 
@@ -60,6 +61,7 @@ void NetworkManager::ReadHandshake() {
     ActionManager::Get().SetGameType.Publish(EnumGameType::gamechallenge);
   opponentUserID = handshake["opponentId"].ValueAsText();
   playerUserID = handshake["playerId"].ValueAsText();
+  playerToken = handshake["token"].ValueAsText();
 }
 
 QueryParameters NetworkManager::ConnectQuery(EnumGameType gameType, const std::string& playerId,
@@ -77,7 +79,7 @@ void NetworkManager::ConnectServer(EnumGameType gameType, const std::string& pla
     return;
   }
   auto connection = connectionFactory(NetworkConstants::SocketEndpoint(),
-                                      ConnectQuery(gameType, playerId, opponentId));
+                                      ConnectQuery(gameType, playerId, opponentId), playerToken);
   if (!connection) return;
   // A replaced connection may still report late; only the current one speaks for the module.
   std::weak_ptr<SocketConnection> weak = connection;
@@ -103,7 +105,8 @@ void NetworkManager::ConnectServer(EnumGameType gameType, const std::string& pla
 Routine NetworkManager::NoticeUnreachableServer(std::weak_ptr<SocketConnection> connection) {
   co_await WaitSeconds{unreachableNoticeSeconds};
   const auto current = connection.lock();
-  if (!current || current != socketManager || current->IsConnected()) co_return;
+  // A refusal is the status already, and nothing is being retried.
+  if (!current || current != socketManager || current->IsConnected() || refusedShown_) co_return;
   unreachableShown_ = true;
   ActionManager::Get().OnEnableOneUIPanel.Publish(UIPanelEnum::ServerDisconnected);
 }
@@ -113,6 +116,8 @@ void NetworkManager::OnConnect() {
   unreachableReported_ = false;
   if (std::exchange(unreachableShown_, false))
     ActionManager::Get().OnDisableOneUIPanel.Publish(UIPanelEnum::ServerDisconnected);
+  if (std::exchange(refusedShown_, false))
+    ActionManager::Get().OnDisableOneUIPanel.Publish(UIPanelEnum::ConnectionRefusedPanel);
   auto& channel = NetworkActionManager::Get().OnSuccessfulConnectionToServer;
   if (channel.HasHandlers()) channel.Publish();
 }
@@ -135,6 +140,15 @@ void NetworkManager::OnError(const SocketError& error) {
     case SocketErrorCode::ExceptionInEventHandler:
       log::TraceIf(isLogsEnable, TAG, "Exception in an event handler!");
       break;
+    case SocketErrorCode::Custom:
+      // The server refused the namespace connect (a token it does not take, or it takes no one
+      // now). The client does not try again by itself, so the player must be told: a status,
+      // not a retry loop. The server's reason goes to the host's developer.
+      log::TraceIf(isLogsEnable, TAG, "Server error! Message: " + error.message);
+      log::Warn(TAG, "the game server refused the connection: " + error.message);
+      refusedShown_ = true;
+      ActionManager::Get().OnEnableOneUIPanel.Publish(UIPanelEnum::ConnectionRefusedPanel);
+      break;
     default:
       log::TraceIf(isLogsEnable, TAG, "Server error! Message: " + error.message);
       break;
@@ -153,6 +167,10 @@ void NetworkManager::ManageReconnectingSocket() {
 
 std::string NetworkManager::ReturnOpwnPlayerCustomID() {
   return playerUserID;
+}
+
+std::string NetworkManager::ReturnOwnPlayerAuthToken() {
+  return playerToken;
 }
 
 }  // namespace vg

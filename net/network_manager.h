@@ -25,6 +25,7 @@ class NetworkManager : public Component {
   SocketConnection* socket() const { return socketManager.get(); }
   std::string playerUserID;
   std::string opponentUserID;
+  std::string playerToken;  // the member's token from the handshake ("token"); empty without one
   std::string gameTypeAndPlayerData;
 
   void ConnectServer(EnumGameType gameType, const std::string& playerId,
@@ -36,6 +37,7 @@ class NetworkManager : public Component {
   void ManageReconnectingSocket();
   void ManageDisconnectingSocket();
   std::string ReturnOpwnPlayerCustomID();
+  std::string ReturnOwnPlayerAuthToken();
 
  protected:
   void OnEnable() override;
@@ -51,6 +53,7 @@ class NetworkManager : public Component {
 
   bool unreachableReported_ = false;  // the stderr line of this outage is written
   bool unreachableShown_ = false;     // the server-disconnected panel is ours to hide
+  bool refusedShown_ = false;         // so is the connection-refused panel
 };
 
 }  // namespace vg

@@ -55,8 +55,10 @@ class SocketConnection {
   virtual void Emit(std::string_view event, const std::string& text) = 0;
 };
 
-// Makes a new, unopened connection to endpoint ("<base>/socket.io/") with these query parameters.
+// Makes a new, unopened connection to endpoint ("<base>/socket.io/") with these query parameters;
+// a token (the member's, from the host app; empty for none) goes in the auth payload of the
+// namespace connect as {"token": ...}.
 using SocketConnectionFactory = std::function<std::shared_ptr<SocketConnection>(
-    const std::string& endpoint, const QueryParameters& query)>;
+    const std::string& endpoint, const QueryParameters& query, const std::string& token)>;
 
 }  // namespace vg

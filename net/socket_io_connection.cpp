@@ -62,8 +62,11 @@ class SocketIoConnection final : public SocketConnection {
 
 SocketConnectionFactory SocketIoConnectionFactory(boost::asio::io_context& io,
                                                   SocketIoOptions options) {
-  return [&io, options](const std::string& endpoint, const QueryParameters& query) {
-    return std::make_shared<SocketIoConnection>(io, endpoint, query, options);
+  return [&io, options](const std::string& endpoint, const QueryParameters& query,
+                        const std::string& token) {
+    SocketIoOptions withAuth = options;
+    if (!token.empty()) withAuth.auth = {{"token", token}};
+    return std::make_shared<SocketIoConnection>(io, endpoint, query, std::move(withAuth));
   };
 }
 

@@ -44,6 +44,7 @@ constexpr std::array<PanelBuilder, UI_PANEL_COUNT> PANEL_BUILDERS = {
     BuildGameSelectionPanel,             // GameSelectionPanel
     BuildGameDisclaimerPanel,            // GameDisclaimerPanel
     BuildDataLoadingPanel,               // DataLoadingPanel
+    BuildConnectionRefusedPanel,         // ConnectionRefusedPanel
 };
 
 }  // namespace

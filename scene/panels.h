@@ -21,6 +21,7 @@ void BuildLoadingPanel(PanelContext& panel);
 void BuildInternetConnectionPanel(PanelContext& panel);
 void BuildBadNetworkConnectionPanel(PanelContext& panel);
 void BuildServerDisconnectedPanel(PanelContext& panel);
+void BuildConnectionRefusedPanel(PanelContext& panel);
 void BuildDataLoadingPanel(PanelContext& panel);
 void BuildConfirmExitGameplayRoundPanel(PanelContext& panel);
 void BuildPartnerLeftGameplayRoundPanel(PanelContext& panel);

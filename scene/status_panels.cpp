@@ -1,4 +1,4 @@
-// The loading cover and the four status panels.
+// The loading cover and the status panels.
 #include "screens/status_panels.h"
 #include "scene/kit.h"
 #include "scene/panels.h"
@@ -50,6 +50,20 @@ void BuildServerDisconnectedPanel(PanelContext& panel) {
   h.serverReconnectingAlertTxt =
       &Text(card, "serverReconnectingAlertTxt", At(0, 440, 800, 80), "Reconnecting server...",
             TextLook{theme::BODY, theme::TEXT_MUTED});
+}
+
+void BuildConnectionRefusedPanel(PanelContext& panel) {
+  auto& h = panel.root.AddComponent<ConnectionRefusedPanelHandler>();
+  GameObject& card = OverlayCard(panel.root, "🔒", 760);
+  h.connectionRefusedTxt = &Text(card, "connectionRefusedTxt", At(0, 330, 800, 90),
+                                 "Could not join the game", Bold(theme::HEADING));
+  h.connectionRefusedHintTxt =
+      &Text(card, "connectionRefusedHintTxt", At(0, 440, 800, 80),
+            "Please open the game again from the app", TextLook{theme::BODY, theme::TEXT_MUTED});
+  Button& back = TextButton(card, "backToAppBtn", At(0, 620, 560, theme::BUTTON_HEIGHT),
+                            "Back to the App", "backToAppBtnTxt", Primary());
+  h.backToAppBtnTxt = back.Object().Find("backToAppBtnTxt")->GetComponent<Label>();
+  back.onClick.AddListener([&h] { h.OnBackToAppBtnClick(); });
 }
 
 void BuildDataLoadingPanel(PanelContext& panel) {

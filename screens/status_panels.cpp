@@ -1,6 +1,7 @@
 #include "screens/status_panels.h"
 
 #include "core/action_manager.h"
+#include "core/network_action_manager.h"
 #include "platform/scene/game_object.h"
 #include "screens/localized.h"
 
@@ -15,6 +16,10 @@ const LocalizedText TRY_AGAIN{"Try Again", "पुनः प्रयास क�
 const LocalizedText SERVER_DISCONNECTED{"Connection lost!", "कनेक्शन टूट गया है!"};
 const LocalizedText SERVER_RECONNECTING{"Reconnecting server...", "सर्वर कनेक्ट कर रहा है..."};
 const LocalizedText LOADING{"Loading", "लोड हो रहा है"};
+const LocalizedText CONNECTION_REFUSED{"Could not join the game", "गेम में शामिल नहीं हो सके"};
+const LocalizedText CONNECTION_REFUSED_HINT{"Please open the game again from the app",
+                                            "कृपया ऐप से गेम फिर से खोलें"};
+const LocalizedText BACK_TO_APP{"Back to the App", "ऐप पर वापस जाएँ"};
 
 // In Hindi: the Hindi font and the shaped Hindi texts; in English the labels keep their texts.
 void ApplyHindi(std::initializer_list<std::pair<Label*, const LocalizedText*>> labels) {
@@ -49,6 +54,18 @@ void BadNetworkConnectionPanelHandler::OnTryAgainBtnClick() {
 void ServerDisconnectedpanelHandler::SetHindiFontOnTextComponent() {
   ApplyHindi({{serverDisconnectedTxt, &SERVER_DISCONNECTED},
               {serverReconnectingAlertTxt, &SERVER_RECONNECTING}});
+}
+
+void ConnectionRefusedPanelHandler::OnEnable() {
+  const EnumSelectedLanguage language = OwnLanguage();
+  for (auto [label, text] : {std::pair{connectionRefusedTxt, &CONNECTION_REFUSED},
+                             std::pair{connectionRefusedHintTxt, &CONNECTION_REFUSED_HINT},
+                             std::pair{backToAppBtnTxt, &BACK_TO_APP}})
+    SetScreenText(label, Pick(*text, language), language);
+}
+
+void ConnectionRefusedPanelHandler::OnBackToAppBtnClick() {
+  NetworkActionManager::Get().CallToInitiateGameToNativeAndroid.Publish();
 }
 
 void DataLoadingPanelHandler::SetHindiFontOnTextComponent() {

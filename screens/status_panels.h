@@ -53,6 +53,23 @@ class ServerDisconnectedpanelHandler : public Component {
   void SetHindiFontOnTextComponent();
 };
 
+// The game server refused the connection (a token it does not take, or no room for new players):
+// nothing will come by waiting, so the panel says so and offers the way back to the host app. It
+// takes the own language each time it opens: a refused reconnection comes after the server said
+// which language the player uses, a refused first connection before.
+class ConnectionRefusedPanelHandler : public Component {
+ public:
+  bool isLogsEnable = false;
+  Label* connectionRefusedTxt = nullptr;
+  Label* connectionRefusedHintTxt = nullptr;
+  Label* backToAppBtnTxt = nullptr;
+
+  void OnBackToAppBtnClick();
+
+ protected:
+  void OnEnable() override;
+};
+
 // Animates "Loading." "Loading. ." "Loading. . ." every 0.15 s while shown, from the start at
 // every activation.
 class DataLoadingPanelHandler : public Component {

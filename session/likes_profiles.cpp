@@ -37,12 +37,17 @@ void GameManager::StartAPIRequest(std::string address, std::string body,
   auto answered = std::make_shared<bool>(false);
   APICalling api(WebRequests::Of(GetScene()).Client());
   api.isLogsEnable = isLogsEnable;
-  StartRoutine(api.APICall(std::move(address), EnumAPIMethods::PostWithoutToken, std::move(body),
+  // With the member's token from the host app, the request carries it as a Bearer header.
+  std::string token = ActionManager::Get().GetOwnPlayerAuthToken.AskOr(std::string{});
+  const EnumAPIMethods method =
+      token.empty() ? EnumAPIMethods::PostWithoutToken : EnumAPIMethods::PostWithToken;
+  StartRoutine(api.APICall(std::move(address), method, std::move(body),
                            [answered, completion](bool ok, const std::string& response) {
                              if (*answered) return;  // too late: the time-out has answered
                              *answered = true;
                              completion(ok, response);
-                           }));
+                           },
+                           std::move(token)));
   if (!*answered) StartRoutine(FailAtTimeOut(answered, std::move(completion)));
 }
 

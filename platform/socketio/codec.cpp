@@ -211,8 +211,9 @@ std::chrono::milliseconds HeartbeatWindow(const EngineOpen& open) {
 std::string EncodePong() {
   return "3";
 }
-std::string EncodeConnect() {
-  return "40";
+std::string EncodeConnect(const nlohmann::json& auth) {
+  if (!auth.is_object()) return "40";
+  return "40" + auth.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 std::string EncodeDisconnect() {
   return "41";

@@ -72,7 +72,9 @@ bool DecodeFrameInto(std::string_view text, DecodedFrame& frame, std::string& er
 std::chrono::milliseconds HeartbeatWindow(const EngineOpen& open);
 
 std::string EncodePong();
-std::string EncodeConnect();     // "40": join the default namespace
+// "40": join the default namespace; with an auth payload (an object: credentials such as
+// {"token":"..."}), "40{...}", where the server reads it as the handshake's auth.
+std::string EncodeConnect(const nlohmann::json& auth = nullptr);
 std::string EncodeDisconnect();  // "41": leave it
 // 42["<event>","<text>"]: an event with one text argument. Never throws: ill-formed UTF-8 in
 // either text is sent as U+FFFD.

@@ -109,7 +109,7 @@ class SocketIoState final : public WebSocketListener,
       case EnginePacketType::Open:
         pingWindow_ = HeartbeatWindow(frame.open);
         ArmHeartbeat();
-        transport_->Send(EncodeConnect());
+        transport_->Send(EncodeConnect(options_.auth));
         break;
       case EnginePacketType::Ping:
         transport_->Send(EncodePong());

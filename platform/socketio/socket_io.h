@@ -17,6 +17,8 @@
 // pingTimeout is taken for dead. After a transport loss, a ping time-out or a failed attempt the
 // manager reconnects by itself, on the same socket with the same handlers, after 1, 2, 4, then
 // 5 s (each +-50 %); a server-sent disconnect, a refused namespace connect and Close end it.
+// Credentials go in the namespace connect (SocketIoOptions::auth), never in the URL, so they stay
+// out of proxies' and servers' access logs.
 // wss verifies the peer against the system's trust anchors and the CA file of the options, checks
 // the host name and sends SNI; there is no way to turn that off.
 //
@@ -42,6 +44,9 @@ class SocketIoState;
 
 struct SocketIoOptions {
   std::string caFile;  // PEM trust anchors added to the system's, for test servers
+  // The auth payload of every namespace connect, reconnections included: an object such as
+  // {"token":"..."}, or null for none.
+  nlohmann::json auth = nullptr;
   // From the start of an attempt to the namespace connect; then the attempt counts as failed.
   std::chrono::milliseconds connectTimeout{20000};
 };

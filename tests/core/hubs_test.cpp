@@ -20,9 +20,11 @@ std::vector<std::string> Names(const HubChannelList& list, std::size_t from, std
 TEST(Hubs, ChannelsAreDeclaredInTableOrderWithDefaultsWhereTheTablesMarkThem) {
   ActionManager actions;
   const auto& a = actions.Channels();
-  ASSERT_EQ(a.size(), 54u);
+  // The tables' 54, and the module's own GetOwnPlayerAuthToken beside the custom id it goes with.
+  ASSERT_EQ(a.size(), 55u);
   EXPECT_EQ(a.front().name, "OnEnableOneAndDisableRestUIPanel");
-  EXPECT_EQ(a[36].name, "OnTikoraShowWinnerPatternOnBox");
+  EXPECT_EQ(a[18].name, "GetOwnPlayerAuthToken");
+  EXPECT_EQ(a[37].name, "OnTikoraShowWinnerPatternOnBox");
   EXPECT_EQ(a.back().name, "SetCorrectGuessAnswerBtnClickedInEmojiGame");
   // Every notification channel of this hub has the default; exactly the queries do not.
   const std::set<std::string> queries = {"CheckIfUIPanelIsEnabled",
@@ -31,6 +33,7 @@ TEST(Hubs, ChannelsAreDeclaredInTableOrderWithDefaultsWhereTheTablesMarkThem) {
                                          "GetDefaultGenderTextureForProfile",
                                          "GetSpriteForMatchedPartnerLikeUnlike",
                                          "GetOwnPlayerCustomIDToSetStaticData",
+                                         "GetOwnPlayerAuthToken",
                                          "CheckIfStartingNewGameplay",
                                          "CheckIfPlayAgainTimerIsOver",
                                          "CheckIfGameplayToStartWithSameOpponentPlayer",

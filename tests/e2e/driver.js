@@ -1,7 +1,7 @@
 // Drives the real vellora-games program through its automation interface, against the reference
 // game server, both started here as child processes on loopback.
 "use strict";
-const { spawn } = require("node:child_process");
+const { spawn, execFileSync } = require("node:child_process");
 const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
@@ -30,10 +30,33 @@ process.on("exit", () => {
   for (const dir of tempDirs) fs.rmSync(dir, { recursive: true, force: true });
 });
 
+// Every server of this test process checks tokens with one demo key, as ./run does, so that a
+// server started again on the same port takes the tokens its clients already hold.
+let demoKey = null;
+function demoKeyFile() {
+  if (!demoKey) {
+    demoKey = path.join(tempDir("vg-demo-key-"), "demo-key.pem");
+    require(path.join(ROOT, "server", "src", "auth")).demoAuthKey(demoKey); // made here, as a server would
+  }
+  return demoKey;
+}
+
+// A token for the player, signed with the demo key (as the host app's backend would sign it).
+const tokens = new Map();
+function tokenFor(playerId) {
+  if (!tokens.has(playerId)) {
+    tokens.set(playerId, execFileSync(process.execPath, [path.join(ROOT, "server", "scripts", "mint-token"), demoKeyFile(), playerId, "3600"],
+      { encoding: "utf8" }).trim());
+  }
+  return tokens.get(playerId);
+}
+
 // The reference server on a free port; resolves once it listens.
-// `pictureDelayMs` makes the server a slow picture store.
-async function startServer({ speed = 4, botAfter = 3, pictureDelayMs = 0, extra = [] } = {}) {
+// `pictureDelayMs` makes the server a slow picture store. Tokens are checked with the demo key;
+// `trustIds` starts it without one, trusting the ids the clients claim.
+async function startServer({ speed = 4, botAfter = 3, pictureDelayMs = 0, trustIds = false, extra = [] } = {}) {
   if (pictureDelayMs) extra = ["--picture-delay-ms", String(pictureDelayMs), ...extra];
+  if (!trustIds) extra = ["--demo-key", demoKeyFile(), ...extra];
   const child = spawn(process.execPath, [path.join(ROOT, "server", "main.js"), "--port", "0", "--quiet",
     "--speed", String(speed), "--bot-after", String(botAfter), ...extra], { stdio: ["ignore", "pipe", "pipe"] });
   let log = "";
@@ -56,9 +79,11 @@ async function startServer({ speed = 4, botAfter = 3, pictureDelayMs = 0, extra 
 }
 
 class Client {
-  // Starts the client headless with automation on stdio; `handshake` is the host app's answer.
+  // Starts the client headless with automation on stdio; `handshake` is the host app's answer,
+  // given the player's token from the demo key unless it names a "token" of its own.
   // `headless: false` opens the real window (under Xvfb, to look at what a player sees).
   constructor({ server, handshake, configDir, extraArgs = [], headless = true }) {
+    if (handshake && handshake.playerId && !("token" in handshake)) handshake = { ...handshake, token: tokenFor(handshake.playerId) };
     const args = [...(headless ? ["--headless"] : []), "--automation", "stdio", "--handshake", JSON.stringify(handshake)];
     if (server) args.push("--server", server);
     if (configDir) args.push("--config-dir", configDir);
@@ -127,7 +152,7 @@ class Client {
   kill() { this.child.kill("SIGKILL"); }
 }
 
-module.exports = { startServer, Client, tempDir, CLIENT, ROOT };
+module.exports = { startServer, Client, tempDir, tokenFor, CLIENT, ROOT };
 
 // The path of the first object named `name` below the root `panel` (active or not).
 Client.prototype.pathOf = async function pathOf(panel, name) {

@@ -7,7 +7,7 @@ const test = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
-const { startServer, Client, tempDir, ROOT } = require("./driver");
+const { startServer, Client, tempDir, tokenFor, ROOT } = require("./driver");
 const { startProxy } = require("./faults_proxy");
 const { connect } = require(path.join(ROOT, "server", "test", "helpers"));
 const { autoplay } = require(path.join(ROOT, "server", "test", "autoplay"));
@@ -53,7 +53,7 @@ async function finish(c) {
 
 // A scripted partner who chooses the first game and then plays along.
 async function partner(url, id, firstGame, plan = {}) {
-  const p = connect(url, id);
+  const p = connect(url, id, {}, { token: tokenFor(id) });
   await p.next("userConnect");
   if (firstGame) {
     p.send("playerGameSelect", { selectedGameName: firstGame });

@@ -174,6 +174,45 @@ TEST_F(ConnectQueryTest, AServerThatCannotBeReachedIsSaidOnceAndShownAfterTenSec
   EXPECT_EQ(said.find("retrying"), said.rfind("retrying")) << said;
 }
 
+TEST_F(ConnectQueryTest, TheHandshakesTokenGoesWithEveryConnectionAndNeverInTheQuery) {
+  Start(R"({"playerId":"p1","token":"t.o.k"})");
+  ASSERT_EQ(server.connections.size(), 1u);
+  EXPECT_EQ(server.Last().token, "t.o.k");
+  EXPECT_FALSE(server.Last().HasQueryKey("token"));
+  EXPECT_EQ(ActionManager::Get().GetOwnPlayerAuthToken.AskOr(std::string{}), "t.o.k");
+  manager.ManageDisconnectingSocket();
+  manager.ManageReconnectingSocket();
+  ASSERT_EQ(server.connections.size(), 2u);
+  EXPECT_EQ(server.Last().token, "t.o.k") << "a reconnection carries it too";
+}
+
+TEST_F(ConnectQueryTest, WithoutATokenNoneIsSent) {
+  Start(R"({"playerId":"p1"})");
+  EXPECT_EQ(server.Last().token, "");
+  EXPECT_EQ(ActionManager::Get().GetOwnPlayerAuthToken.AskOr(std::string{"unset"}), "");
+}
+
+// A refused connection is not tried again by the client: without a word the player would wait on
+// the loading cover for ever.
+TEST_F(ConnectQueryTest, ARefusedConnectionShowsTheRefusalAndSaysTheServersReason) {
+  auto& panels = services.AddComponent<PanelRequests>();
+  Start(R"({"playerId":"p1","token":"expired"})");
+  ::testing::internal::CaptureStderr();
+  server.Last().Error(SocketErrorCode::Custom, "not signed in: the token has expired");
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said,
+            "warning: [NetworkManager] the game server refused the connection: not signed in: the "
+            "token has expired\n");
+  EXPECT_EQ(panels.log.back(), "show ConnectionRefusedPanel");
+  Frames(110);  // 11 s: the refusal stays the one status, no "reconnecting" over it
+  EXPECT_EQ(panels.log.back(), "show ConnectionRefusedPanel");
+  // A later connection that the server takes (the app came back with a fresh token) hides it.
+  manager.ManageDisconnectingSocket();
+  manager.ManageReconnectingSocket();
+  server.Last().Connect();
+  EXPECT_EQ(panels.log.back(), "hide ConnectionRefusedPanel");
+}
+
 TEST_F(ConnectQueryTest, AServerThatAnswersInTimeShowsNoPanel) {
   auto& panels = services.AddComponent<PanelRequests>();
   Start(R"({"playerId":"p1"})");

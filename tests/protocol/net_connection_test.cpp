@@ -112,6 +112,12 @@ TEST_F(ConnectedModule, ConnectQueryOfEachKindOfSession) {
   }
 }
 
+TEST_F(ConnectedModule, TheHandshakesTokenIsTheAuthPayloadOfTheConnect) {
+  Load(R"({"playerId":"p1","token":"h.p.s"})");
+  EXPECT_EQ(ServerSays("AUTH ").value_or("<none>"), R"({"token":"h.p.s"})");
+  EXPECT_EQ(ServerSays("CONNECTION ").value_or("<none>"), R"({"gametype":"matchfinding","userid":"p1"})");
+}
+
 TEST_F(ConnectedModule, AReconnectAfterAChallengeAsksOnlyForTheOwnPlayer) {
   Load(R"({"gametype":"gamechallenge","playerId":"p1","opponentId":"p2"})");
   ASSERT_TRUE(ServerSays("CONNECTION "));

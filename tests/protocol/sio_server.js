@@ -3,7 +3,7 @@
 // client itself through control events.
 //
 //   node sio_server.js [--port 0] [--ping-interval ms] [--ping-timeout ms]
-//                      [--tls-cert file --tls-key file] [--greet]
+//                      [--tls-cert file --tls-key file] [--greet] [--require-token T]
 //
 // Prints "PORT <n>" once listening, then one line per connection: "CONNECTION <json>" with the
 // handshake query exactly as the server parsed it, so tests of the connect query can read it from
@@ -20,6 +20,9 @@
 //   freeze                 -> the server goes silent on this connection: no more pings, no more
 //                             packets, and it stops timing the client out; the TCP stays open
 // With --greet each connection is greeted with "welcome" carrying {"sid":...} as text.
+// Every namespace connect prints "AUTH <json>": the auth payload as the server parsed it. With
+// --require-token a connect whose payload is not {"token": T} is refused with a connect error
+// ({"message":"not signed in: bad token","data":{"code":"unauthorized"}}), as a game server does.
 // Every event a client sends is also printed as "EVENT <name> <json array of its arguments>".
 "use strict";
 const fs = require("fs");
@@ -44,6 +47,15 @@ const io = new Server(web, {
   pingTimeout: Number(option("--ping-timeout", "20000")),
 });
 const greet = process.argv.includes("--greet");
+const requiredToken = option("--require-token", null);
+
+io.use((socket, next) => {
+  process.stdout.write(`AUTH ${JSON.stringify(socket.handshake.auth)}\n`);
+  if (requiredToken === null || socket.handshake.auth.token === requiredToken) return next();
+  const refusal = new Error("not signed in: bad token");
+  refusal.data = { code: "unauthorized" };
+  return next(refusal);
+});
 
 function freeze(conn) {
   clearTimeout(conn.pingIntervalTimer);

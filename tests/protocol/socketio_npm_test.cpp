@@ -143,6 +143,57 @@ TEST_F(NpmServer, AConnectErrorWhileConnectedIsAServerDisconnect) {
   EXPECT_EQ(recorder.connects, 1) << "no reconnection after the server's word";
 }
 
+// Credentials travel in the connect packet's auth payload, as the socket.io server reads them, on
+// every connect of the manager, reconnections included; without them the payload is empty.
+TEST(NpmServerAuth, TheAuthPayloadReachesTheServerOnEveryConnect) {
+  boost::asio::io_context io;
+  NodeServer server;
+  SocketRecorder recorder;
+  SocketIoOptions options;
+  options.auth = {{"token", "e.y.J\"हाँ"}};
+  SocketIoManager manager(io, server.Url(), {{"userid", "u1"}}, options);
+  recorder.Attach(manager.Socket(), {});
+  manager.Open();
+  ASSERT_TRUE(RunUntil(io, [&] { return recorder.connects == 1; }));
+  EXPECT_EQ(server.peer.WaitFor("AUTH "), R"({"token":"e.y.J\"हाँ"})");
+  EXPECT_EQ(server.peer.WaitFor("CONNECTION "), R"({"userid":"u1"})") << "not in the URL";
+  ASSERT_TRUE(manager.Socket().Emit("rawFrame", "1"));  // an Engine.IO close: a transport loss
+  ASSERT_TRUE(RunUntil(io, [&] { return recorder.connects == 2; }));
+  EXPECT_EQ(server.peer.WaitFor("AUTH "), R"({"token":"e.y.J\"हाँ"})");
+
+  SocketIoManager bare(io, server.Url());
+  bare.Open();
+  ASSERT_TRUE(RunUntil(io, [&] { return bare.Socket().Connected(); }));
+  EXPECT_EQ(server.peer.WaitFor("AUTH "), "{}");
+}
+
+// A refusal by the server's middleware is one error with its message, and no retrying.
+TEST(NpmServerAuth, ARefusedConnectIsOneErrorAndNoRetry) {
+  boost::asio::io_context io;
+  NodeServer server({"--require-token", "good"});
+  SocketRecorder recorder;
+  SocketIoOptions options;
+  options.auth = {{"token", "bad"}};
+  SocketIoManager manager(io, server.Url(), {}, options);
+  recorder.Attach(manager.Socket(), {});
+  manager.Open();
+  ASSERT_TRUE(RunUntil(io, [&] { return !recorder.errors.empty(); }));
+  EXPECT_EQ(recorder.errors[0].code, SocketIoErrorCode::Custom);
+  EXPECT_EQ(recorder.errors[0].message, "not signed in: bad token");
+  EXPECT_FALSE(manager.IsOpen());
+  RunFor(io, 2000ms);  // beyond the first reconnection delay
+  EXPECT_EQ(recorder.errors.size(), 1u);
+  EXPECT_EQ(recorder.connects, 0);
+  EXPECT_TRUE(recorder.disconnects.empty()) << "never connected, so never disconnected";
+  ASSERT_TRUE(server.peer.WaitFor("AUTH "));
+  EXPECT_FALSE(server.peer.WaitFor("AUTH ", 100ms)) << "one attempt only";
+
+  options.auth = {{"token", "good"}};
+  SocketIoManager good(io, server.Url(), {}, options);
+  good.Open();
+  EXPECT_TRUE(RunUntil(io, [&] { return good.Socket().Connected(); }));
+}
+
 TEST_F(NpmServer, ClosingTwiceOrBeforeConnectingIsHarmless) {
   SocketIoManager never(io, server.Url());
   never.Close();  // never opened

@@ -61,6 +61,36 @@ TEST_F(LikesTest, ALikeSendsTheOppositeStateAndATrueAnswerDisablesEveryLikeButto
   EXPECT_FALSE(Interactable(profile::PARTNER_LIKE));
 }
 
+// With a token from the host app both requests carry it as a Bearer header; without one neither
+// has an Authorization header.
+std::vector<std::string> AuthorizationOfLikeAndProfile(LikesTest& t) {
+  t.StartAsEnglishPlayer();
+  t.PartnerFound();
+  t.Answer(t.LIKE_URL, 200, R"({"status":1,"userLike":true})");
+  EXPECT_TRUE(t.Click(profile::PAIRING_LIKE));
+  t.Frames(2);
+  t.refs.uiManager->OnOwnPlayerProfileClick();
+  t.Frames(2);
+  std::vector<std::string> auth;
+  for (const std::string& url : {t.LIKE_URL, t.PROFILE_URL}) {
+    const WebRequest* r = t.LastRequestTo(url);
+    if (!r) ADD_FAILURE() << "no request to " << url;
+    for (const auto& [name, value] : r ? r->headers : decltype(r->headers){})
+      if (name == "Authorization") auth.push_back(url + ": " + value);
+  }
+  return auth;
+}
+
+TEST_F(LikesTest, TheTokenOfTheHandshakeGoesAsABearerHeaderOnBothRequests) {
+  host.SetHandshake(R"({"gametype":"matchfinding","playerId":"u1","token":"t.o.k"})");
+  EXPECT_THAT(AuthorizationOfLikeAndProfile(*this),
+              ::testing::ElementsAre(LIKE_URL + ": Bearer t.o.k", PROFILE_URL + ": Bearer t.o.k"));
+}
+
+TEST_F(LikesTest, WithoutATokenTheRequestsHaveNoAuthorizationHeader) {
+  EXPECT_THAT(AuthorizationOfLikeAndProfile(*this), ::testing::IsEmpty());
+}
+
 // What a like answer does to the state and the button: only a successful answer counts, and an
 // answer without "userLike" reads as not liked.
 TEST_F(LikesTest, LikeAnswers) {

@@ -53,8 +53,9 @@ bool InMemorySocket::HasQueryKey(const std::string& key) const {
 }
 
 SocketConnectionFactory InMemorySocketServer::Factory() {
-  return [this](const std::string& endpoint, const QueryParameters& query) {
-    auto socket = std::make_shared<InMemorySocket>(endpoint, query);
+  return [this](const std::string& endpoint, const QueryParameters& query,
+                const std::string& token) {
+    auto socket = std::make_shared<InMemorySocket>(endpoint, query, token);
     connections.push_back(socket);
     return socket;
   };

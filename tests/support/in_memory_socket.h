@@ -12,8 +12,8 @@ namespace vg::testing {
 
 class InMemorySocket final : public SocketConnection {
  public:
-  InMemorySocket(std::string endpoint, QueryParameters query)
-      : endpoint(std::move(endpoint)), query(std::move(query)) {}
+  InMemorySocket(std::string endpoint, QueryParameters query, std::string token)
+      : endpoint(std::move(endpoint)), query(std::move(query)), token(std::move(token)) {}
 
   // SocketConnection
   void Open() override { ++openCount; }
@@ -40,6 +40,7 @@ class InMemorySocket final : public SocketConnection {
   };
   std::string endpoint;
   QueryParameters query;
+  std::string token;  // for the auth payload of the connect
   int openCount = 0;
   int closeCount = 0;
   bool connected = false;

@@ -79,6 +79,8 @@ TEST(CodecDecode, SocketPackets) {
 TEST(CodecEncode, ClientFramesAndTheTextArgumentRoundTrip) {
   EXPECT_EQ(EncodePong(), "3");
   EXPECT_EQ(EncodeConnect(), "40");
+  EXPECT_EQ(EncodeConnect({{"token", "a\"b.c"}}), R"(40{"token":"a\"b.c"})");
+  EXPECT_EQ(EncodeConnect(nlohmann::json::array()), "40") << "only an object is an auth payload";
   EXPECT_EQ(EncodeDisconnect(), "41");
   EXPECT_EQ(EncodeEvent("sendChatMessage", R"({"playerId":"u7","message":"a\"b"})"),
             R"(42["sendChatMessage","{\"playerId\":\"u7\",\"message\":\"a\\\"b\"}"])");

@@ -6,7 +6,7 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
-const { startServer, Client } = require("./driver");
+const { startServer, Client, tokenFor } = require("./driver");
 
 const PAIRING = "PairMatchingPanel";
 const PAIRING_LIKE = `${PAIRING}/Cards/matchedPartnerProfilePicFrame/likeMatchedPartnerBtn`;
@@ -17,10 +17,11 @@ function client(server, playerId) {
   return new Client({ server: server.url, handshake: { gametype: "matchfinding", playerId }, configDir });
 }
 
+// As the player of the body's "playerId", with that player's token.
 async function post(server, route, body) {
   const res = await fetch(`${server.url}${route}`, {
     method: "POST",
-    headers: { "Content-Type": "application/json" },
+    headers: { "Content-Type": "application/json", Authorization: `Bearer ${tokenFor(body.playerId)}` },
     body: JSON.stringify(body),
   });
   return { status: res.status, body: await res.json() };

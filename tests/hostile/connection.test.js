@@ -64,12 +64,14 @@ describe("a hostile server", { concurrency: true }, () => {
     });
   });
 
-  it("a connect error once joined reaches the app as a server disconnect", async () => {
+  it("a connect error once joined ends the connection with the refusal shown, not a retry", async () => {
     await withClient("connect error", {}, async (client, socket) => {
       await sendEvent(socket, "userConnect", user());
       await client.untilShown("PairMatchingPanel", 20000);
       await sendRaw(socket, '44{"message":"kicked"}');
-      await client.untilShown("ServerDisconnected", 20000);
+      // The server's word: nothing reconnects, so "reconnecting" would not be true.
+      await client.untilShown("ConnectionRefusedPanel", 20000);
+      await client.until(() => /refused the connection: kicked/.test(client.stderr), 5000, "the reason said");
     });
   });
 

@@ -1,4 +1,4 @@
-// The loading cover and the four status panels in English and Hindi, written as PNGs for review
+// The loading cover and the status panels in English and Hindi, written as PNGs for review
 // (screenshots/status_<panel>_<language>.png in the build tree).
 #include <SDL2/SDL_image.h>
 
@@ -22,7 +22,8 @@ TEST_P(StatusPanelShots, EachPanelOverThePairingScreen) {
   const std::string language = hindi ? "hindi" : "english";
   for (UIPanelEnum panel :
        {UIPanelEnum::InternetConnectionPanel, UIPanelEnum::BadNetworkConnectionPanel,
-        UIPanelEnum::ServerDisconnected, UIPanelEnum::DataLoadingPanel}) {
+        UIPanelEnum::ServerDisconnected, UIPanelEnum::DataLoadingPanel,
+        UIPanelEnum::ConnectionRefusedPanel}) {
     auto& a = ActionManager::Get();
     a.OnEnableOneUIPanel.Publish(panel);
     Frames(2);

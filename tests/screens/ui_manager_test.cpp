@@ -168,6 +168,33 @@ TEST_F(StatusPanelTest, LanguageIsFixedAtTheFirstActivation) {
             FontHandle::HindiBold());
 }
 
+// A refusal may come before the language is known (the first connection) or after (a refused
+// reconnection): the panel takes the own language each time it opens, and leads back to the app.
+TEST_F(StatusPanelTest, TheRefusalTakesTheOwnLanguageEachTimeAndLeadsBackToTheApp) {
+  Start();
+  auto& a = ActionManager::Get();
+  const std::string card = "ConnectionRefusedPanel/Card/";
+  a.OnEnableOneUIPanel.Publish(UIPanelEnum::ConnectionRefusedPanel);
+  EXPECT_EQ(TextAt(card + "connectionRefusedTxt"), "Could not join the game");
+  EXPECT_EQ(TextAt(card + "backToAppBtn/backToAppBtnTxt"), "Back to the App");
+  a.OnDisableOneUIPanel.Publish(UIPanelEnum::ConnectionRefusedPanel);
+  Game().playerDataObject.selectedLanguage = EnumSelectedLanguage::Hindi;
+  a.OnEnableOneUIPanel.Publish(UIPanelEnum::ConnectionRefusedPanel);
+  EXPECT_EQ(TextAt(card + "connectionRefusedTxt"), "गेम में शामिल नहीं हो सके");
+  EXPECT_EQ(TextAt(card + "connectionRefusedHintTxt"), "कृपया ऐप से गेम फिर से खोलें");
+  EXPECT_EQ(TextAt(card + "backToAppBtn/backToAppBtnTxt"), "ऐप पर वापस जाएँ");
+  EXPECT_EQ(LabelAt(card + "connectionRefusedTxt").Font(), FontHandle::HindiBold());
+  int exits = 0;
+  struct ExitProbe {
+    int* n;
+    void On() { ++*n; }
+  } probe{&exits};
+  host.exitClicked.Subscribe<&ExitProbe::On>(&probe);
+  EXPECT_TRUE(Click(card + "backToAppBtn"));
+  EXPECT_EQ(exits, 1);
+  host.exitClicked.Unsubscribe<&ExitProbe::On>(&probe);
+}
+
 TEST_F(StatusPanelTest, BadNetworkButtonsCloseIt) {
   Start();
   for (const char* button :

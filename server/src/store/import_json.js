@@ -105,6 +105,9 @@ async function importStoreJson(db, file, log) {
   if (!data || data.version !== 1) throw new Error(`${file} has an unknown format version`);
   const digest = crypto.createHash('sha256').update(text).digest('hex');
   const taken = await importDocument(db, data, digest, file);
+  // Statistics for the planner over what came in at once (the embedded database has no
+  // autovacuum to gather them later).
+  if (taken) await db.query('ANALYZE');
   const aside = asideName(file);
   fs.renameSync(file, aside);
   log.info(taken ? `store: ${file} taken into the database and kept as ${aside}` : `store: ${file} was taken in before; kept as ${aside}`);

@@ -170,12 +170,15 @@ class SqlStore {
   /** Every opponent id has played a round with, in the order they first met, with id's wins. */
   async history(id) {
     return this._run(async () => {
+      // The order comes from each row's pair by its key, whatever the planner knows of the
+      // tables: a join left to it hashed all pairs where the embedded database (no autovacuum,
+      // so no statistics) had never been analysed, 40 ms instead of 0.5 ms at 100,000 pairs.
       const { rows } = await this.db.query(`SELECT
           CASE WHEN g.player_a = $1 THEN g.player_b ELSE g.player_a END AS opponent,
           g.game, g.played, CASE WHEN g.player_a = $1 THEN g.won_a ELSE g.won_b END AS won
-        FROM pair_games g JOIN pairs p ON p.player_a = g.player_a AND p.player_b = g.player_b
+        FROM pair_games g
         WHERE g.player_a = $1 OR g.player_b = $1
-        ORDER BY p.seq`, [id]);
+        ORDER BY (SELECT p.seq FROM pairs p WHERE p.player_a = g.player_a AND p.player_b = g.player_b)`, [id]);
       const byOpponent = new Map();
       for (const r of rows) {
         if (!byOpponent.has(r.opponent)) byOpponent.set(r.opponent, { opponentId: r.opponent, games: emptyGames() });

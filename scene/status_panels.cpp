@@ -59,7 +59,7 @@ void BuildConnectionRefusedPanel(PanelContext& panel) {
                                  "Could not join the game", Bold(theme::HEADING));
   h.connectionRefusedHintTxt =
       &Text(card, "connectionRefusedHintTxt", At(0, 440, 800, 80),
-            "Please open the game again from the app", TextLook{theme::BODY, theme::TEXT_MUTED});
+            "Please open it again from the app", TextLook{theme::BODY, theme::TEXT_MUTED});
   Button& back = TextButton(card, "backToAppBtn", At(0, 620, 560, theme::BUTTON_HEIGHT),
                             "Back to the App", "backToAppBtnTxt", Primary());
   h.backToAppBtnTxt = back.Object().Find("backToAppBtnTxt")->GetComponent<Label>();

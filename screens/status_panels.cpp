@@ -17,7 +17,7 @@ const LocalizedText SERVER_DISCONNECTED{"Connection lost!", "कनेक्श�
 const LocalizedText SERVER_RECONNECTING{"Reconnecting server...", "सर्वर कनेक्ट कर रहा है..."};
 const LocalizedText LOADING{"Loading", "लोड हो रहा है"};
 const LocalizedText CONNECTION_REFUSED{"Could not join the game", "गेम में शामिल नहीं हो सके"};
-const LocalizedText CONNECTION_REFUSED_HINT{"Please open the game again from the app",
+const LocalizedText CONNECTION_REFUSED_HINT{"Please open it again from the app",
                                             "कृपया ऐप से गेम फिर से खोलें"};
 const LocalizedText BACK_TO_APP{"Back to the App", "ऐप पर वापस जाएँ"};
 

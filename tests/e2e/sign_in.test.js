@@ -16,7 +16,7 @@ test("a wrong token shows the refusal, once, with the way back to the app; a goo
     await Promise.all([wrong.ready(), good.ready()]);
     await wrong.untilShown(REFUSED, 20000);
     assert.equal(await wrong.textOf(REFUSED, "connectionRefusedTxt"), "Could not join the game");
-    assert.equal(await wrong.textOf(REFUSED, "connectionRefusedHintTxt"), "Please open the game again from the app");
+    assert.equal(await wrong.textOf(REFUSED, "connectionRefusedHintTxt"), "Please open it again from the app");
     assert.match(wrong.stderr, /the game server refused the connection: not signed in: the token is not a valid JWT/);
     // No retry loop: a while later the one refusal is all there was, and the status stays.
     await wrong.request("wait", { seconds: 3 });

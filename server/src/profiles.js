@@ -4,13 +4,14 @@
 // together with what the store remembers, which the callers read.
 
 const { hashText } = require('./rng');
-const { LANGUAGE_ENGLISH, LANGUAGE_HINDI, GAMES } = require('./wire');
+const { LANGUAGE_ENGLISH, LANGUAGE_HINDI } = require('./wire');
 const { profilePicturePath, guestPicturePath } = require('./assets');
 
 const MAX_SEEN = 10000;
 
+const { emptyTotals } = require('./store/records');
+
 const opposite = (gender) => (gender === 'Male' ? 'Female' : 'Male');
-const emptyTotals = () => ({ played: 0, won: 0, games: Object.fromEntries(GAMES.map((g) => [g, { played: 0, won: 0 }])) });
 
 class Profiles {
   constructor(content) {

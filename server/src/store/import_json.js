@@ -8,8 +8,9 @@ const crypto = require('node:crypto');
 const fs = require('node:fs');
 const { GAMES } = require('../wire');
 
+const { ordered } = require('./records');
+
 const count = (v) => (Number.isInteger(v) && v >= 0 ? v : 0);
-const ordered = (a, b) => (a < b ? [a, b] : [b, a]);
 
 /** The old document as rows for the tables of the schema. */
 function rowsOf(data) {

@@ -4,9 +4,8 @@
 // run one table of cases against both.
 
 const { GAMES } = require('../wire');
+const { emptyTotals } = require('./records');
 
-const emptyGames = () => Object.fromEntries(GAMES.map((g) => [g, { played: 0, won: 0 }]));
-const emptyTotals = () => ({ played: 0, won: 0, games: emptyGames() });
 const copyTotals = (t) => ({ played: t.played, won: t.won, games: Object.fromEntries(GAMES.map((g) => [g, { ...t.games[g] }])) });
 
 function pairKey(a, b) { return a < b ? `${a}|${b}` : `${b}|${a}`; }

@@ -7,11 +7,9 @@
 //   close()
 // Every change is one transaction; a pair is stored under its two ids in byte order.
 
-const { GAMES } = require('../wire');
 const { migrate } = require('./migrate');
+const { emptyGames, emptyTotals, ordered } = require('./records');
 
-const emptyGames = () => Object.fromEntries(GAMES.map((g) => [g, { played: 0, won: 0 }]));
-const ordered = (a, b) => (a < b ? [a, b] : [b, a]);
 // How often a lost database is tried again.
 const PROBE_MS = 2000;
 
@@ -19,7 +17,7 @@ const TOTALS = `SELECT p.played, p.won, g.game, g.played AS game_played, g.won A
   FROM players p LEFT JOIN player_games g ON g.player_id = p.id WHERE p.id = $1`;
 
 function totalsFrom(rows) {
-  const totals = { played: 0, won: 0, games: emptyGames() };
+  const totals = emptyTotals();
   for (const r of rows) {
     totals.played = r.played;
     totals.won = r.won;

@@ -5,7 +5,8 @@
 // totals and the history, as /player_profile_data reads them); and the server's start to its
 // "listening on" line with each backend. The in-memory store is the baseline.
 //   node bench/store_bench.js [--runs N] [--starts N]
-// The PostgreSQL server is a cluster of its own in a temporary folder (as the tests start one).
+// The PostgreSQL server is a cluster of its own in a temporary folder (as the tests start one),
+// with fsync on, over a Unix socket.
 
 const fs = require('node:fs');
 const os = require('node:os');
@@ -112,7 +113,7 @@ async function main() {
   console.log(`node ${process.version}; ${RUNS} writes and reads, ${STARTS} starts each`);
   const doc = document();
   const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'vg-bench-'));
-  const pg = startPostgres();
+  const pg = startPostgres({ durable: true });
   try {
     await starts('in memory', () => []);
     await starts('embedded, new data folder', (i) => ['--data-dir', path.join(tmp, `fresh${i}`)]);

@@ -27,14 +27,17 @@ function run(tool, args) {
   return execFileSync(file, argv, { stdio: ['ignore', 'pipe', 'pipe'], encoding: 'utf8' });
 }
 
-/** Starts a cluster; resolves with { url, stop(), restart(), halt() }. */
-function startPostgres() {
+/**
+ * Starts a cluster; resolves with { url, stop(), restart(), halt() }. Tests run it without fsync
+ * (nothing they write must outlive them); `durable` keeps it, for figures of real writes.
+ */
+function startPostgres({ durable = false } = {}) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vg-pg-'));
   if (asRoot) execFileSync('chown', ['postgres', dir]);
   const data = path.join(dir, 'data');
   run('initdb', ['-D', data, '-U', 'vg', '-A', 'trust', '--no-sync', '-E', 'UTF8']);
   const pgCtl = (...args) => run('pg_ctl', ['-D', data, '-s', ...args]);
-  const start = () => pgCtl('-w', '-l', path.join(dir, 'log'), '-o', `-k ${dir} -c listen_addresses='' -c fsync=off`, 'start');
+  const start = () => pgCtl('-w', '-l', path.join(dir, 'log'), '-o', `-k ${dir} -c listen_addresses=''${durable ? '' : ' -c fsync=off'}`, 'start');
   start();
   let running = true;
   return {

@@ -15,6 +15,7 @@
 #include "platform/automation/automation.h"
 #include "platform/device/device.h"
 #include "platform/device/host_bridge.h"
+#include "platform/paths/app_paths.h"
 #include "platform/render/pixel_memory.h"
 #include "platform/render/window.h"
 #include "platform/scene/clock.h"
@@ -44,7 +45,6 @@ std::string ReadFile(const std::string& path, bool& ok) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  vg::ReturnFreedPixelMemory();
   std::string error;
   const auto options = vg::ParseAppOptions({argv + 1, argv + argc}, error);
   if (!options) {
@@ -56,6 +56,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   vg::log::SetVerbose(options->verbose);
+  // After the trace switch: this starts the text engine, which traces the font files it loads.
+  vg::ReturnFreedPixelMemory();
 
   std::string handshake = options->handshake;
   if (!options->handshakeFile.empty()) {
@@ -76,7 +78,7 @@ int main(int argc, char** argv) {
   }
 
   vg::Device& device = vg::Device::Instance();
-  device.settings.Open(options->configDir.empty() ? vg::Settings::DefaultDirectory()
+  device.settings.Open(options->configDir.empty() ? vg::SettingsDirectory().string()
                                                   : options->configDir);
   vg::DesktopHostBridge host(handshake);
   device.host = &host;

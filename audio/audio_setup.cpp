@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "audio/audio_manager.h"
+#include "platform/paths/app_paths.h"
 #include "platform/scene/game_object.h"
 
 namespace vg {
@@ -20,9 +21,9 @@ class AudioSources : public Component {
 AudioManager& AddAudioManager(GameObject& services) {
   auto& sources = services.AddComponent<AudioSources>();
   auto& audio = services.AddComponent<AudioManager>();
-  const std::string dir = VG_SOUNDS_DIR;
-  audio.btnclickAudio = AudioClip::Load(dir + "/click.wav");
-  sources.music.SetClip(AudioClip::Load(dir + "/music.wav"));
+  const auto sounds = AppDataDirectory() / "sounds";
+  audio.btnclickAudio = AudioClip::Load((sounds / "click.wav").string());
+  sources.music.SetClip(AudioClip::Load((sounds / "music.wav").string()));
   audio.soundAudioSource = &sources.sound;
   audio.musicAudioSource = &sources.music;
   return audio;

@@ -1,6 +1,6 @@
 // Writes the module's two sounds as WAV files into the directory given: a short two-note chime
 // for button presses and a soft eight-second loop for the background music. They are synthesised
-// here, at build time, so no sound file is shipped or downloaded.
+// here, at build time, so no sound file is committed or downloaded.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

@@ -52,6 +52,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     log::Warn("audio", "cannot read " + path + ": " + Mix_GetError());
     return nullptr;
   }
+  log::Trace("audio", "clip " + path);
   auto clip = std::shared_ptr<AudioClip>(new AudioClip());
   clip->chunk_ = chunk;
   clip->name_ = path;

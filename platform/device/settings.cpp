@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -13,14 +12,6 @@
 #include "platform/scene/log.h"
 
 namespace vg {
-
-std::string Settings::DefaultDirectory() {
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
-    return (std::filesystem::path(xdg) / "vellora-games").string();
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return (std::filesystem::path(home) / ".config" / "vellora-games").string();
-  return ".vellora-games";
-}
 
 bool Settings::Open(const std::string& directory) {
   std::error_code ec;

@@ -1,6 +1,6 @@
 #pragma once
 // Settings: stored key-value settings with text and float values, kept in a small JSON file in
-// the user's config directory ($XDG_CONFIG_HOME/vellora-games or ~/.config/vellora-games, or the
+// the folder they are opened on (the app's SettingsDirectory() of platform/paths, or the
 // --config-dir given). Every write is saved at once (written aside, then renamed), so nothing is
 // lost when the app is killed. A key holds one kind of value; reading it as the other kind gives
 // the fallback, as a missing key does.
@@ -26,7 +26,6 @@ class Settings {
   // Uses `directory`/settings.json (created when first written) and reads what it holds. An
   // unreadable or broken file counts as empty. False when the directory cannot be made.
   bool Open(const std::string& directory);
-  static std::string DefaultDirectory();
   const std::string& FilePath() const { return path_; }
 
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;

@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
+#include "platform/paths/app_paths.h"
 #include "platform/scene/log.h"
 #include "platform/text/rich_text.h"
 
@@ -23,7 +23,8 @@ struct FontFile {
   const char* fileName;
 };
 
-// Debian's fonts-noto-core and fonts-noto-color-emoji.
+// Debian's fonts-noto-core and fonts-noto-color-emoji; an install ships the same files
+// (cmake/install.cmake).
 constexpr FontFile FONT_FILES[] = {
     {"Noto Sans", "Regular", "NotoSans-Regular.ttf"},
     {"Noto Sans", "Bold", "NotoSans-Bold.ttf"},
@@ -64,16 +65,6 @@ constexpr char SCALE_BITMAP_FONTS[] = R"(<?xml version="1.0"?>
   </match>
 </fontconfig>
 )";
-
-std::vector<std::string> FontDirectories() {
-  std::vector<std::string> dirs;
-  if (const char* own = std::getenv("VELLORA_FONT_DIR"); own && *own) dirs.emplace_back(own);
-  for (const char* d :
-       {"/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/noto", "/usr/share/fonts/noto",
-        "/usr/share/fonts/google-noto", "/usr/local/share/fonts", "/usr/share/fonts/truetype"})
-    dirs.emplace_back(d);
-  return dirs;
-}
 
 // Asks the machine's own fontconfig where a family lives, for layouts other than Debian's.
 std::string FindWithSystemFontconfig(FcConfig* system, const FontFile& f) {
@@ -257,7 +248,7 @@ TextEngine::TextEngine() {
     std::string path;
     for (const auto& d : dirs) {
       std::error_code ec;
-      const auto candidate = std::filesystem::path(d) / f.fileName;
+      const auto candidate = d / f.fileName;
       if (std::filesystem::is_regular_file(candidate, ec)) {
         path = candidate.string();
         break;
@@ -269,6 +260,7 @@ TextEngine::TextEngine() {
     }
     if (!path.empty() &&
         FcConfigAppFontAddFile(config_, reinterpret_cast<const FcChar8*>(path.c_str()))) {
+      log::Trace("text", "font " + path);
       loadedFiles_.push_back(path);
     } else {
       missingFonts_.push_back(std::string(f.family) + " " + f.style);

@@ -116,6 +116,13 @@ int main(int argc, char** argv) {
     if (!options->title.empty()) w.title = options->title;
     if (options->windowAt) std::tie(w.x, w.y) = *options->windowAt;
     window = std::make_unique<vg::Window>(scene, &device.lifecycle, w);
+    if (!window->HasDisplay()) {
+      std::fprintf(stderr,
+                   "vellora-games: no display (%s); on a machine without one, run it under "
+                   "xvfb-run (xvfb-run ./run), or headless: --headless --automation stdio\n",
+                   window->Error().c_str());
+      return 2;
+    }
     if (!window->Ok()) {
       std::fprintf(stderr, "vellora-games: no window (%s); try --headless\n",
                    window->Error().c_str());

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#if defined(VG_ALSA)
+#include <alsa/asoundlib.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -12,13 +15,23 @@
 namespace vg {
 namespace {
 
+#if defined(VG_ALSA)
+// ALSA prints every step that failed on standard error by itself: on a machine without a sound
+// card, eight lines for each device SDL tries to open. May run on SDL's audio threads.
+void DropAlsaReport(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
 struct Mixer {
   bool open = false;
   int channels = 0;
   Mixer() {
+#if defined(VG_ALSA)
+    // A missing device is traced in one line below; ALSA's own account of it only when tracing.
+    if (!log::Verbose()) snd_lib_error_set_handler(DropAlsaReport);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-      log::Trace("audio", std::string("no audio device: ") + SDL_GetError());
+      log::Trace("audio", std::string("no audio device, playing silently: ") + SDL_GetError());
       return;
     }
     open = true;

@@ -6,13 +6,49 @@
 #include "platform/ui/event_system.h"
 
 namespace vg {
+namespace {
+
+#if defined(SDL_VIDEO_DRIVER_X11) || defined(SDL_VIDEO_DRIVER_WAYLAND)
+// The desktop video drivers whose display the environment names, in SDL's own order of
+// preference ("x11,wayland"); empty when it names none.
+std::string DriversOfTheDisplay() {
+  std::string drivers;
+  auto named = [](const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+  };
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (named("DISPLAY")) drivers = "x11";
+#endif
+#if defined(SDL_VIDEO_DRIVER_WAYLAND)
+  if (named("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+#endif
+  return drivers;
+}
+#endif
+
+}  // namespace
 
 Window::Window(Scene& scene, AppLifecycle* lifecycle, const WindowOptions& options)
     : scene_(scene), lifecycle_(lifecycle) {
+#if defined(SDL_VIDEO_DRIVER_X11) || defined(SDL_VIDEO_DRIVER_WAYLAND)
+  // With no display to talk to, SDL would go on down its list to the offscreen driver and open a
+  // window that nobody can see, and the program would run on unseen. So unless a video driver
+  // was chosen (SDL_VIDEODRIVER), only the displays the environment names are tried.
+  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    const std::string drivers = DriversOfTheDisplay();
+    if (drivers.empty()) {
+      error_ = "DISPLAY and WAYLAND_DISPLAY are not set";
+      return;
+    }
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
+  }
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error_ = std::string("video: ") + SDL_GetError();
+    error_ = SDL_GetError();
     return;
   }
+  display_ = true;
   window_ = SDL_CreateWindow(options.title.c_str(), options.x, options.y, options.width,
                              options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
@@ -32,7 +68,7 @@ Window::Window(Scene& scene, AppLifecycle* lifecycle, const WindowOptions& optio
 Window::~Window() {
   renderer_.reset();
   if (window_) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (display_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::Attach(MainLoop& loop) {

@@ -35,6 +35,9 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   bool Ok() const { return renderer_ != nullptr; }
+  // Whether a display answered. Without one (no X server or Wayland compositor named by DISPLAY
+  // or WAYLAND_DISPLAY, or none answering there) there is no window, and Error() says why.
+  bool HasDisplay() const { return display_; }
   const std::string& Error() const { return error_; }
   Renderer& GetRenderer() { return *renderer_; }
   // A descriptor that turns readable when events are waiting for the pump (the X11 display
@@ -56,6 +59,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
   std::string error_;
+  bool display_ = false;
   bool textInput_ = false;
   bool minimised_ = false;
 };

@@ -83,12 +83,13 @@ class Client {
   // given the player's token from the demo key unless it names a "token" of its own.
   // `headless: false` opens the real window (under Xvfb, to look at what a player sees).
   // `command` starts another client program, or the client through a wrapper: its arguments follow.
-  constructor({ server, handshake, configDir, extraArgs = [], headless = true, command = [CLIENT] }) {
+  // `env` replaces this process's environment for the client.
+  constructor({ server, handshake, configDir, extraArgs = [], headless = true, command = [CLIENT], env = process.env }) {
     if (handshake && handshake.playerId && !("token" in handshake)) handshake = { ...handshake, token: tokenFor(handshake.playerId) };
     const args = [...(headless ? ["--headless"] : []), "--automation", "stdio", "--handshake", JSON.stringify(handshake)];
     if (server) args.push("--server", server);
     if (configDir) args.push("--config-dir", configDir);
-    this.child = spawn(command[0], [...command.slice(1), ...args, ...extraArgs], { stdio: ["pipe", "pipe", "pipe"] });
+    this.child = spawn(command[0], [...command.slice(1), ...args, ...extraArgs], { stdio: ["pipe", "pipe", "pipe"], env });
     this.stderr = "";
     this.child.stderr.on("data", (d) => { this.stderr += d; });
     this.nextId = 1;

@@ -5,9 +5,8 @@
 const test = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
-const os = require("node:os");
 const path = require("node:path");
-const { startServer, Client, ROOT } = require("./driver");
+const { startServer, Client, tempDir, ROOT } = require("./driver");
 
 const PAIRING = "PairMatchingPanel";
 const GAMEPLAY = "GamePlayPanel";
@@ -25,7 +24,7 @@ const SPEED = 3;
 const BANK = JSON.parse(fs.readFileSync(path.join(ROOT, "server", "src", "content", "emoji.json"), "utf8"));
 
 function client(server, playerId) {
-  const configDir = fs.mkdtempSync(path.join(os.tmpdir(), `vg-${playerId}-`));
+  const configDir = tempDir(`vg-${playerId}-`);
   return new Client({ server: server.url, handshake: { gametype: "matchfinding", playerId }, configDir });
 }
 

@@ -5,10 +5,7 @@
 "use strict";
 const test = require("node:test");
 const assert = require("node:assert/strict");
-const fs = require("node:fs");
-const os = require("node:os");
-const path = require("node:path");
-const { startServer, Client } = require("./driver");
+const { startServer, Client, tempDir } = require("./driver");
 
 const PAIRING = "PairMatchingPanel";
 const PERSON = "GameOverResultOnlineOpponentPlayerPanel";
@@ -29,7 +26,7 @@ function server(extra = {}) {
 }
 
 function client(srv, playerId) {
-  const configDir = fs.mkdtempSync(path.join(os.tmpdir(), `vg-${playerId}-`));
+  const configDir = tempDir(`vg-${playerId}-`);
   return new Client({ server: srv.url, handshake: { gametype: "matchfinding", playerId }, configDir });
 }
 

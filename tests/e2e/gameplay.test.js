@@ -4,10 +4,7 @@
 "use strict";
 const test = require("node:test");
 const assert = require("node:assert/strict");
-const fs = require("node:fs");
-const os = require("node:os");
-const path = require("node:path");
-const { startServer, Client } = require("./driver");
+const { startServer, Client, tempDir } = require("./driver");
 
 const PAIRING = "PairMatchingPanel";
 const PLAY = "GamePlayPanel";
@@ -15,7 +12,7 @@ const RESULT = "ResultGameplayRoundOverPanel";
 const TITLES = ["Yes Or No Game", "Tikora", "Glyphara"];
 
 function client(server, playerId) {
-  const configDir = fs.mkdtempSync(path.join(os.tmpdir(), `vg-${playerId}-`));
+  const configDir = tempDir(`vg-${playerId}-`);
   return new Client({ server: server.url, handshake: { gametype: "matchfinding", playerId }, configDir });
 }
 

@@ -3,16 +3,13 @@
 "use strict";
 const test = require("node:test");
 const assert = require("node:assert/strict");
-const fs = require("node:fs");
-const os = require("node:os");
-const path = require("node:path");
-const { startServer, Client } = require("./driver");
+const { startServer, Client, tempDir } = require("./driver");
 
 const PAIRING = "PairMatchingPanel";
 
 test("a client that loses the network in a bot game reconnects once and searches again", async () => {
   const server = await startServer({ speed: 4, botAfter: 2 });
-  const configDir = fs.mkdtempSync(path.join(os.tmpdir(), "vg-u1001-"));
+  const configDir = tempDir("vg-u1001-");
   const asha = new Client({ server: server.url, handshake: { gametype: "matchfinding", playerId: "u1001" },
     configDir, extraArgs: ["--verbose"] });
   try {

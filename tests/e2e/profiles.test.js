@@ -3,17 +3,14 @@
 "use strict";
 const test = require("node:test");
 const assert = require("node:assert/strict");
-const fs = require("node:fs");
-const os = require("node:os");
-const path = require("node:path");
-const { startServer, Client, tokenFor } = require("./driver");
+const { startServer, Client, tokenFor, tempDir } = require("./driver");
 
 const PAIRING = "PairMatchingPanel";
 const PAIRING_LIKE = `${PAIRING}/Cards/matchedPartnerProfilePicFrame/likeMatchedPartnerBtn`;
 const OWN = "OwnPlayerProfile/Card";
 
 function client(server, playerId) {
-  const configDir = fs.mkdtempSync(path.join(os.tmpdir(), `vg-${playerId}-`));
+  const configDir = tempDir(`vg-${playerId}-`);
   return new Client({ server: server.url, handshake: { gametype: "matchfinding", playerId }, configDir });
 }
 

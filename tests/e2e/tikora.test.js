@@ -3,10 +3,7 @@
 "use strict";
 const test = require("node:test");
 const assert = require("node:assert/strict");
-const fs = require("node:fs");
-const os = require("node:os");
-const path = require("node:path");
-const { startServer, Client } = require("./driver");
+const { startServer, Client, tempDir } = require("./driver");
 
 const PAIRING = "PairMatchingPanel";
 const SECTION = "GamePlayPanel/TikoraGameplaySection";
@@ -34,7 +31,7 @@ const TEXTS = {
 const SPEED = 1;  // the client animates in real time; a faster server would outrun its results
 
 function client(server, playerId, language = "english") {
-  const configDir = fs.mkdtempSync(path.join(os.tmpdir(), `vg-${playerId}-`));
+  const configDir = tempDir(`vg-${playerId}-`);
   const c = new Client({ server: server.url, handshake: { gametype: "matchfinding", playerId }, configDir });
   c.t = TEXTS[language];
   return c;

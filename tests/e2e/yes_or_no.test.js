@@ -4,10 +4,7 @@
 "use strict";
 const test = require("node:test");
 const assert = require("node:assert/strict");
-const fs = require("node:fs");
-const os = require("node:os");
-const path = require("node:path");
-const { startServer, Client } = require("./driver");
+const { startServer, Client, tempDir } = require("./driver");
 
 const PAIRING = "PairMatchingPanel";
 const GAME = "GamePlayPanel";
@@ -17,7 +14,7 @@ const BOT_SEED = "3";
 const PAIR_SEED = "7";
 
 function client(server, playerId) {
-  const configDir = fs.mkdtempSync(path.join(os.tmpdir(), `vg-${playerId}-`));
+  const configDir = tempDir(`vg-${playerId}-`);
   return new Client({ server: server.url, handshake: { gametype: "matchfinding", playerId }, configDir });
 }
 

@@ -16,13 +16,15 @@ function(vg_add_tree dir)
 endfunction()
 
 # vg_library(NAME <target> [DEPS <targets...>])
-# A static library of every .cpp in the calling folder (an interface library when there is none).
+# A library of every .cpp in the calling folder (an interface library when there is none): static,
+# or shared where BUILD_SHARED_LIBS is on. The dev and sanitizer builds share theirs: linked
+# statically, each of their test programs would carry its own copy of the whole tree.
 # Sources include headers by their path from the repository root: "platform/scene/game_object.h".
 function(vg_library)
   cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
-    add_library(${ARG_NAME} STATIC ${sources})
+    add_library(${ARG_NAME} ${sources})
     target_include_directories(${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS})
   else()

@@ -16,8 +16,8 @@ namespace vg {
 namespace {
 
 #if defined(VG_ALSA)
-// ALSA prints every step that failed on standard error by itself: on a machine without a sound
-// card, eight lines for each device SDL tries to open. May run on SDL's audio threads.
+// ALSA prints every step that failed on standard error by itself: eight lines when SDL opens the
+// default device of a machine without a sound card. Called on SDL's audio threads too.
 void DropAlsaReport(const char*, int, const char*, int, const char*, ...) {}
 #endif
 

@@ -246,6 +246,24 @@ void GameManager::ResetGameDataDisconnectedSocket() {
   StaticData::isInternetConnected = false;
   StaticData::isPlayingWithBot = false;
   ActionManager::Get().OnSetValueOfTotalCategoriesOfGamesPlayed.Publish(0);
+  EndSessionFlags();
+}
+
+void GameManager::ManageBoolIsNewGameplay(bool value) {
+  if (value)
+    MarkNewGameSession();
+  else
+    isThisBeginingOfGameplay = false;
+}
+
+void GameManager::MarkNewGameSession() {
+  isThisBeginingOfGameplay = true;
+  EndSessionFlags();
+}
+
+void GameManager::EndSessionFlags() {
+  isGameplayWithSameOpponent = false;
+  isPlayAgainTimerOver = false;
 }
 
 void GameManager::SetGameType(EnumGameType type) {

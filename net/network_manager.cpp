@@ -97,27 +97,48 @@ void NetworkManager::ConnectServer(EnumGameType gameType, const std::string& pla
   // would both reconnect by themselves, so it is closed here.
   if (socketManager) socketManager->Close();
   socketManager = std::move(connection);
+  closedOnPurpose_ = false;
   log::TraceIf(isLogsEnable, TAG, "connecting as userid=" + playerId);
   socketManager->Open();
-  StartRoutine(NoticeUnreachableServer(socketManager));
+  StartUnreachableNotice();
+}
+
+void NetworkManager::StartUnreachableNotice() {
+  StopRoutine(unreachableNotice_);
+  unreachableNotice_ = StartRoutine(NoticeUnreachableServer(socketManager));
 }
 
 Routine NetworkManager::NoticeUnreachableServer(std::weak_ptr<SocketConnection> connection) {
   co_await WaitSeconds{unreachableNoticeSeconds};
-  const auto current = connection.lock();
-  // A refusal is the status already, and nothing is being retried.
-  if (!current || current != socketManager || current->IsConnected() || refusedShown_) co_return;
-  unreachableShown_ = true;
-  ActionManager::Get().OnEnableOneUIPanel.Publish(UIPanelEnum::ServerDisconnected);
+  auto& a = ActionManager::Get();
+  for (;;) {
+    const auto current = connection.lock();
+    // A refusal is the status already, and nothing is being retried.
+    if (!current || current != socketManager || current->IsConnected() || closedOnPurpose_ ||
+        refusedShown_)
+      co_return;
+    // A screen shown alone since (the own exit, taken without the server) hides it too.
+    if (!a.CheckIfUIPanelIsEnabled.AskOr(false, UIPanelEnum::ServerDisconnected)) {
+      unreachableShown_ = true;
+      if (a.CheckIfUIPanelIsEnabled.AskOr(false, UIPanelEnum::ConnectionLostNotice))
+        a.OnDisableOneUIPanel.Publish(UIPanelEnum::ConnectionLostNotice);
+      a.OnEnableOneUIPanel.Publish(UIPanelEnum::ServerDisconnected);
+    }
+    co_await NextFrame{};
+  }
 }
 
 void NetworkManager::OnConnect() {
   log::TraceIf(isLogsEnable, TAG, "-> OnConnect");
   unreachableReported_ = false;
+  StopRoutine(std::exchange(unreachableNotice_, 0));
+  auto& a = ActionManager::Get();
+  if (a.CheckIfUIPanelIsEnabled.AskOr(false, UIPanelEnum::ConnectionLostNotice))
+    a.OnDisableOneUIPanel.Publish(UIPanelEnum::ConnectionLostNotice);
   if (std::exchange(unreachableShown_, false))
-    ActionManager::Get().OnDisableOneUIPanel.Publish(UIPanelEnum::ServerDisconnected);
+    a.OnDisableOneUIPanel.Publish(UIPanelEnum::ServerDisconnected);
   if (std::exchange(refusedShown_, false))
-    ActionManager::Get().OnDisableOneUIPanel.Publish(UIPanelEnum::ConnectionRefusedPanel);
+    a.OnDisableOneUIPanel.Publish(UIPanelEnum::ConnectionRefusedPanel);
   auto& channel = NetworkActionManager::Get().OnSuccessfulConnectionToServer;
   if (channel.HasHandlers()) channel.Publish();
 }
@@ -125,6 +146,11 @@ void NetworkManager::OnConnect() {
 void NetworkManager::OnDisconnect() {
   log::TraceIf(isLogsEnable, TAG, "-> OnDisconnect");
   ActionManager::Get().OnSocketDisconnectResetGameData.Publish();
+  if (closedOnPurpose_) return;
+  // Whatever was on screen can no longer go on; a new search follows the connection's return.
+  if (StaticData::userDataStaticObject && !StaticData::userDataStaticObject->User_Id.empty())
+    ActionManager::Get().OnEnableOneUIPanel.Publish(UIPanelEnum::ConnectionLostNotice);
+  StartUnreachableNotice();
 }
 
 void NetworkManager::OnError(const SocketError& error) {
@@ -156,7 +182,9 @@ void NetworkManager::OnError(const SocketError& error) {
 }
 
 void NetworkManager::ManageDisconnectingSocket() {
-  if (socketManager) socketManager->Close();
+  if (!socketManager) return;
+  closedOnPurpose_ = true;
+  socketManager->Close();
 }
 
 void NetworkManager::ManageReconnectingSocket() {

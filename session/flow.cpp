@@ -79,6 +79,12 @@ void GameManager::ManageOwnExitFromGameplayRound() {
     a.OnDisableOneUIPanel.Publish(UIPanelEnum::ChatPauseResumeIndicator);
 }
 
+void GameManager::ConfirmOwnExitWithoutServer() {
+  if (isServerConnected_) return;  // the server's confirmation moves the session on
+  Trace("no server to confirm the exit: leaving here");
+  ManageOwnExitFromGameplayRound();
+}
+
 void GameManager::ManageResetOfBothPlayerOpponenetGameplayData() {
   playerDataObject.ResetUserDataRecordGameplayData();
   if (StaticData::isPlayingWithBot)

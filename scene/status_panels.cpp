@@ -103,11 +103,12 @@ void BuildServerDisconnectedPanel(PanelContext& panel) {
 
 void BuildConnectionLostNotice(PanelContext& panel) {
   auto& h = panel.root.AddComponent<ConnectionLostNoticeHandler>();
-  // Below the headers, clear of their buttons; it takes no presses.
-  Image& strip = Box(panel.root, "noticeObject", At(0, 300, 980, 110), theme::SURFACE_RAISED,
-                     Shape::RoundedRect, 55);
+  // Below the headers and the player cards, at the top of the game, where the turn and the question
+  // count are told; it takes no presses.
+  Image& strip = Box(panel.root, "noticeObject", At(0, 565, 980, 120), theme::ACCENT,
+                     Shape::RoundedRect, 60);
   strip.SetRaycastTarget(false);
-  TextLook look{theme::CAPTION, theme::TEXT};
+  TextLook look = Bold(theme::CAPTION);
   look.wrap = false;
   h.noticeTxt = &Text(strip.Object(), "noticeTxt", Fill(20), "Connection lost: the game is interrupted",
                       look);

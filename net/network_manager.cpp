@@ -100,29 +100,36 @@ void NetworkManager::ConnectServer(EnumGameType gameType, const std::string& pla
   closedOnPurpose_ = false;
   log::TraceIf(isLogsEnable, TAG, "connecting as userid=" + playerId);
   socketManager->Open();
-  StartUnreachableNotice();
+  StartUnreachableNotice(false);
 }
 
-void NetworkManager::StartUnreachableNotice() {
+void NetworkManager::StartUnreachableNotice(bool tellAtOnce) {
   StopRoutine(unreachableNotice_);
-  unreachableNotice_ = StartRoutine(NoticeUnreachableServer(socketManager));
+  unreachableNotice_ = StartRoutine(NoticeUnreachableServer(socketManager, tellAtOnce));
 }
 
-Routine NetworkManager::NoticeUnreachableServer(std::weak_ptr<SocketConnection> connection) {
-  co_await WaitSeconds{unreachableNoticeSeconds};
+Routine NetworkManager::NoticeUnreachableServer(std::weak_ptr<SocketConnection> connection,
+                                                bool tellAtOnce) {
+  const double panelAt = GetScene().Time() + unreachableNoticeSeconds;
   auto& a = ActionManager::Get();
+  auto shown = [&a](UIPanelEnum panel) { return a.CheckIfUIPanelIsEnabled.AskOr(false, panel); };
   for (;;) {
     const auto current = connection.lock();
     // A refusal is the status already, and nothing is being retried.
     if (!current || current != socketManager || current->IsConnected() || closedOnPurpose_ ||
         refusedShown_)
       co_return;
-    // A screen shown alone since (the own exit, taken without the server) hides it too.
-    if (!a.CheckIfUIPanelIsEnabled.AskOr(false, UIPanelEnum::ServerDisconnected)) {
-      unreachableShown_ = true;
-      if (a.CheckIfUIPanelIsEnabled.AskOr(false, UIPanelEnum::ConnectionLostNotice))
+    // Shown again over a screen shown alone since (the own exit, taken without the server).
+    const bool panelDue = GetScene().Time() >= panelAt;
+    if (panelDue) {
+      if (shown(UIPanelEnum::ConnectionLostNotice))
         a.OnDisableOneUIPanel.Publish(UIPanelEnum::ConnectionLostNotice);
-      a.OnEnableOneUIPanel.Publish(UIPanelEnum::ServerDisconnected);
+      if (!shown(UIPanelEnum::ServerDisconnected)) {
+        unreachableShown_ = true;
+        a.OnEnableOneUIPanel.Publish(UIPanelEnum::ServerDisconnected);
+      }
+    } else if (tellAtOnce && !shown(UIPanelEnum::ConnectionLostNotice)) {
+      a.OnEnableOneUIPanel.Publish(UIPanelEnum::ConnectionLostNotice);
     }
     co_await NextFrame{};
   }
@@ -147,10 +154,10 @@ void NetworkManager::OnDisconnect() {
   log::TraceIf(isLogsEnable, TAG, "-> OnDisconnect");
   ActionManager::Get().OnSocketDisconnectResetGameData.Publish();
   if (closedOnPurpose_) return;
-  // Whatever was on screen can no longer go on; a new search follows the connection's return.
-  if (StaticData::userDataStaticObject && !StaticData::userDataStaticObject->User_Id.empty())
-    ActionManager::Get().OnEnableOneUIPanel.Publish(UIPanelEnum::ConnectionLostNotice);
-  StartUnreachableNotice();
+  // After the intake whatever is on screen can no longer go on: said at once. A new search
+  // follows the connection's return.
+  StartUnreachableNotice(StaticData::userDataStaticObject &&
+                         !StaticData::userDataStaticObject->User_Id.empty());
 }
 
 void NetworkManager::OnError(const SocketError& error) {

@@ -50,10 +50,11 @@ class NetworkManager : public Component {
   void OnConnect();
   void OnDisconnect();
   void OnError(const SocketError& error);
-  // Shows the server-disconnected panel once the connection has been away for the notice time,
-  // and keeps it shown over whatever opens after, until the connection is back.
-  Routine NoticeUnreachableServer(std::weak_ptr<SocketConnection> connection);
-  void StartUnreachableNotice();
+  // While the connection is away: the notice that the game is interrupted at once (when told to),
+  // the server-disconnected panel once the notice time has passed; each kept shown over whatever
+  // opens meanwhile, until the connection is back or closed on purpose.
+  Routine NoticeUnreachableServer(std::weak_ptr<SocketConnection> connection, bool tellAtOnce);
+  void StartUnreachableNotice(bool tellAtOnce);
 
   bool unreachableReported_ = false;  // the stderr line of this outage is written
   bool unreachableShown_ = false;     // the server-disconnected panel is ours to hide

@@ -47,6 +47,7 @@ TEST_F(ServerLostTest, LostMidRoundTheGameIsInterruptedAtOnceAndLeavingNeedsNoSe
   EXPECT_FALSE(Shown(UIPanelEnum::ConfirmExitGameplayRoundPanel));
   EXPECT_EQ(Game().matchingPartnerDataObject.User_Id, "") << "the session is over";
   EXPECT_EQ(Sent().size(), sent) << "nothing could be sent";
+  EXPECT_TRUE(Shown(UIPanelEnum::ConnectionLostNotice)) << "still said over the pairing screen";
 
   Seconds(10);
   EXPECT_TRUE(Shown(UIPanelEnum::ServerDisconnected)) << "10 s after the loss, over pairing";

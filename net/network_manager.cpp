@@ -180,6 +180,11 @@ void NetworkManager::OnError(const SocketError& error) {
       log::TraceIf(isLogsEnable, TAG, "Server error! Message: " + error.message);
       log::Warn(TAG, "the game server refused the connection: " + error.message);
       refusedShown_ = true;
+      // Thrown out after joining, the loss told a moment ago is this refusal.
+      StopRoutine(std::exchange(unreachableNotice_, 0));
+      if (ActionManager::Get().CheckIfUIPanelIsEnabled.AskOr(false,
+                                                             UIPanelEnum::ConnectionLostNotice))
+        ActionManager::Get().OnDisableOneUIPanel.Publish(UIPanelEnum::ConnectionLostNotice);
       ActionManager::Get().OnEnableOneUIPanel.Publish(UIPanelEnum::ConnectionRefusedPanel);
       break;
     default:

@@ -100,6 +100,16 @@ TEST_F(ServerLostTest, NoServerAtStartTheLostPanelHasItsRetrySignAndAWayOut) {
   EXPECT_EQ(server.Last().closeCount, 1) << "leaving closes the connection";
 }
 
+TEST_F(ServerLostTest, ThrownOutAfterJoiningIsTheRefusalNotALoss) {
+  PartnerRound("tikora");
+  server.Last().Disconnect();
+  server.Last().Error(SocketErrorCode::Custom, "token expired");
+  Seconds(11);
+  EXPECT_TRUE(Shown(UIPanelEnum::ConnectionRefusedPanel));
+  EXPECT_FALSE(Shown(UIPanelEnum::ConnectionLostNotice));
+  EXPECT_FALSE(Shown(UIPanelEnum::ServerDisconnected)) << "nothing is being retried";
+}
+
 TEST_F(ServerLostTest, AClosedConnectionIsNoLoss) {
   PartnerRound("tikora");
   lifecycle.pause.Publish(true);  // the app in the background: its own panel, its own return

@@ -22,8 +22,9 @@ enum class EnumAPIMethods : std::int32_t {
 enum class EnumGameSounds : std::int32_t { ButtonClickAudio = 0 };
 enum class EnumGameAudioControl : std::int32_t { SoundSourceControl = 0, MusicSourceControl = 1 };
 
-// The top-level panels; the panel manager finds a panel by this value. The last one is the
-// module's own: the game server refused the connection (its token, or it cannot take players).
+// The top-level panels; the panel manager finds a panel by this value. The last two are the
+// module's own: the game server refused the connection (its token, or it cannot take players),
+// and the notice that the connection to it is lost.
 enum class UIPanelEnum : std::int32_t {
   InternetConnectionPanel = 0,
   LoadingPanel = 1,
@@ -49,9 +50,11 @@ enum class UIPanelEnum : std::int32_t {
   GameDisclaimerPanel = 21,
   DataLoadingPanel = 22,
   ConnectionRefusedPanel = 23,
+  // Says at once that the connection to the game server is lost, while it is tried again.
+  ConnectionLostNotice = 24,
 };
 
-inline constexpr std::size_t UI_PANEL_COUNT = 24;
+inline constexpr std::size_t UI_PANEL_COUNT = 25;
 
 inline constexpr std::array<std::string_view, UI_PANEL_COUNT> UI_PANEL_NAMES = {
     "InternetConnectionPanel",
@@ -78,6 +81,7 @@ inline constexpr std::array<std::string_view, UI_PANEL_COUNT> UI_PANEL_NAMES = {
     "GameDisclaimerPanel",
     "DataLoadingPanel",
     "ConnectionRefusedPanel",
+    "ConnectionLostNotice",
 };
 
 constexpr std::string_view ToString(UIPanelEnum panel) {

@@ -1,5 +1,7 @@
 #include "gameplay/chat_manager.h"
 
+#include <utility>
+
 #include "core/action_manager.h"
 #include "core/network_action_manager.h"
 #include "core/static_data.h"
@@ -118,6 +120,19 @@ void ChatManager::OnDisable() {
   OnChatPromptsCloseBtnClick();
 }
 
+void ChatManager::AskForPause() {
+  NetworkActionManager::Get().OnTimerPauseInGame.Publish();
+  pauseAsked_ = true;
+}
+
+void ChatManager::ResumeIfClosed() {
+  const bool open = PretextMessageContainerEnableDisable() ||
+                    EmojiMessageContainerEnableDisable() || isChatInputFieldSelected ||
+                    !InputEmpty();
+  if (open || !std::exchange(pauseAsked_, false)) return;
+  NetworkActionManager::Get().OnTimerResumeInGame.Publish();
+}
+
 void ChatManager::Update() {
   if (scrollToNewestFrames_ <= 0) return;
   --scrollToNewestFrames_;
@@ -129,7 +144,7 @@ void ChatManager::Update() {
 void ChatManager::OnChatMessageInputFieldSelected() {
   if (isChatInputFieldSelected) return;
   Trace("-> OnChatMessageInputFieldSelected");
-  NetworkActionManager::Get().OnTimerPauseInGame.Publish();
+  AskForPause();
   isChatInputFieldSelected = true;
 }
 
@@ -137,8 +152,8 @@ void ChatManager::OnChatMessageInputFieldDeselected() {
   // With text in the field the pause stays until the text is sent.
   if (!isChatInputFieldSelected || !InputEmpty()) return;
   Trace("-> OnChatMessageInputFieldDeselected");
-  NetworkActionManager::Get().OnTimerResumeInGame.Publish();
   isChatInputFieldSelected = false;
+  ResumeIfClosed();
 }
 
 void ChatManager::OnChatMessageInputChange(const std::string& text) {
@@ -154,9 +169,8 @@ void ChatManager::OnMessageSendBtnClick() {
   NetworkActionManager::Get().OnSendChatMessageString.Publish(messageEntered);
   ClearInput();
   messageEntered.clear();
-  if (!PretextMessageContainerEnableDisable() && !EmojiMessageContainerEnableDisable())
-    NetworkActionManager::Get().OnTimerResumeInGame.Publish();
   isChatInputFieldSelected = false;
+  ResumeIfClosed();
 }
 
 // [SECTION] Pickers
@@ -164,13 +178,13 @@ void ChatManager::OnMessageSendBtnClick() {
 void ChatManager::OnPreTextMessageBtnClick() {
   SetPretextMessageContainerEnableDisable(true);
   SetEmojiMessageContainerEnableDisable(false);
-  NetworkActionManager::Get().OnTimerPauseInGame.Publish();
+  AskForPause();
 }
 
 void ChatManager::OnEmojiMessageBtnClick() {
   SetEmojiMessageContainerEnableDisable(true);
   SetPretextMessageContainerEnableDisable(false);
-  NetworkActionManager::Get().OnTimerPauseInGame.Publish();
+  AskForPause();
 }
 
 void ChatManager::SetPreTextSelectedData(const std::string& text) {
@@ -181,19 +195,13 @@ void ChatManager::SetPreTextSelectedData(const std::string& text) {
 void ChatManager::SetEmojiSelectedData(std::int32_t index) {
   NetworkActionManager::Get().OnSendChatEmojiIndex.Publish(index);
   SetEmojiMessageContainerEnableDisable(false);
-  if (InputEmpty()) NetworkActionManager::Get().OnTimerResumeInGame.Publish();
+  ResumeIfClosed();
 }
 
 void ChatManager::OnChatPromptsCloseBtnClick() {
-  auto& n = NetworkActionManager::Get();
-  if (EmojiMessageContainerEnableDisable()) {
-    SetEmojiMessageContainerEnableDisable(false);
-    n.OnTimerResumeInGame.Publish();
-  }
-  if (PretextMessageContainerEnableDisable()) {
-    SetPretextMessageContainerEnableDisable(false);
-    if (InputEmpty()) n.OnTimerResumeInGame.Publish();
-  }
+  SetEmojiMessageContainerEnableDisable(false);
+  SetPretextMessageContainerEnableDisable(false);
+  ResumeIfClosed();
 }
 
 // [SECTION] Message list
@@ -220,7 +228,20 @@ void ChatManager::ManageReceivedChatMessage(const SocketArgs& args) {
   if (chat.Has("message"))
     message->SetMessageDataText(
         CutForDisplay(chat["message"].Text(), maxDisplayedMessageCharacters));
+  LetOldestMessagesGo();
   scrollToNewestFrames_ = SCROLL_TO_NEWEST_FRAMES;
+}
+
+void ChatManager::LetOldestMessagesGo() {
+  GameObject& list = *chatMessageContainerParent;
+  // Destroyed messages stay children until the end of the frame.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < list.ChildCount(); ++i) kept += !list.Child(i).IsDestroyed();
+  for (std::size_t i = 0; kept > maxKeptMessages && i < list.ChildCount(); ++i)
+    if (!list.Child(i).IsDestroyed()) {
+      GetScene().Destroy(list.Child(i));
+      --kept;
+    }
 }
 
 void ChatManager::ManageToClearAllTheChatData() {

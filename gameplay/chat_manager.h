@@ -4,8 +4,10 @@
 //
 // A message, the own ones too, enters the list only when the server relays it back. Opening a
 // picker or the input field asks the server to pause the game, closing them asks it to resume;
-// the server decides and tells both clients. The pickers are built once; the list lives across
-// the rounds of a session and keeps its newest message in view.
+// the server decides and tells both clients. The chat is open while a picker is shown or the
+// input field has the focus or holds a draft; however it closes, the resume goes out once. The
+// pickers are built once; the list lives across the rounds of a session, holds its newest
+// messages only and keeps the newest in view.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -52,6 +54,8 @@ class ChatManager : public Component {
   TextureRef placeholderEmojiTexture;
   // A relayed text longer than this many characters is cut for display.
   std::size_t maxDisplayedMessageCharacters = 500;
+  // Older messages are let go: a partner who keeps sending must not make every frame slower.
+  std::size_t maxKeptMessages = 200;
 
   // State.
   std::string messageEntered;
@@ -90,8 +94,13 @@ class ChatManager : public Component {
   bool InputEmpty() const;
   void ClearInput();
   void Trace(const std::string& what) const;
+  void AskForPause();
+  // Gives back the pause asked for, once, when nothing of the chat is open any more.
+  void ResumeIfClosed();
+  void LetOldestMessagesGo();
 
   int scrollToNewestFrames_ = 0;
+  bool pauseAsked_ = false;  // a pause went out that no resume has answered
 };
 
 

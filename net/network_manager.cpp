@@ -97,27 +97,55 @@ void NetworkManager::ConnectServer(EnumGameType gameType, const std::string& pla
   // would both reconnect by themselves, so it is closed here.
   if (socketManager) socketManager->Close();
   socketManager = std::move(connection);
+  closedOnPurpose_ = false;
   log::TraceIf(isLogsEnable, TAG, "connecting as userid=" + playerId);
   socketManager->Open();
-  StartRoutine(NoticeUnreachableServer(socketManager));
+  StartUnreachableNotice(false);
 }
 
-Routine NetworkManager::NoticeUnreachableServer(std::weak_ptr<SocketConnection> connection) {
-  co_await WaitSeconds{unreachableNoticeSeconds};
-  const auto current = connection.lock();
-  // A refusal is the status already, and nothing is being retried.
-  if (!current || current != socketManager || current->IsConnected() || refusedShown_) co_return;
-  unreachableShown_ = true;
-  ActionManager::Get().OnEnableOneUIPanel.Publish(UIPanelEnum::ServerDisconnected);
+void NetworkManager::StartUnreachableNotice(bool tellAtOnce) {
+  StopRoutine(unreachableNotice_);
+  unreachableNotice_ = StartRoutine(NoticeUnreachableServer(socketManager, tellAtOnce));
+}
+
+Routine NetworkManager::NoticeUnreachableServer(std::weak_ptr<SocketConnection> connection,
+                                                bool tellAtOnce) {
+  const double panelAt = GetScene().Time() + unreachableNoticeSeconds;
+  auto& a = ActionManager::Get();
+  auto shown = [&a](UIPanelEnum panel) { return a.CheckIfUIPanelIsEnabled.AskOr(false, panel); };
+  for (;;) {
+    const auto current = connection.lock();
+    // A refusal is the status already, and nothing is being retried.
+    if (!current || current != socketManager || current->IsConnected() || closedOnPurpose_ ||
+        refusedShown_)
+      co_return;
+    // Shown again over a screen shown alone since (the own exit, taken without the server).
+    const bool panelDue = GetScene().Time() >= panelAt;
+    if (panelDue) {
+      if (shown(UIPanelEnum::ConnectionLostNotice))
+        a.OnDisableOneUIPanel.Publish(UIPanelEnum::ConnectionLostNotice);
+      if (!shown(UIPanelEnum::ServerDisconnected)) {
+        unreachableShown_ = true;
+        a.OnEnableOneUIPanel.Publish(UIPanelEnum::ServerDisconnected);
+      }
+    } else if (tellAtOnce && !shown(UIPanelEnum::ConnectionLostNotice)) {
+      a.OnEnableOneUIPanel.Publish(UIPanelEnum::ConnectionLostNotice);
+    }
+    co_await NextFrame{};
+  }
 }
 
 void NetworkManager::OnConnect() {
   log::TraceIf(isLogsEnable, TAG, "-> OnConnect");
   unreachableReported_ = false;
+  StopRoutine(std::exchange(unreachableNotice_, 0));
+  auto& a = ActionManager::Get();
+  if (a.CheckIfUIPanelIsEnabled.AskOr(false, UIPanelEnum::ConnectionLostNotice))
+    a.OnDisableOneUIPanel.Publish(UIPanelEnum::ConnectionLostNotice);
   if (std::exchange(unreachableShown_, false))
-    ActionManager::Get().OnDisableOneUIPanel.Publish(UIPanelEnum::ServerDisconnected);
+    a.OnDisableOneUIPanel.Publish(UIPanelEnum::ServerDisconnected);
   if (std::exchange(refusedShown_, false))
-    ActionManager::Get().OnDisableOneUIPanel.Publish(UIPanelEnum::ConnectionRefusedPanel);
+    a.OnDisableOneUIPanel.Publish(UIPanelEnum::ConnectionRefusedPanel);
   auto& channel = NetworkActionManager::Get().OnSuccessfulConnectionToServer;
   if (channel.HasHandlers()) channel.Publish();
 }
@@ -125,6 +153,11 @@ void NetworkManager::OnConnect() {
 void NetworkManager::OnDisconnect() {
   log::TraceIf(isLogsEnable, TAG, "-> OnDisconnect");
   ActionManager::Get().OnSocketDisconnectResetGameData.Publish();
+  if (closedOnPurpose_) return;
+  // After the intake whatever is on screen can no longer go on: said at once. A new search
+  // follows the connection's return.
+  StartUnreachableNotice(StaticData::userDataStaticObject &&
+                         !StaticData::userDataStaticObject->User_Id.empty());
 }
 
 void NetworkManager::OnError(const SocketError& error) {
@@ -147,6 +180,11 @@ void NetworkManager::OnError(const SocketError& error) {
       log::TraceIf(isLogsEnable, TAG, "Server error! Message: " + error.message);
       log::Warn(TAG, "the game server refused the connection: " + error.message);
       refusedShown_ = true;
+      // Thrown out after joining, the loss told a moment ago is this refusal.
+      StopRoutine(std::exchange(unreachableNotice_, 0));
+      if (ActionManager::Get().CheckIfUIPanelIsEnabled.AskOr(false,
+                                                             UIPanelEnum::ConnectionLostNotice))
+        ActionManager::Get().OnDisableOneUIPanel.Publish(UIPanelEnum::ConnectionLostNotice);
       ActionManager::Get().OnEnableOneUIPanel.Publish(UIPanelEnum::ConnectionRefusedPanel);
       break;
     default:
@@ -156,7 +194,9 @@ void NetworkManager::OnError(const SocketError& error) {
 }
 
 void NetworkManager::ManageDisconnectingSocket() {
-  if (socketManager) socketManager->Close();
+  if (!socketManager) return;
+  closedOnPurpose_ = true;
+  socketManager->Close();
 }
 
 void NetworkManager::ManageReconnectingSocket() {

@@ -16,8 +16,9 @@ class NetworkManager : public Component {
   bool isLogsEnable = false;
   SocketConnectionFactory connectionFactory;
   float handshakeRetrySeconds = 2;  // an empty handshake is asked for again this often
-  // Without a connection this long after connecting started, the player is shown that the server
-  // cannot be reached, while the connection goes on retrying.
+  // Without a connection this long after connecting started, or after the connection was lost,
+  // the player is shown that the server cannot be reached, while the connection goes on retrying.
+  // A loss after the intake is told at once.
   float unreachableNoticeSeconds = 10;
 
   // State, read by the listener and the emitter.
@@ -49,11 +50,17 @@ class NetworkManager : public Component {
   void OnConnect();
   void OnDisconnect();
   void OnError(const SocketError& error);
-  Routine NoticeUnreachableServer(std::weak_ptr<SocketConnection> connection);
+  // While the connection is away: the notice that the game is interrupted at once (when told to),
+  // the server-disconnected panel once the notice time has passed; each kept shown over whatever
+  // opens meanwhile, until the connection is back or closed on purpose.
+  Routine NoticeUnreachableServer(std::weak_ptr<SocketConnection> connection, bool tellAtOnce);
+  void StartUnreachableNotice(bool tellAtOnce);
 
   bool unreachableReported_ = false;  // the stderr line of this outage is written
   bool unreachableShown_ = false;     // the server-disconnected panel is ours to hide
   bool refusedShown_ = false;         // so is the connection-refused panel
+  bool closedOnPurpose_ = false;      // closed by request: no outage to tell of
+  RoutineId unreachableNotice_ = 0;
 };
 
 }  // namespace vg

@@ -45,6 +45,7 @@ constexpr std::array<PanelBuilder, UI_PANEL_COUNT> PANEL_BUILDERS = {
     BuildGameDisclaimerPanel,            // GameDisclaimerPanel
     BuildDataLoadingPanel,               // DataLoadingPanel
     BuildConnectionRefusedPanel,         // ConnectionRefusedPanel
+    BuildConnectionLostNotice,           // ConnectionLostNotice
 };
 
 }  // namespace

@@ -23,6 +23,7 @@ void BuildBadNetworkConnectionPanel(PanelContext& panel);
 void BuildServerDisconnectedPanel(PanelContext& panel);
 void BuildConnectionRefusedPanel(PanelContext& panel);
 void BuildDataLoadingPanel(PanelContext& panel);
+void BuildConnectionLostNotice(PanelContext& panel);
 void BuildConfirmExitGameplayRoundPanel(PanelContext& panel);
 void BuildPartnerLeftGameplayRoundPanel(PanelContext& panel);
 void BuildFindingPartnerPanel(PanelContext& panel);

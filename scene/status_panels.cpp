@@ -1,5 +1,9 @@
-// The loading cover and the status panels.
+// The loading cover, the status panels and the notice that the server is lost.
 #include "screens/status_panels.h"
+
+#include <cmath>
+#include <vector>
+
 #include "scene/kit.h"
 #include "scene/panels.h"
 #include "scene/theme.h"
@@ -7,6 +11,46 @@
 namespace vg {
 
 using namespace kit;
+
+namespace {
+
+// A ring of dots with a brighter one running round it: something is being tried, again and again.
+class RetrySpinner : public Component {
+ public:
+  std::vector<Image*> dots;
+  static constexpr float TURN_SECONDS = 1.2f;
+
+ protected:
+  void Update() override {
+    if (dots.empty()) return;
+    phase_ = std::fmod(phase_ + GetScene().DeltaTime() / TURN_SECONDS, 1.f);
+    const float head = phase_ * float(dots.size());
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+      // How far the dot trails the head, in dots: the trail fades over half the ring.
+      const float behind = std::fmod(head - float(i) + float(dots.size()), float(dots.size()));
+      const float alpha = 0.2f + 0.8f * std::max(0.f, 1 - behind / (float(dots.size()) / 2));
+      if (std::abs(dots[i]->GetColor().a - alpha) > 0.01f) dots[i]->SetColorAlpha(alpha);
+    }
+  }
+
+ private:
+  float phase_ = 0;
+};
+
+void AddRetrySpinner(GameObject& parent, float y) {
+  GameObject& ring = Node(parent, "retrySpinner", At(0, y, 120, 120));
+  auto& spinner = ring.AddComponent<RetrySpinner>();
+  constexpr int DOTS = 8;
+  constexpr float RADIUS = 44, DOT = 22;
+  for (int i = 0; i < DOTS; ++i) {
+    const float angle = float(i) * 2 * 3.14159265f / DOTS;
+    spinner.dots.push_back(&Box(ring, "Dot", FromCentre(RADIUS * std::sin(angle),
+                                                        -RADIUS * std::cos(angle), DOT, DOT),
+                                theme::ACCENT, Shape::Circle));
+  }
+}
+
+}  // namespace
 
 void BuildLoadingPanel(PanelContext& panel) {
   ScreenBackground(panel.root);
@@ -44,12 +88,31 @@ void BuildBadNetworkConnectionPanel(PanelContext& panel) {
 
 void BuildServerDisconnectedPanel(PanelContext& panel) {
   auto& h = panel.root.AddComponent<ServerDisconnectedpanelHandler>();
-  GameObject& card = OverlayCard(panel.root, "🔌", 560);
+  GameObject& card = OverlayCard(panel.root, "🔌", 860);
   h.serverDisconnectedTxt = &Text(card, "serverDisconnectedTxt", At(0, 330, 800, 90),
                                   "Connection lost!", Bold(theme::HEADING));
   h.serverReconnectingAlertTxt =
       &Text(card, "serverReconnectingAlertTxt", At(0, 440, 800, 80), "Reconnecting server...",
             TextLook{theme::BODY, theme::TEXT_MUTED});
+  AddRetrySpinner(card, 570);
+  Button& exit = TextButton(card, "exitBtn", At(0, 740, 560, theme::BUTTON_HEIGHT), "Exit",
+                            "exitBtnTxt", Secondary());
+  h.exitBtnTxt = exit.Object().Find("exitBtnTxt")->GetComponent<Label>();
+  exit.onClick.AddListener([&h] { h.OnExitBtnClick(); });
+}
+
+void BuildConnectionLostNotice(PanelContext& panel) {
+  auto& h = panel.root.AddComponent<ConnectionLostNoticeHandler>();
+  // Below the headers and the player cards, at the top of the game, where the turn and the question
+  // count are told; it takes no presses.
+  Image& strip = Box(panel.root, "noticeObject", At(0, 565, 980, 120), theme::ACCENT,
+                     Shape::RoundedRect, 60);
+  strip.SetRaycastTarget(false);
+  TextLook look = Bold(theme::CAPTION);
+  look.wrap = false;
+  h.noticeTxt = &Text(strip.Object(), "noticeTxt", Fill(20), "Connection lost: the game is interrupted",
+                      look);
+  h.noticeTxt->SetRaycastTarget(false);
 }
 
 void BuildConnectionRefusedPanel(PanelContext& panel) {

@@ -20,6 +20,9 @@ const LocalizedText CONNECTION_REFUSED{"Could not join the game", "गेम म
 const LocalizedText CONNECTION_REFUSED_HINT{"Please open it again from the app",
                                             "कृपया ऐप से गेम फिर से खोलें"};
 const LocalizedText BACK_TO_APP{"Back to the App", "ऐप पर वापस जाएँ"};
+const LocalizedText EXIT{"Exit", "बाहर निकलें"};
+const LocalizedText CONNECTION_LOST_NOTICE{"Connection lost: the game is interrupted",
+                                           "कनेक्शन टूट गया: खेल रुक गया है"};
 
 // In Hindi: the Hindi font and the shaped Hindi texts; in English the labels keep their texts.
 void ApplyHindi(std::initializer_list<std::pair<Label*, const LocalizedText*>> labels) {
@@ -53,7 +56,16 @@ void BadNetworkConnectionPanelHandler::OnTryAgainBtnClick() {
 
 void ServerDisconnectedpanelHandler::SetHindiFontOnTextComponent() {
   ApplyHindi({{serverDisconnectedTxt, &SERVER_DISCONNECTED},
-              {serverReconnectingAlertTxt, &SERVER_RECONNECTING}});
+              {serverReconnectingAlertTxt, &SERVER_RECONNECTING},
+              {exitBtnTxt, &EXIT}});
+}
+
+void ServerDisconnectedpanelHandler::OnExitBtnClick() {
+  NetworkActionManager::Get().CallToInitiateGameToNativeAndroid.Publish();
+}
+
+void ConnectionLostNoticeHandler::OnEnable() {
+  SetScreenText(noticeTxt, Pick(CONNECTION_LOST_NOTICE), OwnLanguage());
 }
 
 void ConnectionRefusedPanelHandler::OnEnable() {

@@ -1,7 +1,8 @@
 #pragma once
 // The four status panels: no internet, bad network, server disconnected, data loading. Each reads
 // the own language once, at its first activation: a panel first shown before the server has said
-// which language the player uses keeps its English texts.
+// which language the player uses keeps its English texts. And the notice that the connection to
+// the game server is lost.
 #include <string>
 
 #include "platform/scene/component.h"
@@ -40,11 +41,15 @@ class BadNetworkConnectionPanelHandler : public Component {
   void SetHindiFontOnTextComponent();
 };
 
+// With no server, leaving must not wait for one: its button hands the screen back to the host app.
 class ServerDisconnectedpanelHandler : public Component {
  public:
   bool isLogsEnable = false;
   Label* serverDisconnectedTxt = nullptr;
   Label* serverReconnectingAlertTxt = nullptr;
+  Label* exitBtnTxt = nullptr;
+
+  void OnExitBtnClick();
 
  protected:
   void Awake() override { SetHindiFontOnTextComponent(); }
@@ -85,6 +90,17 @@ class DataLoadingPanelHandler : public Component {
  private:
   void SetHindiFontOnTextComponent();
   Routine AnimateLoadingDots();
+};
+
+// A strip that tells, the moment the game server is lost, that the game is interrupted; the
+// server-disconnected panel follows if the connection stays away. It takes no presses, so the
+// screen under it still answers (its exit included). Its text is in the language of each showing.
+class ConnectionLostNoticeHandler : public Component {
+ public:
+  Label* noticeTxt = nullptr;
+
+ protected:
+  void OnEnable() override;
 };
 
 // Sets its label's text to the shaped form of `text`, once, at its first activation: how fixed

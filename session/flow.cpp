@@ -51,7 +51,7 @@ void GameManager::ManageMatchedPlayers(const SocketArgs& args) {
 void GameManager::ManageStartingGamePlayRound(const SocketArgs& args) {
   if (!JsonNode::Parse(FirstArgText(args))["status"].Bool()) return;
   auto& a = ActionManager::Get();
-  isThisBeginingOfGameplay = true;
+  MarkNewGameSession();
   a.OnUpdateTotalCategoriesOfGameplayed.Publish();
   a.OnEnableOneAndDisableRestUIPanel.Publish(UIPanelEnum::GamePlayPanel);
   if (a.GetTotalcategoriesOfGamesPlayed.Ask() != 1)
@@ -62,18 +62,27 @@ void GameManager::ManagePlayerExitGameplayRound(const SocketArgs& args) {
   const JsonNode data = JsonNode::Parse(FirstArgText(args));
   if (!data["status"].Bool()) return;
   const std::string id = data["playerId"].Text();
+  if (id == playerDataObject.User_Id)
+    ManageOwnExitFromGameplayRound();
+  else if (id == matchingPartnerDataObject.User_Id)
+    ActionManager::Get().OnEnableOneUIPanel.Publish(UIPanelEnum::PartnerLeftGameplayRoundPanel);
+}
+
+void GameManager::ManageOwnExitFromGameplayRound() {
   auto& a = ActionManager::Get();
-  if (id == playerDataObject.User_Id) {
-    isThisBeginingOfGameplay = true;
-    if (StaticData::gameType == EnumGameType::gamechallenge)
-      StaticData::gameType = EnumGameType::matchfinding;
-    a.OnEnableOneAndDisableRestUIPanel.Publish(UIPanelEnum::PairMatchingPanel);
-    ManageResetOfBothPlayerOpponenetGameplayData();
-    if (a.CheckIfUIPanelIsEnabled.AskOr(false, UIPanelEnum::ChatPauseResumeIndicator))
-      a.OnDisableOneUIPanel.Publish(UIPanelEnum::ChatPauseResumeIndicator);
-  } else if (id == matchingPartnerDataObject.User_Id) {
-    a.OnEnableOneUIPanel.Publish(UIPanelEnum::PartnerLeftGameplayRoundPanel);
-  }
+  MarkNewGameSession();
+  if (StaticData::gameType == EnumGameType::gamechallenge)
+    StaticData::gameType = EnumGameType::matchfinding;
+  a.OnEnableOneAndDisableRestUIPanel.Publish(UIPanelEnum::PairMatchingPanel);
+  ManageResetOfBothPlayerOpponenetGameplayData();
+  if (a.CheckIfUIPanelIsEnabled.AskOr(false, UIPanelEnum::ChatPauseResumeIndicator))
+    a.OnDisableOneUIPanel.Publish(UIPanelEnum::ChatPauseResumeIndicator);
+}
+
+void GameManager::ConfirmOwnExitWithoutServer() {
+  if (isServerConnected_) return;  // the server's confirmation moves the session on
+  Trace("no server to confirm the exit: leaving here");
+  ManageOwnExitFromGameplayRound();
 }
 
 void GameManager::ManageResetOfBothPlayerOpponenetGameplayData() {

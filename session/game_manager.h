@@ -52,7 +52,7 @@ class GameManager : public Component {
   void ManageSetBotOnNoPlayerFound(const SocketArgs& args);
   void ResetGameDataDisconnectedSocket();
   void SetGameType(EnumGameType type);
-  void ManageBoolIsNewGameplay(bool value) { isThisBeginingOfGameplay = value; }
+  void ManageBoolIsNewGameplay(bool value);
   bool ManageToCheckIfBeginingOfGameplay() { return isThisBeginingOfGameplay; }
   void ManageBoolIsPlayAgainTimerOver(bool value) { isPlayAgainTimerOver = value; }
   bool ManageToCheckIsPlayAgainTimerOver() { return isPlayAgainTimerOver; }
@@ -84,6 +84,10 @@ class GameManager : public Component {
   void ManageMatchedPlayerDisconnected(const SocketArgs& args);
   void ManageResetOfBothPlayerOpponenetGameplayData();
   void InitiateFindingGameplayNewPartner();
+  // The own exit, as the server confirms it; also what an exit does when there is no server to
+  // confirm it, so that leaving never depends on the connection.
+  void ManageOwnExitFromGameplayRound();
+  void ConfirmOwnExitWithoutServer();
   // App lifecycle, as the platform delivers it.
   void OnApplicationPause(bool paused);
   void OnApplicationFocus(bool focused) {}
@@ -140,6 +144,13 @@ class GameManager : public Component {
   std::function<bool()> PictureArrivedOrTimedOut(std::shared_ptr<PictureDownload> download);
   TextureRef PictureOrDefault(const PictureDownload& download, EnumGender gender) const;
   void Trace(const std::string& what) const;
+  // A new game session begins with the next pairing; what belonged to the last one ends.
+  void MarkNewGameSession();
+  // The flags of a session and of the play-again handshake that closes it end with it: when a
+  // new session is marked and when the connection that carried it is lost.
+  void EndSessionFlags();
+  void ServerConnected() { isServerConnected_ = true; }
+  bool isServerConnected_ = false;
   // Counts the intakes begun, so that a routine still waiting for its picture when a newer event
   // of its kind has refilled the record leaves that record alone.
   unsigned ownIntakes_ = 0;

@@ -69,6 +69,8 @@ void GameManager::OnEnable() {
   Subscribe<&GameManager::InitiateHapticFeedback>(a.OnInitiateHapticFeedback);
   Subscribe<&GameManager::InitiateFindingGameplayNewPartner>(a.OnCallFindNewPartnerForGameplay);
   Subscribe<&GameManager::EndBotSession>(n.OnFindingNewPartner);
+  Subscribe<&GameManager::ServerConnected>(n.OnSuccessfulConnectionToServer);
+  Subscribe<&GameManager::ConfirmOwnExitWithoutServer>(n.OnExitFromGameRound);
   SubscribeLikesAndProfiles();
   if (lifecycle) {
     Subscribe<&GameManager::OnApplicationPause>(lifecycle->pause);
@@ -243,9 +245,28 @@ void GameManager::EndBotSession() {
 }
 
 void GameManager::ResetGameDataDisconnectedSocket() {
+  isServerConnected_ = false;
   StaticData::isInternetConnected = false;
   StaticData::isPlayingWithBot = false;
   ActionManager::Get().OnSetValueOfTotalCategoriesOfGamesPlayed.Publish(0);
+  EndSessionFlags();
+}
+
+void GameManager::ManageBoolIsNewGameplay(bool value) {
+  if (value)
+    MarkNewGameSession();
+  else
+    isThisBeginingOfGameplay = false;
+}
+
+void GameManager::MarkNewGameSession() {
+  isThisBeginingOfGameplay = true;
+  EndSessionFlags();
+}
+
+void GameManager::EndSessionFlags() {
+  isGameplayWithSameOpponent = false;
+  isPlayAgainTimerOver = false;
 }
 
 void GameManager::SetGameType(EnumGameType type) {

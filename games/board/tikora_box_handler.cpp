@@ -7,9 +7,15 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/log.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 
 namespace vg {
+
+void TikoraBoxHandler::IsSymbolAddedToThisBox(bool added) {
+  isSymbolAddedToThisBox = added;
+  if (added && boxButton) boxButton->SetInteractable(false);
+}
 
 Sprite TikoraBoxHandler::AllotedGameSymbolImage() const {
   return allotedGameSymbolImage ? allotedGameSymbolImage->GetSprite() : Sprite{};

@@ -32,7 +32,8 @@ class TikoraBoxHandler : public Component {
   GameObject* AllotedGameSymbolRectTransform() const { return allotedGameSymbolRectTransform; }
   Button* BoxButton() const { return boxButton; }
   bool IsSymbolAddedToThisBox() const { return isSymbolAddedToThisBox; }
-  void IsSymbolAddedToThisBox(bool added) { isSymbolAddedToThisBox = added; }
+  // A box that holds a symbol is never pressable; an empty one waits for the player's turn.
+  void IsSymbolAddedToThisBox(bool added);
   // The symbol's sprite; an empty sprite leaves the box blank.
   Sprite AllotedGameSymbolImage() const;
   void AllotedGameSymbolImage(Sprite sprite);

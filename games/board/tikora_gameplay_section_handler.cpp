@@ -361,8 +361,10 @@ void TikoraGameplaySectionHandler::ManageGameplayAndWinnerDeclaration(bool enabl
         symbol->Rect().SetSize({boxAllotedGameSymbolSize, boxAllotedGameSymbolSize});
       box->AnimateSymbolScale(0, SHRINK_SECONDS);
     }
-    // A new match: a box is pressable only once the server gives the player a turn.
+    // A new match: a box is pressable only once the server gives the player a turn, and only a
+    // symbol grown on this board may let its result show.
     SetBoxesInteractable(false, false);
+    addingSymbolToBoxComplete = false;
     Show(winningPatternLineObject, false);
     // A win whose boxes name none of the eight lines leaves the points as they are; collapsed,
     // they cannot draw the last match's line again.

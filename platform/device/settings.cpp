@@ -1,28 +1,78 @@
 #include "platform/device/settings.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <utility>
 
 #include "platform/scene/log.h"
 
 namespace vg {
+
+namespace {
+
+// The settings file's text, or why it cannot be used; nullopt text and empty reason when there is
+// none. Opened without blocking, so that a FIFO or a device in its place cannot hold the start.
+struct FileRead {
+  std::optional<std::string> text;
+  std::string problem;
+};
+
+FileRead ReadSettingsFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    if (errno == ENOENT) return {};
+    return {std::nullopt, std::string("cannot be opened: ") + std::strerror(errno)};
+  }
+  FileRead read;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    read.problem = "is not a regular file";
+  } else if (std::size_t(info.st_size) > Settings::MAX_FILE_BYTES) {
+    read.problem = "is larger than " + std::to_string(Settings::MAX_FILE_BYTES) + " bytes";
+  } else {
+    // One byte more than allowed tells a file that grew since fstat.
+    std::string text(Settings::MAX_FILE_BYTES + 1, '\0');
+    std::size_t done = 0;
+    for (;;) {
+      const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        read.problem = std::string("cannot be read: ") + std::strerror(errno);
+        break;
+      }
+      if (n == 0) break;
+      done += std::size_t(n);
+      if (done == text.size()) {
+        read.problem = "is larger than " + std::to_string(Settings::MAX_FILE_BYTES) + " bytes";
+        break;
+      }
+    }
+    if (read.problem.empty()) {
+      text.resize(done);
+      read.text = std::move(text);
+    }
+  }
+  ::close(fd);
+  return read;
+}
+
+}  // namespace
 
 bool Settings::Open(const std::string& directory) {
   std::error_code ec;
   std::filesystem::create_directories(directory, ec);
   path_ = (std::filesystem::path(directory) / "settings.json").string();
   values_.clear();
-  std::ifstream in(path_, std::ios::binary);
-  if (in) {
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+  document_ = nlohmann::json::object();
+  unreadable_ = false;
+  FileRead file = ReadSettingsFile(path_);
+  if (file.text) {
+    auto doc = nlohmann::json::parse(*file.text, nullptr, false);
     if (doc.is_object()) {
       for (const auto& [key, v] : doc.items()) {
         if (v.is_string())
@@ -30,9 +80,15 @@ bool Settings::Open(const std::string& directory) {
         else if (v.is_number())
           values_[key] = v.get<float>();
       }
-    } else if (!text.str().empty()) {
-      log::Warn("settings", "ignoring a broken " + path_);
+      document_ = std::move(doc);
+    } else if (!file.text->empty()) {
+      file.problem = "is not a JSON object";
     }
+  }
+  if (!file.problem.empty()) {
+    unreadable_ = true;
+    log::Warn("settings", path_ + " " + file.problem + "; using the defaults, and keeping it as " +
+                              path_ + ASIDE_SUFFIX + " when the settings are next saved");
   }
   return !ec && std::filesystem::is_directory(directory);
 }
@@ -57,6 +113,10 @@ float Settings::GetFloat(std::string_view key, float fallback) const {
 }
 
 void Settings::Set(std::string_view key, Value value) {
+  if (std::holds_alternative<std::string>(value))
+    document_[std::string(key)] = std::get<std::string>(value);
+  else
+    document_[std::string(key)] = std::get<float>(value);
   values_.insert_or_assign(std::string(key), std::move(value));
   Save();
   changed.Publish(std::string(key));
@@ -73,21 +133,30 @@ void Settings::DeleteKey(std::string_view key) {
   auto it = values_.find(key);
   if (it == values_.end()) return;
   values_.erase(it);
+  document_.erase(std::string(key));
   Save();
   changed.Publish(std::string(key));
 }
 
-bool Settings::Save() const {
+void Settings::KeepUnreadableFileAside() {
+  if (!std::exchange(unreadable_, false)) return;
+  // An earlier file kept aside stays too: the next free name.
+  std::string aside = path_ + ASIDE_SUFFIX;
+  std::error_code ec;
+  for (int n = 2; std::filesystem::symlink_status(aside, ec).type() !=
+                  std::filesystem::file_type::not_found;
+       ++n)
+    aside = path_ + ASIDE_SUFFIX + "-" + std::to_string(n);
+  std::filesystem::rename(path_, aside, ec);
+  if (ec) log::Warn("settings", "cannot keep " + path_ + " aside as " + aside + ": " + ec.message());
+}
+
+bool Settings::Save() {
   if (path_.empty()) return true;
-  nlohmann::json doc = nlohmann::json::object();
-  for (const auto& [key, v] : values_) {
-    if (std::holds_alternative<std::string>(v))
-      doc[key] = std::get<std::string>(v);
-    else
-      doc[key] = std::get<float>(v);
-  }
+  KeepUnreadableFileAside();
   const std::string aside = path_ + ".new";
-  const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+  const std::string text =
+      document_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
   // On the disk before the rename, so that a crash or a power cut leaves the old file or the new
   // one, never a renamed file whose contents never arrived.
   const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -101,12 +170,17 @@ bool Settings::Save() const {
   written = written && ::fsync(fd) == 0;
   if (fd >= 0) ::close(fd);
   if (!written) {
+    // A disk that is full leaves what it could take of the file: nothing anyone can use.
+    if (fd >= 0) ::unlink(aside.c_str());
     log::Warn("settings", "cannot write " + aside);
     return false;
   }
   std::error_code ec;
   std::filesystem::rename(aside, path_, ec);
-  if (ec) log::Warn("settings", "cannot replace " + path_ + ": " + ec.message());
+  if (ec) {
+    ::unlink(aside.c_str());
+    log::Warn("settings", "cannot replace " + path_ + ": " + ec.message());
+  }
   return !ec;
 }
 

@@ -5,6 +5,7 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 
 #include <algorithm>
 #include <deque>
@@ -43,7 +44,8 @@ struct HttpClient::Engine {
       : own(shared ? nullptr : std::make_shared<boost::asio::io_context>()),
         io(shared ? *shared : *own),
         options(std::move(o)),
-        curl(io, [this] { Collect(); }) {}
+        idle(io),
+        curl(NewMulti()) {}
   ~Engine();
 
   HttpRequestId Start(HttpRequest request, std::size_t maxBytes,
@@ -53,6 +55,8 @@ struct HttpClient::Engine {
   void Cancel(HttpRequestId id);
   void Schedule();  // launches and collects in a handler of its own, soon
   void Collect();   // launches what has a place, then ends what ended
+  std::unique_ptr<CurlMultiOnAsio> NewMulti();
+  void CloseIdleConnectionsLater();
 
   // Kept while Poll runs it: a completion may destroy the client, and with it this.
   std::shared_ptr<boost::asio::io_context> own;
@@ -65,7 +69,9 @@ struct HttpClient::Engine {
   HttpRequestId nextId = 1;
   bool scheduled = false;
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
-  CurlMultiOnAsio curl;  // last, so cleaned up first; ~Engine has taken the transfers out of it
+  boost::asio::steady_timer idle;
+  // Last, so cleaned up first; ~Engine has taken the transfers out of it.
+  std::unique_ptr<CurlMultiOnAsio> curl;
 };
 
 namespace {
@@ -249,7 +255,7 @@ void HttpClient::Engine::Launch(Transfer& t) {
       curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
     }
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
-    if (curl_multi_add_handle(curl.Handle(), e) == CURLM_OK) {
+    if (curl_multi_add_handle(curl->Handle(), e) == CURLM_OK) {
       t.started = true;
       ++running;
     } else {
@@ -273,7 +279,7 @@ void HttpClient::Engine::Cancel(HttpRequestId id) {
 
 void HttpClient::Engine::Stop(Transfer& t) {
   if (!t.started) return;
-  curl_multi_remove_handle(curl.Handle(), t.easy);
+  curl_multi_remove_handle(curl->Handle(), t.easy);
   t.started = false;
   --running;
 }
@@ -287,7 +293,7 @@ void HttpClient::Poll() {
 }
 
 void HttpClient::Engine::Collect() {
-  CURLM* multi = curl.Handle();
+  CURLM* multi = curl->Handle();
   // At most a few transfers run at once; the rest wait their turn in order. A burst of requests
   // then costs memory for its requests only, and curl's own lists stay short.
   while (running < options.maxRunning && !waiting.empty()) {
@@ -344,6 +350,24 @@ void HttpClient::Engine::Collect() {
                  std::string(HttpResultName(responses[i].result)) + ": " + responses[i].error);
     ended[i]->finish(responses[i], std::move(ended[i]->body));
   }
+  if (*stillAlive && !ended.empty() && transfers.empty()) CloseIdleConnectionsLater();
+}
+
+std::unique_ptr<CurlMultiOnAsio> HttpClient::Engine::NewMulti() {
+  return std::make_unique<CurlMultiOnAsio>(io, [this] { Collect(); });
+}
+
+// curl keeps a finished transfer's connection for the next one but watches no idle socket: one
+// the server closes in the meantime (an idle limit of its own, or a server gone) would stay
+// half-closed, in CLOSE-WAIT, until a transfer happened to look at it. A new multi handle closes
+// the old one's connections, before the usual idle limits of servers run out.
+void HttpClient::Engine::CloseIdleConnectionsLater() {
+  idle.expires_after(options.idleConnectionLimit);
+  idle.async_wait([this, weak = std::weak_ptr<bool>(alive)](const boost::system::error_code& ec) {
+    const auto alive = weak.lock();
+    if (ec || !alive || !*alive || !transfers.empty()) return;
+    curl = NewMulti();
+  });
 }
 
 std::size_t HttpClient::InFlight() const {

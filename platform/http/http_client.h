@@ -7,7 +7,8 @@
 // as it does for the game server's socket. Without one, the client keeps a context of its own
 // that only Poll runs. Completions run in that context's handlers, never inside Send. At most
 // HttpOptions::maxRunning transfers run at once, later ones wait their turn. Time limits, from a
-// transfer's start: 10 s to connect, 30 s in all. TLS always verifies the peer and the host name
+// transfer's start: 10 s to connect, 30 s in all. The connections curl keeps for the next transfer
+// are closed after 2 s without one. TLS always verifies the peer and the host name
 // against the system's trust anchors plus the CA file of the options; there is no switch to turn
 // that off. Only http and https are spoken, redirects included.
 //
@@ -70,6 +71,8 @@ struct HttpOptions {
   std::chrono::milliseconds totalTimeout{30000};
   std::size_t maxResponseBytes = 16u << 20;  // a larger answer is a DataProcessingError
   std::size_t maxRunning = 16;  // transfers at once; later ones wait, in order, for a free place
+  // The connections kept for the next transfer are closed once nothing has run for this long.
+  std::chrono::milliseconds idleConnectionLimit{2000};
 };
 
 using HttpRequestId = std::uint64_t;

@@ -185,10 +185,7 @@ JsonNode JsonNode::operator[](std::string_view key) const {
 
 JsonNode JsonNode::operator[](std::size_t index) const {
   if (!IsArray() || index >= node_->count) return {};
-  const Slot* slots = root_->slots;
-  std::uint32_t at = std::uint32_t(node_ - slots) + 1;
-  for (std::size_t i = 0; i < index; ++i) at = slots[at].end;
-  return JsonNode(root_, &slots[at]);
+  return JsonNode(root_, &root_->Element(*node_, std::uint32_t(index)));
 }
 
 std::string JsonNode::Text() const {

@@ -58,12 +58,15 @@ class Parser {
     maxDepth_ = maxDepth;
     slots_.clear();
     strings_.clear();
+    elements_.clear();
+    open_.clear();
     if (!Value(0)) return false;
     Space();
     return p_ == end_;
   }
   std::vector<Slot> slots_;
   std::string strings_;
+  std::vector<std::uint32_t> elements_;  // each array's element slots, once the array is closed
 
  private:
   void Space() {
@@ -110,11 +113,14 @@ class Parser {
     const std::size_t at = slots_.size();
     Push(Type::Array);
     std::uint32_t count = 0;
+    // Nested arrays close first; their elements are set aside above this one's until then.
+    const std::size_t firstOpen = open_.size();
     Space();
     if (p_ < end_ && *p_ == ']') {
       ++p_;
     } else {
       for (;;) {
+        open_.push_back(std::uint32_t(slots_.size()));
         if (!Value(depth)) return false;
         ++count;
         Space();
@@ -129,6 +135,9 @@ class Parser {
       }
     }
     slots_[at].count = count;
+    slots_[at].s.offset = std::uint32_t(elements_.size());
+    elements_.insert(elements_.end(), open_.begin() + std::ptrdiff_t(firstOpen), open_.end());
+    open_.resize(firstOpen);
     slots_[at].end = std::uint32_t(slots_.size());
     return true;
   }
@@ -274,6 +283,7 @@ class Parser {
   const char* p_ = nullptr;
   const char* end_ = nullptr;
   int maxDepth_ = 0;
+  std::vector<std::uint32_t> open_;  // element slots of the arrays still open, innermost last
 };
 
 }  // namespace
@@ -343,19 +353,24 @@ bool ReadString(const char*& p, const char* end, std::string& out) {
 std::shared_ptr<const Document> Parse(std::string_view text, int maxDepth) {
   thread_local Parser parser;
   if (!parser.Run(text, maxDepth)) return nullptr;
-  // One block: the document, its slots, then its string bytes.
+  // One block: the document, its slots, its element table, then its string bytes.
   const std::size_t slotBytes = parser.slots_.size() * sizeof(Slot);
-  const std::size_t bytes = sizeof(Document) + slotBytes + parser.strings_.size();
+  const std::size_t elementBytes = parser.elements_.size() * sizeof(std::uint32_t);
+  const std::size_t bytes = sizeof(Document) + slotBytes + elementBytes + parser.strings_.size();
   const std::size_t words = (bytes + sizeof(std::uint64_t) - 1) / sizeof(std::uint64_t);
   std::shared_ptr<std::uint64_t[]> block = std::make_shared<std::uint64_t[]>(words);
   static_assert(sizeof(Document) % alignof(Slot) == 0);
   auto* base = reinterpret_cast<char*>(block.get());
   auto* slots = reinterpret_cast<Slot*>(base + sizeof(Document));
   std::memcpy(static_cast<void*>(slots), parser.slots_.data(), slotBytes);
-  char* strings = base + sizeof(Document) + slotBytes;
+  static_assert(sizeof(Slot) % alignof(std::uint32_t) == 0);
+  auto* elements = reinterpret_cast<std::uint32_t*>(base + sizeof(Document) + slotBytes);
+  if (elementBytes) std::memcpy(elements, parser.elements_.data(), elementBytes);
+  char* strings = base + sizeof(Document) + slotBytes + elementBytes;
   if (!parser.strings_.empty())
     std::memcpy(strings, parser.strings_.data(), parser.strings_.size());
-  auto* doc = new (base) Document{slots, std::uint32_t(parser.slots_.size()), strings};
+  auto* doc =
+      new (base) Document{slots, std::uint32_t(parser.slots_.size()), elements, strings};
   // Document and Slot are trivially destructible: freeing the block is all the clean-up there is.
   return std::shared_ptr<const Document>(std::move(block), doc);
 }

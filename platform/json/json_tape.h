@@ -14,7 +14,9 @@ namespace vg::json_tape {
 enum class Type : std::uint8_t { Null, False, True, Int, Uint, Float, String, Array, Object };
 
 // One value. An array's elements follow it; an object's members follow it as key, value, key,
-// value...; `end` is the slot after the whole value, so a reader can step over it.
+// value...; `end` is the slot after the whole value, so a reader can step over it. An array also
+// lists where each of its elements starts, from `s.offset` on in the document's element table,
+// so that reading element i costs the same whatever i is.
 struct Slot {
   Type type = Type::Null;
   std::uint32_t count = 0;  // Array: elements; Object: distinct keys (the last of equal keys wins)
@@ -34,8 +36,13 @@ struct Slot {
 struct Document {
   const Slot* slots;
   std::uint32_t slotCount;
+  const std::uint32_t* elements;  // arrays' element slots, each array's in order
   const char* strings;
   std::string_view Text(const Slot& s) const { return {strings + s.s.offset, s.s.length}; }
+  // The slot of element i of an array; i must be below its count.
+  const Slot& Element(const Slot& array, std::uint32_t i) const {
+    return slots[elements[array.s.offset + i]];
+  }
 };
 
 // The document, or null when the text is not JSON or nests deeper than `maxDepth`.

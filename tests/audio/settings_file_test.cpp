@@ -70,14 +70,15 @@ TEST_F(SettingsFileTest, AWriteKilledHalfWayLeavesTheOldFileOrTheNewOne) {
   }
 }
 
-TEST_F(SettingsFileTest, ADamagedFileReadsAsTheDefaultsWithAWarningAndIsReplacedByTheNextWrite) {
+TEST_F(SettingsFileTest, ADamagedFileReadsAsTheDefaultsWithAWarningAndIsKeptAsideByTheNextWrite) {
   std::filesystem::create_directories(dir);
-  std::ofstream(dir / "settings.json") << R"({"SoundTglBtnState": "ON", "SoundVolu)";
+  const std::string damaged = R"({"SoundTglBtnState": "ON", "SoundVolu)";
+  std::ofstream(dir / "settings.json") << damaged;
   Settings s;
   ::testing::internal::CaptureStderr();
   s.Open(dir.string());
   const std::string warning = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(warning.find("broken"), std::string::npos) << warning;
+  EXPECT_NE(warning.find("not a JSON object"), std::string::npos) << warning;
   Prefs::UseStore(&s);
   EXPECT_EQ(Prefs::SoundTglBtnState(), "");
   EXPECT_EQ(Prefs::SoundVolumeSliderValue(), 0);
@@ -86,6 +87,10 @@ TEST_F(SettingsFileTest, ADamagedFileReadsAsTheDefaultsWithAWarningAndIsReplaced
   reread.Open(dir.string());
   EXPECT_FLOAT_EQ(reread.GetFloat(Prefs::strMusicVolumeSlider), 0.5f);
   EXPECT_FALSE(reread.HasKey(Prefs::strSoundTglBtnState));
+  std::ifstream aside(dir / "settings.json.unreadable", std::ios::binary);
+  std::stringstream kept;
+  kept << aside.rdbuf();
+  EXPECT_EQ(kept.str(), damaged) << "what could not be read is kept, as it was";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // pause requests, relayed messages and their display.
 #include "gameplay/chat_manager.h"
 
+#include <functional>
+
 #include "gameplay/chat_content.h"
 #include "gameplay/chat_items.h"
 #include "platform/ui/image.h"
@@ -106,17 +108,59 @@ TEST_F(ChatTest, AStickerIsSentAtOnceAndResumesOnlyWithAnEmptyField) {
   EXPECT_EQ(Resumes(), 1) << "the draft keeps the pause";
 }
 
-TEST_F(ChatTest, CloseResumesForEachPickerItHides) {
-  Chat().SetPretextMessageContainerEnableDisable(true);
-  Chat().SetEmojiMessageContainerEnableDisable(true);
-  Chat().OnChatPromptsCloseBtnClick();
-  EXPECT_EQ(Resumes(), 2);
-  EXPECT_FALSE(Shown(play::PHRASE_PICKER));
-  EXPECT_FALSE(Shown(play::STICKER_PICKER));
+// However the chat was opened and however it closes, the game is given back once: a resume per
+// pause asked for would not be wrong, none leaves both players held until the server's limit.
+TEST_F(ChatTest, EveryWayTheChatClosesResumesOnce) {
+  struct Way {
+    const char* name;
+    std::function<void()> open, close;
+  };
+  auto press = [this](const std::string& path) { return [this, path] { EXPECT_TRUE(Click(path)); }; };
+  auto focus = [this] { Input().Select(); };
+  auto nextRound = [this] {
+    RoundOver("yesOrNoQuestionRoundOverAction", {Entry("u1", 1, 1), Entry("u2", 0, 0)});
+    Click(result::NEXT);
+    Event("nextGameWillPlayedAction", R"({"StartNextGame":"yesOrNoGame"})");
+    Frames(1);
+  };
+  const Way ways[] = {
+      {"the field left empty", focus, [this] { Input().Deselect(); }},
+      {"a text sent", [this, focus] { focus(), Input().TypeText("hi"); }, press(play::SEND)},
+      {"the phrase picker closed", press(play::PHRASES_BUTTON), press(play::PHRASE_PICKER + "/chatPromptsCloseBtn")},
+      {"a sticker chosen", press(play::STICKERS_BUTTON), press(Sticker(2))},
+      {"both pickers closed at once",
+       [this] {
+         Chat().OnPreTextMessageBtnClick();
+         Chat().SetEmojiMessageContainerEnableDisable(true);
+       },
+       press(play::STICKER_PICKER + "/chatPromptsCloseBtn")},
+      {"the round over while the field has the focus", focus, nextRound},
+      {"the round over with a draft in the field", [this, focus] { focus(), Input().TypeText("hi"); },
+       nextRound},
+      {"the round over with a picker open", press(play::STICKERS_BUTTON), nextRound},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    const int resumes = Resumes();
+    way.open();
+    EXPECT_GT(Pauses(), 0);
+    way.close();
+    EXPECT_EQ(Resumes(), resumes + 1);
+    Chat().OnChatPromptsCloseBtnClick();
+    Input().Deselect();
+    EXPECT_EQ(Resumes(), resumes + 1) << "given back once only";
+  }
+}
+
+TEST_F(ChatTest, ADraftKeepsThePauseUntilItIsSentWhateverCloses) {
   Input().SetText("draft");
   Click(play::PHRASES_BUTTON);
   EXPECT_TRUE(Click(play::PHRASE_PICKER + "/chatPromptsCloseBtn"));
-  EXPECT_EQ(Resumes(), 2) << "a phrase picker closed over a draft keeps the pause";
+  Click(play::STICKERS_BUTTON);
+  EXPECT_TRUE(Click(play::STICKER_PICKER + "/chatPromptsCloseBtn"));
+  EXPECT_EQ(Resumes(), 0);
+  EXPECT_TRUE(Click(play::SEND));
+  EXPECT_EQ(Resumes(), 1);
 }
 
 TEST_F(ChatTest, PickersHoldTheModulesPhrasesAndStickersOnce) {
@@ -139,9 +183,10 @@ TEST_F(ChatTest, PickersHoldTheModulesPhrasesAndStickersOnce) {
 TEST_F(ChatTest, RelayedMessagesShowTheSendersPictureTextAndSticker) {
   Relay({{"playerId", "u1"}, {"message", "mine"}});
   Relay({{"playerId", "u2"}, {"message", "yours"}, {"emojiIndex", 2}});
-  Relay({{"playerId", "someone"}, {"emojiIndex", 999}});
+  Relay({{"playerId", "someone"}, {"message", "from nobody here"}});
+  Relay({{"playerId", "u2"}, {"emojiIndex", 999}});
   Relay({{"playerId", "u2"}});
-  ASSERT_EQ(ActiveChildren(play::MESSAGES), 4u);
+  ASSERT_EQ(ActiveChildren(play::MESSAGES), 4u) << "a message naming neither player is not shown";
   auto row = [&](std::size_t k) { return Get(Row(k)).GetComponent<ChatMessageDataHandler>(); };
   EXPECT_EQ(row(0)->ProfilePicTexture()->name, "http://pictures.test/own.png");
   EXPECT_EQ(row(1)->ProfilePicTexture()->name, "http://pictures.test/partner.png");
@@ -183,6 +228,20 @@ TEST_F(ChatTest, TheListKeepsTheNewestMessageInView) {
   auto& scroll = *Get(play::CHAT + "/chatMessageScrollView").GetComponent<ScrollRect>();
   EXPECT_GT(scroll.ScrollRange().y, 0) << "eight messages overflow the strip";
   EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 0, 1e-3);
+}
+
+TEST_F(ChatTest, TheListHoldsTheNewestMessagesOnlyAndFreesTheRest) {
+  const std::size_t kept = Chat().maxKeptMessages;
+  for (std::size_t i = 0; i < kept + 50; ++i) {
+    Event("reciveChatMessage",
+          nlohmann::json{{"chatData", {{"playerId", "u2"}, {"message", "m" + std::to_string(i)}}}}
+              .dump());
+    if (i % 40 == 0) Frames(1);
+  }
+  Frames(1);
+  EXPECT_EQ(Get(play::MESSAGES).ChildCount(), kept) << "the older ones are gone, not hidden";
+  EXPECT_EQ(Message(0), "m50");
+  EXPECT_EQ(Message(kept - 1), "m" + std::to_string(kept + 49));
 }
 
 TEST_F(ChatTest, ClosingThePanelResetsTheStripAndKeepsTheList) {

@@ -48,6 +48,12 @@ struct GameOverFixture : SceneFixture {
     Frames(1);
     PlayedRounds();
   }
+  // The third round's result on screen: where "GameOverAction" comes, as the session's last event.
+  void LastRoundResult() {
+    ActionManager::Get().OnEnableOneAndDisableRestUIPanel.Publish(
+        UIPanelEnum::ResultGameplayRoundOverPanel);
+    Frames(1);
+  }
   void PlayedRounds() {
     UserDataObject& own = Game().playerDataObject;
     own.Round1Game = EnumGameplay::YesOrNo;
@@ -60,6 +66,7 @@ struct GameOverFixture : SceneFixture {
                 const std::string& extra = R"("BothPlayerTotalPlayed":3,
                     "historyPlayer1":{"playerId":"u1","won":2},
                     "historyPlayer2":{"playerId":"u2","won":1})") {
+    LastRoundResult();
     Event("GameOverAction", R"({"status":true,"playerData":[)" + PlayerEntry(OWN_ID, own) + "," +
                                 PlayerEntry(opponentId, opponent) + "]," + extra + "}");
     Frames(2);

@@ -129,9 +129,10 @@ TEST_F(GameOverResultTest, HistoryIsReadEitherWayRoundAndIgnoredWhenItNamesSomeb
 TEST_F(GameOverResultTest, AFalseStatusChangesNothingAndAMissingSideKeepsItsLastPoints) {
   StartAsEnglishPlayer();
   WithPartner();
+  LastRoundResult();
   Event("GameOverAction", R"({"status":false,"playerData":[)" + PlayerEntry(OWN_ID, OWN) + "]}");
   Frames(1);
-  EXPECT_TRUE(PanelShown(UIPanelEnum::PairMatchingPanel));
+  EXPECT_TRUE(PanelShown(UIPanelEnum::ResultGameplayRoundOverPanel));
   EXPECT_EQ(Game().playerDataObject.TotalGameplayPoints, 0);
 
   Game().matchingPartnerDataObject.TotalGameplayPoints = 80;  // from the last round's update
@@ -159,6 +160,23 @@ TEST_F(GameOverResultTest, APartnersNameCannotTurnIntoMarkup) {
     for (const StyleSpan& span : shown.spans)
       EXPECT_NE(span.size, 360.f) << name << ": the partner's tag took effect";
   }
+}
+
+// After the game over nothing of the session can open its screens again.
+TEST_F(GameOverResultTest, LateEventsOfTheSessionLeaveTheGameOverOnScreen) {
+  StartAsEnglishPlayer();
+  WithPartner();
+  GameOver(OWN, PARTNER_ID, PARTNER);
+  ASSERT_TRUE(PanelShown(UIPanelEnum::GameOverResultOnlineOpponentPlayerPanel));
+  const std::int64_t points = Game().playerDataObject.TotalGameplayPoints;
+  Event("counterOverGameStartAction", R"({"status":true})");
+  Event("yourTikoraSymbolAction", R"({"status":true,"tikoraRound":2,"playerData":[
+      {"playerId":"u1","symbol":"X","gamePoints":1},{"playerId":"u2","symbol":"O"}]})");
+  Event("nextGameWillPlayedAction", R"({"status":true,"StartNextGame":"tikora"})");
+  Frames(2);
+  EXPECT_TRUE(PanelShown(UIPanelEnum::GameOverResultOnlineOpponentPlayerPanel));
+  EXPECT_FALSE(PanelShown(UIPanelEnum::GamePlayPanel));
+  EXPECT_EQ(Game().playerDataObject.TotalGameplayPoints, points);
 }
 
 }  // namespace

@@ -149,12 +149,10 @@ TEST_F(PlayAgainTest, ThePartnersRefusalNamesThemUnlessTheTimeRanOut) {
   Frames(1);
   EXPECT_EQ(TextIn(DECLINED, "inviteDeclinedTxt"), "Rohan has declined\nyour request.");
   ActionManager::Get().OnDisableOneUIPanel.Publish(UIPanelEnum::GameplayInviteDeclined);
-  // Somebody unknown: the text stays, the overlay still opens.
+  // Somebody unknown is not a refusal of this request.
   Event("playAgainRequestRejectedAction", R"({"status":false,"playerId":"u9"})");
   Frames(1);
-  EXPECT_TRUE(Shown(UIPanelEnum::GameplayInviteDeclined));
-  EXPECT_EQ(TextIn(DECLINED, "inviteDeclinedTxt"), "Rohan has declined\nyour request.");
-  ActionManager::Get().OnDisableOneUIPanel.Publish(UIPanelEnum::GameplayInviteDeclined);
+  EXPECT_FALSE(Shown(UIPanelEnum::GameplayInviteDeclined));
 
   Tick(R"({"playAgainRequestTimer":0})");
   ActionManager::Get().OnDisableOneUIPanel.Publish(UIPanelEnum::GameplayInviteDeclined);
@@ -254,6 +252,63 @@ INSTANTIATE_TEST_SUITE_P(Genders, HindiInvitationTest,
                          ::testing::Values(HindiCase{"Male", "Male", "रही"},
                                            HindiCase{"Female", "Female", "रहे"}),
                          [](const auto& info) { return info.param.name; });
+
+// An invitation belongs to the game over against a person: during a round it would cover the
+// question with buttons the server no longer answers; after a bot game there is nobody to ask.
+TEST_F(PlayAgainTest, InvitationsOutsideTheGameOverAgainstAPersonAreIgnored) {
+  StartAsEnglishPlayer();
+  WithPartner();
+  Event("gameStartPlayerDataAction", R"({"status":true,"playerData":[]})");
+  Event("counterStartAction", R"({"gameStart":1,"StartFirstGame":"yesOrNoGame"})");
+  Event("counterOverGameStartAction", R"({"status":true})");
+  Frames(2);
+  ASSERT_TRUE(Shown(UIPanelEnum::GamePlayPanel));
+  Requested(PARTNER_ID);
+  Tick(R"({"playAgainRequestTimer":0})");
+  EXPECT_FALSE(Shown(UIPanelEnum::GameplayInviteReceived)) << "not over a round";
+  EXPECT_FALSE(Shown(UIPanelEnum::GameplayInviteDeclined));
+  EXPECT_TRUE(Shown(UIPanelEnum::GamePlayPanel));
+  EXPECT_FALSE(Game().isPlayAgainTimerOver);
+}
+
+TEST_F(PlayAgainTest, AfterABotGameAnEchoOfTheOwnIdOpensNothing) {
+  StartAsEnglishPlayer();
+  WithBot();
+  GameOver({30, 20, 10}, BOT_ID, {10, 20, 40});
+  ASSERT_TRUE(Shown(UIPanelEnum::GameOverResultOnlineOpponentBotPanel));
+  Requested(OWN_ID);
+  Event("playAgainRequestAcceptedAction", R"({"status":true})");
+  Frames(1);
+  EXPECT_FALSE(Shown(UIPanelEnum::GameplayInviteSent));
+  EXPECT_TRUE(Shown(UIPanelEnum::GameOverResultOnlineOpponentBotPanel));
+}
+
+// Accepted, then the partner leaves before round 1: the next search is a search, not a card
+// for the partner who is gone.
+TEST_F(PlayAgainTest, ThePartnerLeavingBetweenAcceptAndRoundOneEndsTheSameOpponentSession) {
+  AfterGameOver();
+  // A first request ran out (its flag is set), and a second came.
+  Requested(PARTNER_ID);
+  Tick(R"({"playAgainRequestTimer":0})");
+  ActionManager::Get().OnDisableOneUIPanel.Publish(UIPanelEnum::GameplayInviteDeclined);
+  ActionManager::Get().OnDisableOneUIPanel.Publish(UIPanelEnum::GameplayInviteReceived);
+  Requested(PARTNER_ID);
+  ASSERT_TRUE(ClickIn(RECEIVED, "inviteRequestAcceptBtn"));
+  Event("playAgainRequestAcceptedAction", R"({"status":true})");
+  Frames(2);
+  ASSERT_TRUE(Game().isGameplayWithSameOpponent);
+  Event("playerExitRoomAction", R"({"status":true,"playerId":"u2"})");
+  Frames(1);
+  ASSERT_TRUE(Shown(UIPanelEnum::PartnerLeftGameplayRoundPanel));
+  ASSERT_TRUE(Click("PartnerLeftGameplayRoundPanel/Card/findNewPartnerBtn"));
+  Event("playerExitRoomAction", R"({"status":true,"playerId":"u1"})");
+  Frames(2);
+  EXPECT_TRUE(Shown(UIPanelEnum::PairMatchingPanel));
+  EXPECT_FALSE(Game().isGameplayWithSameOpponent);
+  EXPECT_FALSE(Game().isPlayAgainTimerOver);
+  EXPECT_EQ(TextAt("PairMatchingPanel/MatchDetailsTxt"), "Searching for Game Partner...");
+  EXPECT_FALSE(Get("PairMatchingPanel/PlayedWithMatchedPartnerTxt").ActiveSelf());
+}
 
 }  // namespace
 }  // namespace vg::testing

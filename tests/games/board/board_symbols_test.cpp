@@ -77,13 +77,14 @@ TEST_F(BoardSymbolsTest, ThreeSymbolEventsReopenThePanelWithMatchesOneTwoThree) 
 }
 
 // A match number that is not a decimal integer keeps the previous one; the records are filled and
-// the panel opens all the same.
+// the panel opens all the same (here from the round result, as for rounds 2 and 3).
 TEST_F(BoardSymbolsTest, AMatchNumberThatIsNotADecimalIntegerKeepsThePreviousOne) {
   AgainstBot();
   Symbols(2);
   const nlohmann::json bad[] = {"two", "2.5", 2.5, "", "3x", " 3", "99999999999", true, nullptr};
   for (const auto& round : bad) {
-    ActionManager::Get().OnDisableOneUIPanel.Publish(UIPanelEnum::GamePlayPanel);
+    ActionManager::Get().OnEnableOneAndDisableRestUIPanel.Publish(
+        UIPanelEnum::ResultGameplayRoundOverPanel);
     Game().playerDataObject.TotalGameplayPoints = 0;
     Deliver(*this, nlohmann::json::array({Entry(OWN, "O", 50)}), round);
     OpenSection();

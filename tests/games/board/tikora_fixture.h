@@ -75,7 +75,7 @@ struct TikoraFixture : SceneFixture {
                            {{"playerId", BOT}, {"playerIsBot", true}, {"gamePoints", 0}}}}}
               .dump());
     Frames(1);
-    StaticData::nextGameToBePlayed = EnumGameplay::Tikora;
+    FirstRound();
   }
   // A partner whose name is `name` (first name and family name), picture at hand.
   void AgainstPartner(bool hindi = false, const std::string& name = "Rohan Mehta") {
@@ -90,6 +90,17 @@ struct TikoraFixture : SceneFixture {
                                                 {"profile_pic", "partner.png"}}}}
                                    .dump());
     Frames(2);
+    Event("gameStartPlayerDataAction", R"({"status":true,"playerData":[]})");
+    Frames(1);
+    FirstRound();
+  }
+  // Round 1 begins as the server begins it: the countdown, then the gameplay panel, which the
+  // symbol event of each match then opens again.
+  void FirstRound() {
+    Event("counterStartAction", R"({"gameStart":1,"StartFirstGame":"tikora"})");
+    Frames(1);
+    Event("counterOverGameStartAction", R"({"status":true})");
+    Frames(1);
     StaticData::nextGameToBePlayed = EnumGameplay::Tikora;
   }
   bool Bot() const { return StaticData::isPlayingWithBot; }

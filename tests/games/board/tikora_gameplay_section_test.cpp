@@ -137,14 +137,17 @@ TEST_F(TikoraTest, BetweenPeopleThePressGoesUnderThePlainName) {
   EXPECT_EQ(LastSent()["index"], 8);
 }
 
-TEST_F(TikoraTest, ABoardUpdateGrowsTheSymbolIntoItsBoxAndLeavesTheButtonsAlone) {
+TEST_F(TikoraTest, ABoardUpdateGrowsTheSymbolIntoItsBoxWhichIsPressableNoMore) {
   AgainstBot();
   Symbols(1);
   Turn(OWN, "X");
-  Place(2, "O");
+  Place(2, "O");  // a late update, the server's own move at the time-out: within the own turn
   EXPECT_EQ(SymbolIn(2), "smiley");
   EXPECT_TRUE(Section().tikoraBoxHandlerList[2]->IsSymbolAddedToThisBox());
-  EXPECT_TRUE(Interactable(2)) << "the next turn event decides";
+  EXPECT_FALSE(Interactable(2)) << "a taken box";
+  EXPECT_FALSE(Click(board::Box(2)));
+  EXPECT_NE(LastSentEvent(), "checkMoveTikoraGameAI");
+  EXPECT_EQ(InteractableBoxes(), (std::vector<int>{0, 1, 3, 4, 5, 6, 7, 8})) << "the turn goes on";
   EXPECT_GT(SymbolScale(2), 0);
   EXPECT_FALSE(Section().addingSymbolToBoxComplete);
   Seconds(1.05f);
@@ -332,6 +335,26 @@ TEST_F(TikoraTest, TheResultWaitsForAGrowAndNoLongerThanTheLimit) {
   Seconds(1.9f);
   EXPECT_EQ(TextAt(board::RESULT), "");
   Seconds(0.2f);
+  EXPECT_EQ(TextAt(board::RESULT), "<color=#FFFFFF><size=80%>It's a</size></color>\nDraw");
+}
+
+// A symbol still growing when its match ended finishes in the pause; the next match's result
+// still waits for a symbol of its own.
+TEST_F(TikoraTest, ALateGrowOfTheLastMatchDoesNotCutTheNextResultsWait) {
+  AgainstBot();
+  Symbols(1);
+  Place(0, "X");
+  Seconds(0.9f);
+  Place(1, "O");
+  Draw();
+  Seconds(2);
+  Section().TikoraMatchRoundResultDeclaraion("");
+  Symbols(2);
+  Place(4, "X");
+  Draw();
+  Seconds(0.7f);
+  EXPECT_EQ(TextAt(board::RESULT), "") << "the new symbol is still growing";
+  Seconds(0.9f);
   EXPECT_EQ(TextAt(board::RESULT), "<color=#FFFFFF><size=80%>It's a</size></color>\nDraw");
 }
 

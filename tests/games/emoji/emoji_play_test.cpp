@@ -122,6 +122,25 @@ struct PointsProbe : Component {
   void D(std::int64_t v) { d->push_back(v); }
 };
 
+// An answer naming neither player is nobody's: no points for the partner, no notice.
+TEST_F(EmojiPlayTest, AnAnswerNamingNeitherPlayerChangesNothing) {
+  StartRound();
+  Question("CAT");
+  std::vector<std::int64_t> ownRound, ownTotal, partnerRound, partnerTotal;
+  auto& probe = scene->Root().AddChild("probe").AddComponent<PointsProbe>();
+  probe.a = &ownRound, probe.b = &ownTotal, probe.c = &partnerRound, probe.d = &partnerTotal;
+  Frames(1);
+  for (const char* payload :
+       {R"({"status":true,"playerId":"u9","correctAnswerCount":5,"gamePoints":99,"playerEmojiAnswerCount":1})",
+        R"({"status":true,"correctAnswerCount":5,"gamePoints":99,"playerEmojiAnswerCount":1})"})
+    Event(emoji::ANSWER_EVENT, payload);
+  Frames(1);
+  EXPECT_TRUE(partnerRound.empty());
+  EXPECT_TRUE(partnerTotal.empty());
+  EXPECT_EQ(Game().matchingPartnerDataObject.CorrectAnswerCount, 0);
+  EXPECT_EQ(TextAt(emoji::PROMPT), "Guess the emoji name");
+}
+
 struct AnswerEventCase {
   bool own;
   int order;

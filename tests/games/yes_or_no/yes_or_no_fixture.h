@@ -85,10 +85,16 @@ struct YesOrNoFixture : MatchmakingFixture {
   // Paired (or offered the bot), then the round's gameplay panel with the section active.
   void StartRound(bool hindi, bool bot = false) {
     StartAs(hindi);
-    if (bot)
+    if (bot) {
       BotOffered("Riya");
-    else
+      // The bot's id comes with the pair data.
+      Event("gameStartPlayerDataAction",
+            nlohmann::json{{"status", true},
+                           {"playerData", {{{"playerId", botId}, {"playerIsBot", true}}}}}
+                .dump());
+    } else {
       PartnerFound();
+    }
     GameObject& probes = scene->Root().AddChild("RoundProbe");
     probe = &probes.AddComponent<RoundProbe>();
     OpenSection();

@@ -114,11 +114,14 @@ TEST_P(YesOrNoSectionInBothLanguages, TheBotsVerdictsNameTheBot) {
   EXPECT_EQ(TextAt(yon::VERDICT), Pick("Correct Answer, Riya.", "सही उत्तर, Riya।"));
   EXPECT_EQ(probe->partnerTotal, std::vector<std::int64_t>{10});
   EXPECT_EQ(Game().botPlayerDataObject.botGamePoints, 10);
-  // A wrong answer against the bot is the bot's whoever it names.
-  Verdict("someone", false, "No");
+  Verdict(botId, false, "No");
   EXPECT_EQ(TextAt(yon::VERDICT), Pick("Wrong Answer, Riya.", "गलत उत्तर, Riya।"));
   EXPECT_EQ(ColorAt(yon::VERDICT), RED);
   EXPECT_EQ(Face(yon::NO), "answer-default");
+  // A verdict naming neither player is nobody's.
+  Verdict("someone", true, "Yes", 2, 20, /*botAnswer=*/true);
+  EXPECT_EQ(TextAt(yon::VERDICT), Pick("Wrong Answer, Riya.", "गलत उत्तर, Riya।"));
+  EXPECT_EQ(probe->partnerTotal, std::vector<std::int64_t>{10});
 }
 
 TEST_P(YesOrNoSectionInBothLanguages, PauseCountdownAndWaitingForThePartner) {

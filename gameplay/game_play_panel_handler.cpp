@@ -31,13 +31,13 @@ const LocalizedText CHAT_PAUSE{"The game is on hold!\nAccessing the chat room.",
                                "खेल ठहराया गया है!\nचैट का उपयोग किया जा रहा है"};
 const LocalizedText POINTS_PREFIX{"Points: ", "अंक: "};
 
-const LocalizedText DRAW{"Play another game to challenge", "एक और खेल खेलें चुनौती देने के लिए"};
-const LocalizedText OWN_WIN_YES_OR_NO{"You have won this round.\nPlay another game to challenge",
+const LocalizedMarkup DRAW{"Play another game to challenge", "एक और खेल खेलें चुनौती देने के लिए"};
+const LocalizedMarkup OWN_WIN_YES_OR_NO{"You have won this round.\nPlay another game to challenge",
                                       "आपने इस राउंड को जीता है।\nएक और खेल खेलें और चुनौती दें।"};
-const LocalizedText OWN_WIN_TIKORA{
+const LocalizedMarkup OWN_WIN_TIKORA{
     "<b>You have won this round.\nYour love is unbeatable, just like your\nTikora skills.</b>",
     "<b>आपने इस राउंड को जीता है।\nतुम्हारा प्यार अप्रतिम है, बिल्कुल जैसे तुम्हारे\n'टिकोरा' कौशल।</b>"};
-const LocalizedText OWN_WIN_EMOJI{
+const LocalizedMarkup OWN_WIN_EMOJI{
     "<b>You have won this round.\nYour love is unbeatable, just like your\nGlyphara skills.</b>",
     "<b>आपने इस राउंड को जीता है।\nतुम्हारा प्यार अप्रतिम है, बिल्कुल जैसे तुम्हारे\n'ग्लिफारा' कौशल।</b>"};
 
@@ -94,11 +94,11 @@ EnumGender OpponentGender() {
              : EnumGender::Male;
 }
 
-std::string OpponentWinText(EnumGameplay game) {
-  const std::string name = OpponentName();
+Markup OpponentWinText(EnumGameplay game) {
+  const Markup name = Markup::Literal(OpponentName());
   if (IsHindi()) {
-    const std::string verb =
-        OpponentGender() == EnumGender::Female ? " इस राउंड को जीतती है।" : " इस राउंड को जीतता है।";
+    const Markup verb = OpponentGender() == EnumGender::Female ? Markup(" इस राउंड को जीतती है।")
+                                                               : Markup(" इस राउंड को जीतता है।");
     switch (game) {
       case EnumGameplay::YesOrNo:
         return ShapeHindi(name + verb + "\nएक और खेल खेलें और चुनौती दें।");
@@ -122,7 +122,7 @@ std::string OpponentWinText(EnumGameplay game) {
   }
 }
 
-const LocalizedText& OwnWinText(EnumGameplay game) {
+const LocalizedMarkup& OwnWinText(EnumGameplay game) {
   switch (game) {
     case EnumGameplay::YesOrNo:
       return OWN_WIN_YES_OR_NO;
@@ -470,7 +470,7 @@ void GamePlayPanelHandler::FillRoundResult(ResultGameplayRoundOverPanelHandler& 
   const FontHandle hindiFont =
       result.GameplayRoundTxt ? HindiFontFor(*result.GameplayRoundTxt) : FontHandle{};
   Label* text = result.GameplayRoundResult();
-  auto setText = [&](float size, const FontHandle& latin, const std::string& value) {
+  auto setText = [&](float size, const FontHandle& latin, const Markup& value) {
     if (!text || game == EnumGameplay::DefaultNone) return;
     text->SetFontSize(size);
     text->SetFont(hindi ? hindiFont : latin);

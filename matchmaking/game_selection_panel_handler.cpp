@@ -11,11 +11,11 @@ namespace vg {
 namespace {
 
 const LocalizedText SELECT_GAME{"Select Game", "खेल चुनें"};
-const LocalizedText YES_OR_NO_GAME{"Yes Or No\n<color=#FFFFFF>Game</color>",
+const LocalizedMarkup YES_OR_NO_GAME{"Yes Or No\n<color=#FFFFFF>Game</color>",
                                    "हाँ या नहीं\n<color=#FFFFFF>खेल</color>"};
-const LocalizedText TIKORA_GAME{"Tikora\n<color=#FFFFFF>Game</color>",
+const LocalizedMarkup TIKORA_GAME{"Tikora\n<color=#FFFFFF>Game</color>",
                                 "टिकोरा\n<color=#FFFFFF>खेल</color>"};
-const LocalizedText GLYPHARA_GAME{"Glyphara\n<color=#FFFFFF>Game</color>",
+const LocalizedMarkup GLYPHARA_GAME{"Glyphara\n<color=#FFFFFF>Game</color>",
                                   "ग्लिफारा\n<color=#FFFFFF>खेल</color>"};
 
 }  // namespace
@@ -25,12 +25,12 @@ void GameSelectionPanelHandler::SetHindiFontOnTextComponent() {
   UseHindiFont({panelTitleTxt, yesOrNoGameNameTxt, tikoraGameNameTxt, glypharaGameNameTxt});
   for (Label* name : {yesOrNoGameNameTxt, tikoraGameNameTxt, glypharaGameNameTxt})
     if (name) name->SetFontSize(HINDI_GAME_NAME_SIZE);
-  const std::pair<Label*, const LocalizedText*> texts[] = {{panelTitleTxt, &SELECT_GAME},
-                                                           {yesOrNoGameNameTxt, &YES_OR_NO_GAME},
-                                                           {tikoraGameNameTxt, &TIKORA_GAME},
-                                                           {glypharaGameNameTxt, &GLYPHARA_GAME}};
-  for (auto [label, text] : texts)
-    if (label) label->SetText(ShapeHindi(text->hindi));
+  if (panelTitleTxt) panelTitleTxt->SetText(ShapeHindi(SELECT_GAME.hindi));
+  const std::pair<Label*, const LocalizedMarkup*> names[] = {{yesOrNoGameNameTxt, &YES_OR_NO_GAME},
+                                                             {tikoraGameNameTxt, &TIKORA_GAME},
+                                                             {glypharaGameNameTxt, &GLYPHARA_GAME}};
+  for (auto [label, name] : names)
+    if (label) label->SetText(Pick(*name, EnumSelectedLanguage::Hindi));
 }
 
 void GameSelectionPanelHandler::OnAnyGameSelectBtnClick(int enumValueOfSelectedGame) {

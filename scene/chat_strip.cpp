@@ -109,7 +109,6 @@ void BuildMessageRow(GameObject& root) {
   TextLook look = Body();
   look.size = MESSAGE_TEXT_SIZE;
   look.align = HAlign::Left;
-  look.rich = false;  // members' text is shown as typed, tags and all
   message.messageDataTxt = &Text(bubble, "messageDataTxt", Fill(), "", look);
   bubble.SetActive(false);
   message.messageDataObject = &bubble;
@@ -133,7 +132,6 @@ void BuildPhraseButton(GameObject& root) {
   auto& phrase = root.AddComponent<ChatPreTextMessageTemplateDataHandler>();
   TextLook look = Body();
   look.size = 38;
-  look.rich = false;
   look.wrap = false;
   phrase.pretextMessageTxt = &Text(root, "pretextMessageTxt", Fill(10), "", look);
   button.onClick.AddListener([&phrase] { phrase.OnThisPreTextBtnClick(); });
@@ -224,7 +222,6 @@ ChatManager& BuildChatStrip(GameObject& strip) {
   TextLook typed = Body();
   typed.size = 38;
   typed.align = HAlign::Left;
-  typed.rich = false;
   typed.wrap = false;
   input.SetTextComponent(&Text(field, "Text", Fill(28), "", typed));
   TextLook hint = typed;

@@ -104,7 +104,6 @@ void BuildBox(GameObject& o) {
   animator.SetEnabled(false);
   TextLook look = Bold(50);
   look.color = LETTER_ON_BOX;
-  look.rich = false;
   look.wrap = false;
   Label& letter = Text(o, "emojiInputAnswerText", Fill(), "", look);
   auto& h = o.AddComponent<EmojiGameInputAnswerLetterHandler>();
@@ -124,7 +123,6 @@ void BuildLetterButton(GameObject& o) {
   face.SetColor(theme::ACCENT);
   auto& button = o.AddComponent<Button>();
   TextLook look = Bold(50);
-  look.rich = false;
   look.wrap = false;
   Label& letter = Text(o, "guessAnswerLetterBtnTxt", Fill(), "", look);
   // The mark of a letter that sits in its right box, at the button's top right corner.
@@ -153,12 +151,6 @@ void BuildPicture(GameObject& o) {
   auto& h = o.AddComponent<EmojiImageQuestionTemplateHandler>();
   h.emojiRawImage = &image;
   h.emojiQuestionLoadingObject = &loading.Object();
-}
-
-TextLook NoticeLook(float size) {
-  TextLook look = Bold(size);
-  look.rich = false;  // notices hold the opponent's name
-  return look;
 }
 
 }  // namespace
@@ -192,7 +184,7 @@ EmojiGameplaySectionHandler& BuildEmojiGameplaySection(GameObject& section, Pane
       MakeEmojiPicture("❔", Color{0, 0, 0, 0}, 192, 0.6f, "emoji-placeholder");
 
   h.emojiGameplayGuessTitleTxt = &Text(section, "emojiGameplayGuessTitleTxt",
-                                       At(0, PROMPT_Y, 1020, 76), "", NoticeLook(theme::BODY));
+                                       At(0, PROMPT_Y, 1020, 76), "", Bold(theme::BODY));
 
   GameObject& letters = Node(section, "gameAnswerInputAndGuessButtonsLettersContainers",
                              At(0, LETTERS_TOP + LETTERS_HEIGHT / 2, ROW_WIDTH, LETTERS_HEIGHT));
@@ -214,7 +206,7 @@ EmojiGameplaySectionHandler& BuildEmojiGameplaySection(GameObject& section, Pane
   GameObject& waiting =
       Node(section, "waitForOpponentPlayerToAnswerObject", At(0, WAITING_Y, 1000, 90));
   h.waitForOpponentPlayerToAnswerObject = &waiting;
-  TextLook waitingLook = NoticeLook(theme::CAPTION);
+  TextLook waitingLook = Bold(theme::CAPTION);
   waitingLook.color = theme::TEXT_MUTED;
   h.showWaitingForOpponentTxt =
       &Text(waiting, "showWaitingForOpponentTxt", Fill(), "", waitingLook);

@@ -36,7 +36,6 @@ void BuildFindingPartnerPanel(PanelContext& panel) {
   h.VelloraTitleObject = &title;
   TextLook exLook = Bold(theme::HEADING);
   exLook.color = theme::GOLD;
-  exLook.rich = false;
   h.PlayedWithMatchedPartnerTxt =
       &Text(root, "PlayedWithMatchedPartnerTxt", At(0, 190, 940, 180), "", exLook);
   h.PlayedWithMatchedPartnerTxt->Object().SetActive(false);
@@ -64,11 +63,9 @@ void BuildFindingPartnerPanel(PanelContext& panel) {
   h.TimerDisplayText = &Text(root, "TimerDisplayText", At(0, 1450, 500, 140), "0:00", Bold(104));
   TextLook msg = Body();
   msg.size = 48;
-  msg.rich = false;  // carries names
   h.SearchingMsgTxt =
       &Text(root, "SearchingMsgTxt", At(0, 1580, 960, 120), "Searching for Game Partner...", msg);
   TextLook invite{theme::BODY, theme::TEXT_MUTED};
-  invite.rich = false;
   h.playWithBotTxt = &Text(root, "playWithBotTxt", At(0, 1680, 960, 80), "", invite);
   h.playWithBotTxt->Object().SetActive(false);
   GameObject& botButton =

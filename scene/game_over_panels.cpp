@@ -32,7 +32,6 @@ struct ColumnWidgets {
 
 TextLook NameLook(float size) {
   TextLook look = Bold(size);
-  look.rich = false;  // names come from other members and are shown as typed
   look.wrap = false;
   return look;
 }

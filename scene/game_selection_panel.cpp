@@ -19,7 +19,7 @@ void BuildGameSelectionPanel(PanelContext& panel) {
   struct Game {
     const char* button;
     const char* label;
-    const char* name;
+    ProgramText name;
     const char* emblem;
     Color tint;
     EnumGameplay value;
@@ -46,7 +46,7 @@ void BuildGameSelectionPanel(PanelContext& panel) {
     TextLook look = Bold(64);
     look.color = g.tint;
     look.align = HAlign::Left;
-    *g.bind = &Text(o, g.label, At(120, 165, 500, 260), g.name, look);
+    *g.bind = &Text(o, g.label, At(120, 165, 500, 260), Markup(g.name), look);
     const int value = static_cast<int>(g.value);
     button.onClick.AddListener([&h, value] { h.OnAnyGameSelectBtnClick(value); });
     h.gameSelectBtns.push_back(&button);

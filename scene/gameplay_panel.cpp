@@ -33,8 +33,7 @@ constexpr float SLIDER_Y = 480;
 constexpr float BOTTOM_TOP = theme::GAME_SECTION_TOP + theme::GAME_SECTION_HEIGHT;
 constexpr float BOTTOM_HEIGHT = CANVAS_HEIGHT - BOTTOM_TOP;
 
-TextLook Literal(TextLook look) {
-  look.rich = false;  // names come from other members and are shown as typed
+TextLook OneLine(TextLook look) {
   look.wrap = false;
   return look;
 }
@@ -70,8 +69,8 @@ CardWidgets PlayerCard(GameObject& cards, const char* name, float side, const ch
   Box(card, "PictureGround", FromCentre(px, -20, PICTURE_SIZE, PICTURE_SIZE), theme::SURFACE_RAISED,
       Shape::Circle);
   w.picture = &Picture(card, pictureName, FromCentre(px, -20, PICTURE_SIZE, PICTURE_SIZE));
-  w.name = &Text(card, nameName, FromCentre(tx, -75, 300, 64), "", Literal(Bold(44)));
-  TextLook points = Literal(Body());
+  w.name = &Text(card, nameName, FromCentre(tx, -75, 300, 64), "", OneLine(Bold(44)));
+  TextLook points = OneLine(Body());
   points.size = theme::CAPTION;
   points.color = theme::TEXT_MUTED;
   w.points = &Text(card, pointsName, FromCentre(tx, -18, 300, 50), "", points);

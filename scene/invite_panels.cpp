@@ -10,13 +10,6 @@ namespace {
 
 using namespace kit;
 
-// Lines that name the partner: shown as typed.
-TextLook NamingLook() {
-  TextLook look = Bold(theme::HEADING);
-  look.rich = false;
-  return look;
-}
-
 TextLook TimerLook() {
   TextLook look = Bold(72);
   look.color = theme::HIGHLIGHT;
@@ -32,7 +25,7 @@ Label& CaptionOf(Button& button, const char* name) {
 void BuildGameplayInviteSent(PanelContext& panel) {
   auto& h = panel.root.AddComponent<GameplayInviteSentPanelHandler>();
   GameObject& card = OverlayCard(panel.root, "💌", 820);
-  h.inviteSentTxt = &Text(card, "inviteSentTxt", At(0, 330, 820, 100), "", NamingLook());
+  h.inviteSentTxt = &Text(card, "inviteSentTxt", At(0, 330, 820, 100), "", Bold(theme::HEADING));
   h.responseWaitTxt =
       &Text(card, "responseWaitTxt", At(0, 430, 820, 80), "Please wait for their response.",
             TextLook{theme::BODY, theme::TEXT_MUTED});
@@ -46,7 +39,7 @@ void BuildGameplayInviteSent(PanelContext& panel) {
 void BuildGameplayInviteReceived(PanelContext& panel) {
   auto& h = panel.root.AddComponent<GameplayInviteReceivedPanelHandler>();
   GameObject& card = OverlayCard(panel.root, "💞", 900);
-  h.inviteReceivedTxt = &Text(card, "inviteReceivedTxt", At(0, 350, 820, 150), "", NamingLook());
+  h.inviteReceivedTxt = &Text(card, "inviteReceivedTxt", At(0, 350, 820, 150), "", Bold(theme::HEADING));
   h.waitTimerTxt = &Text(card, "waitTimerTxt", At(0, 500, 500, 100), "", TimerLook());
   h.inviteRequestAcceptBtn =
       &TextButton(card, "inviteRequestAcceptBtn", At(0, 650, 620, theme::BUTTON_HEIGHT),
@@ -70,7 +63,7 @@ void BuildGameplayInviteReceived(PanelContext& panel) {
 void BuildGameplayInviteDeclined(PanelContext& panel) {
   auto& h = panel.root.AddComponent<GameplayInviteDeclinedPanelHandler>();
   GameObject& card = OverlayCard(panel.root, "🥺", 720);
-  h.inviteDeclinedTxt = &Text(card, "inviteDeclinedTxt", At(0, 370, 820, 170), "", NamingLook());
+  h.inviteDeclinedTxt = &Text(card, "inviteDeclinedTxt", At(0, 370, 820, 170), "", Bold(theme::HEADING));
   Button& find = TextButton(card, "findNewPartnerBtn", At(0, 600, 620, theme::BUTTON_HEIGHT),
                             "Find New Partner", "findNewPartnerBtnTxt", Primary());
   h.findNewPartnerBtnTxt = &CaptionOf(find, "findNewPartnerBtnTxt");

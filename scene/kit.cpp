@@ -50,9 +50,15 @@ Label& Text(GameObject& parent, std::string name, const Place& place, std::strin
   label.SetFontSize(look.size);
   label.SetColor(look.color);
   label.SetAlignment(look.align, VAlign::Middle);
-  label.SetRichText(look.rich);
   label.SetWrap(look.wrap);
   label.SetText(std::move(text));
+  return label;
+}
+
+Label& Text(GameObject& parent, std::string name, const Place& place, const Markup& text,
+            const TextLook& look) {
+  Label& label = Text(parent, std::move(name), place, std::string(), look);
+  label.SetText(text);
   return label;
 }
 

@@ -37,13 +37,15 @@ struct TextLook {
   Color color{1, 1, 1, 1};
   FontHandle font = FontHandle::LatinRegular();
   HAlign align = HAlign::Center;
-  bool rich = true;
   bool wrap = true;
 };
 TextLook Body();
 TextLook Bold(float size);
 
+// A std::string is shown as typed; a Markup has its tags read.
 Label& Text(GameObject& parent, std::string name, const Place& place, std::string text,
+            const TextLook& look);
+Label& Text(GameObject& parent, std::string name, const Place& place, const Markup& text,
             const TextLook& look);
 Image& Box(GameObject& parent, std::string name, const Place& place, Color color,
            Shape shape = Shape::Rect, float radius = 0);

@@ -11,16 +11,12 @@ using namespace kit;
 void BuildNextQuestionClickReminderPanel(PanelContext& panel) {
   auto& h = panel.root.AddComponent<NextQuestionBtnClickReminderPanelHandler>();
   GameObject& card = OverlayCard(panel.root, "⏳", 760);
-  auto plain = [](TextLook look) {
-    look.rich = false;
-    return look;
-  };
   h.nextBtnClickReminderTxt = &Text(card, "nextBtnClickReminderTxt", At(0, 360, 800, 150),
                                     "Click the \"Next Question\" button to proceed to the "
                                     "following question.",
-                                    plain(Bold(theme::BODY)));
+                                    Bold(theme::BODY));
   h.nextBtnClickReminderTimerTxt = &Text(card, "nextBtnClickReminderTimerTxt", At(0, 490, 800, 70),
-                                         "", plain(TextLook{theme::BODY, theme::GOLD}));
+                                         "", TextLook{theme::BODY, theme::GOLD});
   Button& next = TextButton(card, "nextQuestionBtn", At(0, 640, 600, theme::BUTTON_HEIGHT),
                             "Next Question", "nextQuestionBtnTxt", Primary());
   h.nextQuestionBtnTxt = next.Object().Find("nextQuestionBtnTxt")->GetComponent<Label>();

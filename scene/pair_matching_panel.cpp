@@ -101,7 +101,6 @@ class MaskRevealAnimation : public Component {
 
 TextLook NameLook() {
   TextLook look = Bold(46);
-  look.rich = false;  // names come from other members and are shown as typed
   look.wrap = false;
   return look;
 }
@@ -179,7 +178,6 @@ void BuildPairMatchingPanel(PanelContext& panel) {
   h.VelloraTitleObject = &title;
   TextLook exLook = Bold(theme::HEADING);
   exLook.color = theme::GOLD;
-  exLook.rich = false;
   h.PlayedWithMatchedPartnerTxt =
       &Text(root, "PlayedWithMatchedPartnerTxt", At(0, 480, 940, 200), "", exLook);
 
@@ -243,7 +241,6 @@ void BuildPairMatchingPanel(PanelContext& panel) {
 
   TextLook details = Body();
   details.size = 48;
-  details.rich = false;  // carries names
   h.MatchDetailsTxt = &Text(root, "MatchDetailsTxt", At(0, 1390, 960, 260), "", details);
 
   h.playWithBotBtn = &HeldButton(root, "playWithBotBtnObject", 1610, "playWithBotBtn", "Play Now",

@@ -33,13 +33,12 @@ constexpr float COUNT_COLUMN_WIDTH = 160;
 
 TextLook MemberLine(float size) {
   TextLook look = Bold(size);
-  look.wrap = false;  // the texts put names inside their tags as typed
+  look.wrap = false;
   return look;
 }
 
 TextLook Plain(float size, Color color = theme::TEXT) {
   TextLook look{size, color};
-  look.rich = false;  // names from other members
   look.wrap = false;
   return look;
 }

@@ -42,7 +42,6 @@ TextureRef SmileyPicture() {
 TextLook PlainBold(float size, Color color = theme::TEXT) {
   TextLook look = Bold(size);
   look.color = color;
-  look.rich = false;  // carries a member's name or a number
   look.wrap = false;
   return look;
 }

@@ -65,7 +65,6 @@ Button& AnswerButton(GameObject& parent, const char* name, float x, const char* 
   colors.disabled = Color{0.88f, 0.88f, 0.88f, 1};
   button.SetColors(colors);
   captionLabel = &Text(o, captionName, Fill(16), caption, Bold(84));
-  captionLabel->SetRichText(false);
   return button;
 }
 
@@ -79,21 +78,15 @@ YesOrNoGameplaySectionHandler& BuildYesOrNoGameplaySection(GameObject& section,
   h.correctAnswerBtnSprite = CorrectFace();
   h.incorrectAnswerBtnSprite = IncorrectFace();
 
-  // Names and questions are shown as they are: no label here reads rich-text tags.
-  auto plain = [](TextLook look) {
-    look.rich = false;
-    return look;
-  };
-
   h.countOfCurrentQuestionText =
       &Text(section, "countOfCurrentQuestionText", At(0, 70, 900, 120), "",
-            plain(TextLook{theme::BODY, theme::GOLD, FontHandle::LatinBold()}));
+            TextLook{theme::BODY, theme::GOLD, FontHandle::LatinBold()});
 
   GameObject& card = Box(section, "QuestionCard", At(0, 330, 960, 360), theme::SURFACE,
                          Shape::RoundedRect, theme::CARD_RADIUS)
                          .Object();
   h.currentQuestionYesOrNoText =
-      &Text(card, "currentQuestionYesOrNoText", Fill(40), "", plain(Bold(theme::HEADING)));
+      &Text(card, "currentQuestionYesOrNoText", Fill(40), "", Bold(theme::HEADING));
 
   GameObject& answers = Node(section, "answerButtonsObject", At(0, 700, 1080, 300));
   h.answerButtonsObject = &answers;
@@ -115,13 +108,13 @@ YesOrNoGameplaySectionHandler& BuildYesOrNoGameplaySection(GameObject& section,
   GameObject& verdict = Node(section, "receivedAnswerResponseObject", At(0, 930, 1000, 130));
   h.receivedAnswerResponseObject = &verdict;
   h.receivedAnswerResponseTxt =
-      &Text(verdict, "receivedAnswerResponseTxt", Fill(), "", plain(Bold(46)));
+      &Text(verdict, "receivedAnswerResponseTxt", Fill(), "", Bold(46));
   verdict.SetActive(false);
 
   GameObject& comment = Node(section, "commentOnQuestionObject", At(0, 1055, 960, 110));
   h.commentOnQuestionObject = &comment;
   h.commentOnQuestionTxt = &Text(comment, "commentOnQuestionTxt", Fill(), "",
-                                 plain(TextLook{theme::CAPTION, theme::TEXT_MUTED}));
+                                 TextLook{theme::CAPTION, theme::TEXT_MUTED});
   comment.SetActive(false);
 
   // Beside the sections, active with the panel whatever the round's game.

@@ -7,7 +7,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "screens/localized.h"
-#include "screens/member_text.h"
 
 namespace vg {
 namespace {
@@ -23,7 +22,8 @@ std::string TextOf(const Label* label) {
   return label ? label->Text() : std::string{};
 }
 // A text property of the panels: in Hindi the label first gets the Hindi font.
-void SetProperty(Label* label, const std::string& value) {
+template <class ScreenText>
+void SetProperty(Label* label, const ScreenText& value) {
   SetScreenText(label, value, OwnLanguage());
 }
 void SetPlain(Label* label, const std::string& value) {
@@ -87,7 +87,7 @@ GameOverScoreColumn GameOverResultPanelHandler::PartnerColumn() const {
 std::string GameOverResultPanelHandler::GameWinnerTxtString() const {
   return TextOf(gameWinnerTxt);
 }
-void GameOverResultPanelHandler::SetGameWinnerTxtString(const std::string& value) {
+void GameOverResultPanelHandler::SetGameWinnerTxtString(const Markup& value) {
   SetProperty(gameWinnerTxt, value);
 }
 std::string GameOverResultPanelHandler::NextGameInviteTextTxtString() const {
@@ -192,12 +192,13 @@ std::string GameOverResultPanelHandler::BothPlayersTotalGameplayCountTxtString()
 }
 void GameOverResultPanelHandler::SetBothPlayersTotalGameplayCountTxtString(
     const std::string& value) {
-  const std::string partner = LiteralInRichText(PartnerFirstName());
-  SetProperty(
-      bothPlayersTotalGameplayCountTxt,
-      Hindi()
-          ? ShapeHindi("आपने और " + partner + " ने कुल <color=#FF9C00>" + value + " मैच</color> खेले")
-          : "You and " + partner + " Played Total <color=#FF9C00>" + value + " Matches</color>");
+  const Markup partner = Markup::Literal(PartnerFirstName());
+  const Markup count = Markup::Literal(value);
+  SetProperty(bothPlayersTotalGameplayCountTxt,
+              Hindi() ? ShapeHindi("आपने और " + partner + " ने कुल <color=#FF9C00>" + count +
+                                   " मैच</color> खेले")
+                      : "You and " + partner + " Played Total <color=#FF9C00>" + count +
+                            " Matches</color>");
 }
 
 std::string GameOverResultPanelHandler::PlayerGameHistoryWonCountTxtString() const {
@@ -218,7 +219,7 @@ std::string GameOverResultPanelHandler::MatchedPartnerGameHistoryWonCountTxtStri
 }
 void GameOverResultPanelHandler::SetMatchedPartnerGameHistoryWonCountTxtString(
     const std::string& value) {
-  const std::string partner = LiteralInRichText(PartnerFirstName());
+  const std::string partner = PartnerFirstName();
   if (Hindi()) {
     const bool ownFemale = StaticData::Own().PlayerGender == EnumGender::Female;
     SetProperty(matchedPartnerGameHistoryWonCountTxt,
@@ -230,8 +231,8 @@ void GameOverResultPanelHandler::SetMatchedPartnerGameHistoryWonCountTxtString(
 
 void GameOverResultPanelHandler::SetDataOnThisPanelOnEnable() {
   Trace("-> SetDataOnThisPanelOnEnable");
-  const std::string own = LiteralInRichText(OwnFirstName());
-  const std::string partner = LiteralInRichText(PartnerFirstName());
+  const std::string own = OwnFirstName();
+  const std::string partner = PartnerFirstName();
   SetNextGameInviteTextTxtString(
       Hindi() ? ShapeHindi(own + ", क्या आप अगले खेल में " + partner + " को हराना चाहेंगे?")
               : own + " do you want to beat " + partner + " in the next game?");
@@ -295,7 +296,7 @@ GameOverScoreColumn GameOverResultOpponentBotPanelHandler::BotColumn() const {
 std::string GameOverResultOpponentBotPanelHandler::GameWinnerTxtString() const {
   return TextOf(gameWinnerTxt);
 }
-void GameOverResultOpponentBotPanelHandler::SetGameWinnerTxtString(const std::string& value) {
+void GameOverResultOpponentBotPanelHandler::SetGameWinnerTxtString(const Markup& value) {
   SetProperty(gameWinnerTxt, value);
 }
 std::string GameOverResultOpponentBotPanelHandler::PlayerFirstnameString() const {

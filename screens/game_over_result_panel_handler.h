@@ -11,6 +11,7 @@
 
 #include "platform/render/texture.h"
 #include "platform/scene/component.h"
+#include "platform/text/markup.h"
 
 namespace vg {
 
@@ -73,7 +74,7 @@ class GameOverResultPanelHandler : public Component {
 
   // Properties: each getter answers its label's text or its raw image's texture.
   std::string GameWinnerTxtString() const;
-  void SetGameWinnerTxtString(const std::string& value);  // Hindi comes shaped
+  void SetGameWinnerTxtString(const Markup& value);  // Hindi comes shaped
   std::string NextGameInviteTextTxtString() const;
   void SetNextGameInviteTextTxtString(const std::string& value);
   std::string PlayerFirstnameString() const;
@@ -160,7 +161,7 @@ class GameOverResultOpponentBotPanelHandler : public Component {
   Label* botPlayerTotalGameScoreTxt = nullptr;
 
   std::string GameWinnerTxtString() const;
-  void SetGameWinnerTxtString(const std::string& value);  // Hindi comes shaped
+  void SetGameWinnerTxtString(const Markup& value);  // Hindi comes shaped
   std::string PlayerFirstnameString() const;
   void SetPlayerFirstnameString(const std::string& value);
   std::string BotPlayerFirstnameString() const;

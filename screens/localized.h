@@ -19,7 +19,16 @@ struct LocalizedText {
   const char* hindi;
 };
 
+// A screen text with rich-text tags of the program's own, in both languages.
+struct LocalizedMarkup {
+  ProgramText english;
+  ProgramText hindi;
+};
+
 inline std::string ShapeHindi(std::string text) {
+  return text;
+}
+inline Markup ShapeHindi(Markup text) {
   return text;
 }
 
@@ -38,6 +47,12 @@ inline std::string Pick(const LocalizedText& text, EnumSelectedLanguage language
 inline std::string Pick(const LocalizedText& text) {
   return Pick(text, OwnLanguage());
 }
+inline Markup Pick(const LocalizedMarkup& text, EnumSelectedLanguage language) {
+  return Markup(language == EnumSelectedLanguage::Hindi ? text.hindi : text.english);
+}
+inline Markup Pick(const LocalizedMarkup& text) {
+  return Pick(text, OwnLanguage());
+}
 
 // The panel manager's Hindi font in the label's weight: a bold caption stays bold.
 inline FontHandle HindiFontFor(const Label& label) {
@@ -52,8 +67,10 @@ inline void UseHindiFont(std::initializer_list<Label*> labels) {
     if (label) label->SetFont(HindiFontFor(*label));
 }
 
-// Sets a label's text; a Hindi text also switches the label to the Hindi font when it has another.
-inline void SetScreenText(Label* label, const std::string& text, EnumSelectedLanguage language) {
+// Sets a label's text (a std::string shown as typed, or a Markup); a Hindi text also switches the
+// label to the Hindi font when it has another.
+template <class ScreenText>
+void SetScreenText(Label* label, const ScreenText& text, EnumSelectedLanguage language) {
   if (!label) return;
   if (language == EnumSelectedLanguage::Hindi) {
     const FontHandle font = HindiFontFor(*label);

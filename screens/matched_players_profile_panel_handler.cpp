@@ -25,7 +25,7 @@ void MatchedPlayersProfilePanelHandler::SetHindiFontOnTextComponent() {
 std::string MatchedPlayersProfilePanelHandler::MatchedPlayerNameAgeCity() const {
   return TextOf(matchedPlayerNameAgeCityTxt);
 }
-void MatchedPlayersProfilePanelHandler::SetMatchedPlayerNameAgeCity(const std::string& value) {
+void MatchedPlayersProfilePanelHandler::SetMatchedPlayerNameAgeCity(const Markup& value) {
   SetScreenText(matchedPlayerNameAgeCityTxt, value, OwnLanguage());
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/render/texture.h"
 #include "platform/scene/component.h"
+#include "platform/text/markup.h"
 
 namespace vg {
 
@@ -23,7 +24,7 @@ class MatchedPlayersProfilePanelHandler : public Component {
 
   // Properties: get returns the label text or the texture.
   std::string MatchedPlayerNameAgeCity() const;
-  void SetMatchedPlayerNameAgeCity(const std::string& value);  // Hindi comes shaped
+  void SetMatchedPlayerNameAgeCity(const Markup& value);  // Hindi comes shaped
   std::string MatchedPlayerTotalGamesNo() const;
   void SetMatchedPlayerTotalGamesNo(const std::string& value);
   std::string MatchedPlayerTotalWonNo() const;

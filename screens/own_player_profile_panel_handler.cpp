@@ -25,7 +25,7 @@ const LocalizedText MORE_ROWS{"+ {0} more", "+ {0} और"};
 const LocalizedText NOT_LOADED{"Your profile could not be loaded.", "आपकी प्रोफ़ाइल लोड नहीं हो सकी।"};
 const LocalizedText RETRY{"Try Again", "फिर से कोशिश करें"};
 
-constexpr int NAME_LINE_SIZE_PERCENT = 30;
+constexpr ProgramText NAME_LINE_SIZE = "<size=30%>";
 
 std::string TextOf(const Label* label) {
   return label ? label->Text() : std::string{};
@@ -121,9 +121,9 @@ void OwnPlayerProfilePanelHandler::OnEnable() {
   if (!own) return;
   SetOwnPlayerProfilePicTexture(own->playerProfilePicTexture);
   const bool hindi = own->selectedLanguage == EnumSelectedLanguage::Hindi;
-  const std::string line =
+  const Markup line =
       NameAgeCityLine(hindi ? own->FirstName_HINDI : own->FirstName_ENG, own->Age,
-                      hindi ? own->CityName_HINDI : own->CityName_ENG, NAME_LINE_SIZE_PERCENT);
+                      hindi ? own->CityName_HINDI : own->CityName_ENG, NAME_LINE_SIZE);
   SetOwnPlayerFirstNameAgeCity(hindi ? ShapeHindi(line) : line);
 }
 
@@ -249,7 +249,7 @@ void OwnPlayerProfilePanelHandler::SetOwnPlayerProfilePicTexture(TextureRef text
 std::string OwnPlayerProfilePanelHandler::OwnPlayerFirstNameAgeCity() const {
   return TextOf(ownPlayerFirstNameAgeCityTxt);
 }
-void OwnPlayerProfilePanelHandler::SetOwnPlayerFirstNameAgeCity(const std::string& value) {
+void OwnPlayerProfilePanelHandler::SetOwnPlayerFirstNameAgeCity(const Markup& value) {
   SetScreenText(ownPlayerFirstNameAgeCityTxt, value, OwnLanguage());
 }
 

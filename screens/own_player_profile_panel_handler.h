@@ -15,6 +15,7 @@
 #include "platform/render/texture.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene.h"
+#include "platform/text/markup.h"
 
 namespace vg {
 
@@ -63,7 +64,7 @@ class OwnPlayerProfilePanelHandler : public Component {
   TextureRef OwnPlayerProfilePicTexture() const;
   void SetOwnPlayerProfilePicTexture(TextureRef texture);
   std::string OwnPlayerFirstNameAgeCity() const;
-  void SetOwnPlayerFirstNameAgeCity(const std::string& value);  // Hindi comes shaped
+  void SetOwnPlayerFirstNameAgeCity(const Markup& value);  // Hindi comes shaped
   std::string OwnPlayerTotalGamesPlayed() const;
   void SetOwnPlayerTotalGamesPlayed(const std::string& value);
   std::string OwnPlayerTotalMatchesWon() const;

@@ -9,25 +9,28 @@ namespace {
 constexpr std::size_t NAME_LINE_NAME_CHARS = 16;
 constexpr std::size_t NAME_LINE_CITY_CHARS = 20;
 
-std::string Highlighted(const char* english, const char* hindi, const std::string& value,
-                        EnumSelectedLanguage language) {
-  return Pick(LocalizedText{english, hindi}, language) + "<color=#01CEFF>" + value + "</color>";
+const LocalizedMarkup TOTAL_GAMES_PLAYED{"Total Games Played: ", "कुल खेले गए खेल: "};
+const LocalizedMarkup TOTAL_WON{"Total Won: ", "कुल जीत: "};
+
+Markup Highlighted(const LocalizedMarkup& prefix, const std::string& value,
+                   EnumSelectedLanguage language) {
+  return Pick(prefix, language) + "<color=#01CEFF>" + Markup::Literal(value) + "</color>";
 }
 }  // namespace
 
-std::string TotalGamesPlayedText(const std::string& value, EnumSelectedLanguage language) {
-  return Highlighted("Total Games Played: ", "कुल खेले गए खेल: ", value, language);
+Markup TotalGamesPlayedText(const std::string& value, EnumSelectedLanguage language) {
+  return Highlighted(TOTAL_GAMES_PLAYED, value, language);
 }
 
-std::string TotalWonText(const std::string& value, EnumSelectedLanguage language) {
-  return Highlighted("Total Won: ", "कुल जीत: ", value, language);
+Markup TotalWonText(const std::string& value, EnumSelectedLanguage language) {
+  return Highlighted(TOTAL_WON, value, language);
 }
 
-std::string NameAgeCityLine(const std::string& firstName, std::int32_t age, const std::string& city,
-                            int sizePercent) {
-  return LiteralInRichText(CutForDisplay(firstName, NAME_LINE_NAME_CHARS)) +
-         " <size=" + std::to_string(sizePercent) + "%>(" + std::to_string(age) + "," +
-         LiteralInRichText(CutForDisplay(city, NAME_LINE_CITY_CHARS)) + ")</size>";
+Markup NameAgeCityLine(const std::string& firstName, std::int32_t age, const std::string& city,
+                       ProgramText sizeTag) {
+  return Markup::Literal(CutForDisplay(firstName, NAME_LINE_NAME_CHARS)) + " " + sizeTag + "(" +
+         Markup::Literal(std::to_string(age)) + "," +
+         Markup::Literal(CutForDisplay(city, NAME_LINE_CITY_CHARS)) + ")</size>";
 }
 
 }  // namespace vg

@@ -5,18 +5,19 @@
 #include <string>
 
 #include "core/enums.h"
+#include "platform/text/markup.h"
 #include "screens/member_text.h"
 
 namespace vg {
 
 // "Total Games Played: <color=#01CEFF>" + value + "</color>" in the language.
-std::string TotalGamesPlayedText(const std::string& value, EnumSelectedLanguage language);
+Markup TotalGamesPlayedText(const std::string& value, EnumSelectedLanguage language);
 // "Total Won: <color=#01CEFF>" + value + "</color>" in the language.
-std::string TotalWonText(const std::string& value, EnumSelectedLanguage language);
+Markup TotalWonText(const std::string& value, EnumSelectedLanguage language);
 
-// First name, " <size=N%>(", age, ",", city, ")</size>": the name and the city shown as typed and
-// cut to what the line holds.
-std::string NameAgeCityLine(const std::string& firstName, std::int32_t age, const std::string& city,
-                            int sizePercent);
+// First name, " ", the size tag (say "<size=20%>"), "(", age, ",", city, ")</size>": the name and
+// the city shown as typed and cut to what the line holds.
+Markup NameAgeCityLine(const std::string& firstName, std::int32_t age, const std::string& city,
+                       ProgramText sizeTag);
 
 }  // namespace vg

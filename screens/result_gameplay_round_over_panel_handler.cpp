@@ -15,10 +15,10 @@
 namespace vg {
 namespace {
 
-const LocalizedText HINT_SHOW_RESULT{
+const LocalizedMarkup HINT_SHOW_RESULT{
     "Check the game result by \nclicking \"<color=#FF9C00>Show Result</color>\"",
     "\"<color=#FF9C00>परिणाम दिखाएं</color>\" पर क्लिक करके खेल का परिणाम देखें।"};
-const LocalizedText HINT_NEXT_ROUND{
+const LocalizedMarkup HINT_NEXT_ROUND{
     "Start another game of romance and strategy \nby clicking \"<color=#FF9C00>Next "
     "Round</color>\"",
     "\"<color=#FF9C00>अगले राउंड</color>\" पर क्लिक करके \nरोमांस और रणनीति का एक और खेल शुरू करें।"};
@@ -98,7 +98,7 @@ void ResultGameplayRoundOverPanelHandler::SetMatchingPartnerTotalPoints(const st
 std::string ResultGameplayRoundOverPanelHandler::NextMatchStartingTextTimer() const {
   return TextOf(nextMatchStartingTimerTxt);
 }
-void ResultGameplayRoundOverPanelHandler::SetNextMatchStartingTextTimer(const std::string& value) {
+void ResultGameplayRoundOverPanelHandler::SetNextMatchStartingTextTimer(const Markup& value) {
   SetScreenText(nextMatchStartingTimerTxt, value, OwnLanguage());
 }
 
@@ -253,10 +253,10 @@ void ResultGameplayRoundOverPanelHandler::ManageWaitingForOpponentToClickNextRou
   if (!data["status"].Bool() || StaticData::isPlayingWithBot) return;
   if (OwnLanguageIsHindi())
     SetNextMatchStartingTextTimer(
-        ShapeHindi(StaticData::Partner().FirstName_HINDI +
+        ShapeHindi(Markup::Literal(StaticData::Partner().FirstName_HINDI) +
                    " के \"<color=#FF9C00>अगला राउंड</color>\" पर क्लिक करने की प्रतीक्षा करें।"));
   else
-    SetNextMatchStartingTextTimer("Wait for " + StaticData::Partner().FirstName_ENG +
+    SetNextMatchStartingTextTimer("Wait for " + Markup::Literal(StaticData::Partner().FirstName_ENG) +
                                   " to click on \"<color=#FF9C00>Next Round</color>\"");
 }
 

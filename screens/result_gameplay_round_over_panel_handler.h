@@ -11,6 +11,7 @@
 #include "platform/scene/component.h"
 #include "platform/socketio/socket_args.h"
 #include "platform/text/font.h"
+#include "platform/text/markup.h"
 #include "platform/ui/sprite.h"
 
 namespace vg {
@@ -88,7 +89,7 @@ class ResultGameplayRoundOverPanelHandler : public Component {
   std::string MatchingPartnerTotalPoints() const;
   void SetMatchingPartnerTotalPoints(const std::string& value);
   std::string NextMatchStartingTextTimer() const;
-  void SetNextMatchStartingTextTimer(const std::string& value);
+  void SetNextMatchStartingTextTimer(const Markup& value);
 
   void HandleWinnerDrawUI(bool isResultDraw);
   // Back to the start of the entry animation: frames off-screen, heart at scale 0, texts, crowns

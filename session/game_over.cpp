@@ -6,7 +6,6 @@
 #include "platform/json/json.h"
 #include "platform/scene/game_object.h"
 #include "screens/game_over_result_panel_handler.h"
-#include "screens/member_text.h"
 #include "screens/localized.h"
 #include "session/game_manager.h"
 
@@ -34,41 +33,37 @@ struct Side {
   std::array<std::int64_t, 3> rounds;
 };
 
-// The winner sentence; `size` is the panel's size variant of the "with" line.
-std::string WinnerSentence(Outcome outcome, bool hindi, const char* size, std::int64_t ownTotal,
-                           std::int64_t opponentTotal, const std::string& opponentName,
-                           bool ownFemale, bool opponentFemale) {
-  const std::string with = std::string("\n<size=") + size + ">";
-  const std::string name = LiteralInRichText(opponentName);
+// The winner sentence; `with` is the panel's size variant of the "with" line.
+Markup WinnerSentence(Outcome outcome, bool hindi, ProgramText with, std::int64_t ownTotal,
+                      std::int64_t opponentTotal, const std::string& opponentName, bool ownFemale,
+                      bool opponentFemale) {
+  const Markup name = Markup::Literal(opponentName);
+  const Markup total =
+      Markup::Literal(std::to_string(outcome == Outcome::OpponentWins ? opponentTotal : ownTotal));
   if (hindi) {
-    const std::string points = [](std::int64_t total) {
-      return "जिन्होंने</size>\n<size=50%><color=#01CEFF>" + std::to_string(total) +
-             "</color> अंक प्राप्त किए हैं।</size>";
-    }(outcome == Outcome::OpponentWins ? opponentTotal : ownTotal);
+    const Markup points =
+        Markup(with) + "जिन्होंने</size>\n<size=50%><color=#01CEFF>" + total + "</color> अंक प्राप्त किए हैं।</size>";
     switch (outcome) {
       case Outcome::OwnWins:
-        return ShapeHindi(std::string("आप हैं खेल ") + (ownFemale ? "की" : "के") + " विजेता हैं" + with +
-                          points);
+        return (ownFemale ? Markup("आप हैं खेल की विजेता हैं") : Markup("आप हैं खेल के विजेता हैं")) +
+               points;
       case Outcome::OpponentWins:
-        return ShapeHindi(name + " खेल " + (opponentFemale ? "की" : "के ") + " विजेता हैं" + with +
-                          points);
+        return name + (opponentFemale ? Markup(" खेल की विजेता हैं") : Markup(" खेल के  विजेता हैं")) +
+               points;
       case Outcome::Draw:
-        return ShapeHindi("तुम दोनों अप्रतिम हो" + with + points);
+        return Markup("तुम दोनों अप्रतिम हो") + points;
     }
   }
-  const auto points = [](std::int64_t total) {
-    return "with</size>\n<size=50%><color=#01CEFF>" + std::to_string(total) +
-           "</color> Points</size>";
-  };
+  const Markup points = Markup(with) + "with</size>\n<size=50%><color=#01CEFF>" + total + "</color> Points</size>";
   switch (outcome) {
     case Outcome::OwnWins:
-      return "You are the winner of game" + with + points(ownTotal);
+      return Markup("You are the winner of game") + points;
     case Outcome::OpponentWins:
-      return name + " is the winner of game" + with + points(opponentTotal);
+      return name + " is the winner of game" + points;
     case Outcome::Draw:
       break;
   }
-  return "You both are unbeatable" + with + points(ownTotal);
+  return Markup("You both are unbeatable") + points;
 }
 
 template <class Panel>
@@ -143,7 +138,7 @@ void GameManager::ManageGamOverResult(const SocketArgs& args) {
     GameObject* panel =
         a.GetUIPanelObject.AskOr(nullptr, UIPanelEnum::GameOverResultOnlineOpponentBotPanel);
     if (auto* h = panel ? panel->GetComponent<GameOverResultOpponentBotPanelHandler>() : nullptr) {
-      h->SetGameWinnerTxtString(WinnerSentence(outcome, hindi, "40%", ownSide.total,
+      h->SetGameWinnerTxtString(WinnerSentence(outcome, hindi, "\n<size=40%>", ownSide.total,
                                                opponentSide.total, opponentName, ownFemale,
                                                opponentFemale));
       WriteOwnScores(*h, ownSide);
@@ -159,7 +154,7 @@ void GameManager::ManageGamOverResult(const SocketArgs& args) {
   GameObject* panel =
       a.GetUIPanelObject.AskOr(nullptr, UIPanelEnum::GameOverResultOnlineOpponentPlayerPanel);
   if (auto* h = panel ? panel->GetComponent<GameOverResultPanelHandler>() : nullptr) {
-    h->SetGameWinnerTxtString(WinnerSentence(outcome, hindi, "30%", ownSide.total,
+    h->SetGameWinnerTxtString(WinnerSentence(outcome, hindi, "\n<size=30%>", ownSide.total,
                                              opponentSide.total, opponentName, ownFemale,
                                              opponentFemale));
     WriteOwnScores(*h, ownSide);

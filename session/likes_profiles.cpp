@@ -15,8 +15,8 @@
 
 namespace vg {
 namespace {
-constexpr int PARTNER_LINE_SIZE_PERCENT_ENGLISH = 20;
-constexpr int PARTNER_LINE_SIZE_PERCENT_HINDI = 25;
+constexpr ProgramText PARTNER_LINE_SIZE_ENGLISH = "<size=20%>";
+constexpr ProgramText PARTNER_LINE_SIZE_HINDI = "<size=25%>";
 
 template <class Handler>
 Handler* PanelComponent(UIPanelEnum panel) {
@@ -101,10 +101,10 @@ void GameManager::HandleMatchedPlayerProfile() {
     const PartnerDataObject& m = matchingPartnerDataObject;
     if (OwnLanguageIsHindi())
       panel->SetMatchedPlayerNameAgeCity(ShapeHindi(NameAgeCityLine(
-          m.FirstName_HINDI, m.Age, m.CityName_HINDI, PARTNER_LINE_SIZE_PERCENT_HINDI)));
+          m.FirstName_HINDI, m.Age, m.CityName_HINDI, PARTNER_LINE_SIZE_HINDI)));
     else
       panel->SetMatchedPlayerNameAgeCity(NameAgeCityLine(m.FirstName_ENG, m.Age, m.CityName_ENG,
-                                                         PARTNER_LINE_SIZE_PERCENT_ENGLISH));
+                                                         PARTNER_LINE_SIZE_ENGLISH));
     panel->SetMatchedPlayerTotalGamesNo(std::to_string(m.TotalGamesPlayed));
     panel->SetMatchedPlayerTotalWonNo(std::to_string(m.TotalGamesWon));
     panel->SetMatchedPlayerProfilePicTexture(m.playerProfilePicTexture);

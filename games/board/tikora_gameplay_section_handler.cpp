@@ -122,7 +122,7 @@ std::string TikoraGameplaySectionHandler::TikoraMatchRoundResultDeclaraion() con
   return tikoramatchRoundResultDeclaraionTxt ? tikoramatchRoundResultDeclaraionTxt->Text() : "";
 }
 
-void TikoraGameplaySectionHandler::TikoraMatchRoundResultDeclaraion(const std::string& value) {
+void TikoraGameplaySectionHandler::TikoraMatchRoundResultDeclaraion(const Markup& value) {
   SetScreenText(tikoramatchRoundResultDeclaraionTxt, value, OwnLanguage());
 }
 

@@ -19,6 +19,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/math.h"
 #include "platform/socketio/socket_args.h"
+#include "platform/text/markup.h"
 #include "platform/ui/sprite.h"
 
 namespace vg {
@@ -70,7 +71,7 @@ class TikoraGameplaySectionHandler : public Component {
 
   // [SECTION] Text properties: each setter formats its label in the own language.
   std::string TikoraMatchRoundResultDeclaraion() const;
-  void TikoraMatchRoundResultDeclaraion(const std::string& value);
+  void TikoraMatchRoundResultDeclaraion(const Markup& value);
   void TikoraMatchCount(const std::string& value);
   void TikoraTurnIndicator(const std::string& value);
   void TikoraNextMatchTimerIndicator(const std::string& value);

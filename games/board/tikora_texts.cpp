@@ -1,20 +1,19 @@
 #include "games/board/tikora_texts.h"
 
-#include "screens/member_text.h"
 
 namespace vg::tikora_texts {
 std::string OpponentTurn(const std::string& name, bool hindi) {
   return name + (hindi ? ShapeHindi(" की") : std::string("'s"));
 }
 
-std::string OpponentWin(const std::string& name, bool hindi) {
-  const std::string safe = LiteralInRichText(name);
-  return hindi ? "<color=#FFFFFF><size=80%>" + safe + "</size></color>\nविजेता"
-               : "<color=#FFFFFF><size=80%>" + safe + " is the</size></color>\nWinner";
+Markup OpponentWin(const std::string& name, bool hindi) {
+  const Markup literal = Markup::Literal(name);
+  return hindi ? "<color=#FFFFFF><size=80%>" + literal + "</size></color>\nविजेता"
+               : "<color=#FFFFFF><size=80%>" + literal + " is the</size></color>\nWinner";
 }
 
-std::string OwnWin(bool hindi) {
-  return hindi ? OWN_WIN.hindi : OWN_WIN.english;
+Markup OwnWin(bool hindi) {
+  return Pick(OWN_WIN, hindi ? EnumSelectedLanguage::Hindi : EnumSelectedLanguage::English);
 }
 
 }  // namespace vg::tikora_texts

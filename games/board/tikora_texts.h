@@ -10,16 +10,16 @@ inline const LocalizedText MATCH_COUNT{"Match: ", "मैच: "};
 inline const LocalizedText TURN_SUFFIX{" Turn", " बारी"};
 inline const LocalizedText OWN_TURN{"Your", "तुम्हारी"};
 inline const LocalizedText NEXT_MATCH{"Next Match begins in ", "अगला मैच शुरू होगा "};
-inline const LocalizedText OWN_WIN{"<color=#FFFFFF><size=80%>You're</size></color>\nWinner",
+inline const LocalizedMarkup OWN_WIN{"<color=#FFFFFF><size=80%>You're</size></color>\nWinner",
                                    "<color=#FFFFFF><size=80%>तुम हो</size></color>\nविजेता"};
-inline const LocalizedText DRAW{"<color=#FFFFFF><size=80%>It's a</size></color>\nDraw",
+inline const LocalizedMarkup DRAW{"<color=#FFFFFF><size=80%>It's a</size></color>\nDraw",
                                 "<color=#FFFFFF><size=80%>यह</size></color>\nबराबरी है"};
 
 // NAME + "'s" or NAME + " की": the name as stored, only the fixed Hindi part shaped.
 std::string OpponentTurn(const std::string& name, bool hindi);
 // The opponent-win text with the name inside, not yet shaped (the caller shapes it whole).
-std::string OpponentWin(const std::string& name, bool hindi);
+Markup OpponentWin(const std::string& name, bool hindi);
 // The own-win text of the language, not yet shaped.
-std::string OwnWin(bool hindi);
+Markup OwnWin(bool hindi);
 
 }  // namespace vg::tikora_texts

@@ -64,10 +64,13 @@ RichText ParseRichText(std::string_view text, float baseSize) {
   std::size_t i = 0;
   while (i < text.size()) {
     const char c = text[i];
-    if (c == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-      out.plain += '\n';
-      i += 2;
-      continue;
+    if (c == '\\' && i + 1 < text.size()) {
+      const char next = text[i + 1];
+      if (next == 'n' || next == '<' || next == '\\') {
+        out.plain += next == 'n' ? '\n' : next;
+        i += 2;
+        continue;
+      }
     }
     if (c != '<') {
       out.plain += c;

@@ -36,7 +36,6 @@ void InputField::SetTextWithoutNotify(std::string text) {
 
 void InputField::SetTextComponent(Label* label) {
   label_ = label;
-  if (label_) label_->SetRichText(false);
   Show();
 }
 

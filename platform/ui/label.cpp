@@ -24,7 +24,10 @@ float Fraction(VAlign a) {
 }  // namespace
 
 void Label::SetText(std::string text) {
-  if (Assign(text_, std::move(text))) Changed();
+  if (Assign(text_, std::move(text)) | Assign(richText_, false)) Changed();
+}
+void Label::SetText(const Markup& text) {
+  if (Assign(text_, text.Tagged()) | Assign(richText_, true)) Changed();
 }
 void Label::SetFont(const FontHandle& font) {
   if (font && Assign(font_, font)) Changed();
@@ -37,9 +40,6 @@ void Label::SetAlignment(HAlign horizontal, VAlign vertical) {
 }
 void Label::SetWrap(bool wrap) {
   if (Assign(wrap_, wrap)) Changed();
-}
-void Label::SetRichText(bool rich) {
-  if (Assign(richText_, rich)) Changed();
 }
 
 TextStyle Label::Style() const {

@@ -1,8 +1,9 @@
 #pragma once
 // Label: UTF-8 text in a font, size, colour and alignment, wrapped to its rectangle's width.
 //
-// Rich text (the default) reads the allow-listed tags of platform/text/rich_text.h; text that comes
-// from other members is shown with SetRichText(false) so a typed "<size=900%>" shows as typed.
+// A std::string is shown as typed; only a Markup (platform/text/markup.h) has its allow-listed tags
+// read, and outside text can enter a Markup only escaped, so a member's "<size=900%>" shows as
+// typed wherever it is put.
 // Text that does not fit the rectangle is cut there with an ellipsis (a line at the width, wrapped
 // lines at the height); Text() stays whole. The text is laid out only when its text, style, size
 // or the device scale changes; moving, scaling or fading the label reuses the texture. The
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/text/markup.h"
 #include "platform/text/text_engine.h"
 #include "platform/ui/graphic.h"
 
@@ -20,8 +22,12 @@ class Label : public Graphic {
   // Labels let presses through to what is under them (the button they sit on, for instance).
   Label() : Graphic(false) {}
 
+  // The text as set: for a Markup its tagged form, escapes included.
   const std::string& Text() const { return text_; }
+  // Shown exactly as given.
   void SetText(std::string text);
+  // Tags read.
+  void SetText(const Markup& text);
   const FontHandle& Font() const { return font_; }
   // An empty handle leaves the font as it is.
   void SetFont(const FontHandle& font);
@@ -32,8 +38,8 @@ class Label : public Graphic {
   void SetAlignment(HAlign horizontal, VAlign vertical = VAlign::Middle);
   bool Wrap() const { return wrap_; }
   void SetWrap(bool wrap);
+  // The text was set as a Markup.
   bool RichText() const { return richText_; }
-  void SetRichText(bool rich);
 
   TextStyle Style() const;
   // The size the text needs, in canvas units: at the rectangle's width when wrapping, or at
@@ -56,7 +62,7 @@ class Label : public Graphic {
   HAlign align_ = HAlign::Left;
   VAlign valign_ = VAlign::Middle;
   bool wrap_ = true;
-  bool richText_ = true;
+  bool richText_ = false;
   TextRequest drawn_;  // what rendered_ was made from
   std::shared_ptr<const RenderedText> rendered_;
 };

@@ -195,8 +195,7 @@ TEST_F(LikesTest, PartnerTextsShowLiterallyAndCut) {
   const RichText rich = ParseRichText(line, 64);
   ASSERT_EQ(rich.spans.size(), 1u) << "only the line's own size tag is read: " << line;
   EXPECT_EQ(rich.spans[0].kind, StyleSpan::Kind::Size);
-  EXPECT_THAT(rich.plain, HasSubstr("<\u2060b>Ra<\u2060/b>"));
-  EXPECT_THAT(rich.plain, HasSubstr("<\u2060size=900%>"));
+  EXPECT_THAT(rich.plain, HasSubstr("<b>Ra</b> (24,<size=900%>ccc"));
   EXPECT_LT(line.size(), 100u) << "the 500-letter city is cut";
   EXPECT_THAT(line, HasSubstr("…)</size>"));
 }

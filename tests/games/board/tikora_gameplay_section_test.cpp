@@ -257,7 +257,7 @@ TEST_F(TikoraTest, BadWinnerListsAndUnknownWinnersShowOnlyWhatTheyName) {
   Symbols(1);
   Place(0, "X");
   Seconds(1.1f);
-  Section().TikoraMatchRoundResultDeclaraion("unchanged");
+  Section().TikoraMatchRoundResultDeclaraion(Markup("unchanged"));
   Win({9, 10, -1}, "u9", 99);
   Seconds(0.6f + Section().lineDrawingDuration);
   EXPECT_THAT(HighlightedBoxes(), IsEmpty());
@@ -330,7 +330,7 @@ TEST_F(TikoraTest, TheResultWaitsForAGrowAndNoLongerThanTheLimit) {
   EXPECT_THAT(HighlightedBoxes(), ElementsAre(0, 4, 8));
 
   Symbols(3);
-  Section().TikoraMatchRoundResultDeclaraion("");
+  Section().TikoraMatchRoundResultDeclaraion(Markup());
   Draw();  // a match decided without a new symbol
   Seconds(1.9f);
   EXPECT_EQ(TextAt(board::RESULT), "");

@@ -103,7 +103,7 @@ TEST_F(AutomationTest, ListsPanelsAndReadsObjectsWithTheirWidgets) {
                               {"font", "latin-regular"},
                               {"size", 40},
                               {"color", {1, 1, 1, 1}},
-                              {"richText", true}}));
+                              {"richText", false}}));
   EXPECT_FALSE(o.contains("children"));
 
   const json tree = One({{"id", 3}, {"cmd", "tree"}});

@@ -62,12 +62,10 @@ TEST(Screenshot, WidgetsTextInEnglishAndHindiAndColourEmoji) {
            56, ink);
   AddLabel(card, "conjuncts", {40, 240, 820, 80}, "क्षत्रिय कि — Rahul ने 250 अंक जीते",
            FontHandle::HindiRegular(), 44, ink);
-  AddLabel(card, "rich", {40, 330, 820, 80},
-           "<b>Bold</b>, <color=#01CEFF>colour</color> and <size=60%>small</size>",
-           FontHandle::LatinRegular(), 44, ink);
-  auto& literal = AddLabel(card, "literal", {40, 420, 820, 70}, "typed: <size=900%>hi</size>",
-                           FontHandle::LatinRegular(), 36, ink);
-  literal.SetRichText(false);
+  AddLabel(card, "rich", {40, 330, 820, 80}, "", FontHandle::LatinRegular(), 44, ink)
+      .SetText(Markup("<b>Bold</b>, <color=#01CEFF>colour</color> and <size=60%>small</size>"));
+  AddLabel(card, "literal", {40, 420, 820, 70}, "typed: <size=900%>hi</size>",
+           FontHandle::LatinRegular(), 36, ink);
   AddLabel(card, "emoji", {40, 500, 820, 120}, "😍 🎮 ❤️", FontHandle::LatinRegular(), 96,
            ink);
   AddLabel(

@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
              "abc",
              {{K::Color, 0, 3, 1}, {K::Color, 1, 2, 2}}},
         Case{"LineBreaks", "one<br>two\\nthree\nfour", "one\ntwo\nthree\nfour", {}},
+        Case{"EscapesAreCharacters", "\\<b>a\\\\nb\\x\\", "<b>a\\nb\\x\\", {}},
         Case{"UnknownTagsLiteral",
              "<i>x</i> <B>y</B> <sprite=3>",
              "<i>x</i> <B>y</B> <sprite=3>",

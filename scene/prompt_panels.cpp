@@ -19,9 +19,11 @@ void BuildConfirmExitGameplayRoundPanel(PanelContext& panel) {
   Button& no = TextButton(card, "noBtn", At(-200, 610, 340, theme::BUTTON_HEIGHT), "No", "noBtnTxt",
                           Secondary());
   no.onClick.AddListener([&h] { h.OnYesNoButtonClick(false); });
+  h.noBtnTxt = no.Object().Find("noBtnTxt")->GetComponent<Label>();
   Button& yes = TextButton(card, "yesBtn", At(200, 610, 340, theme::BUTTON_HEIGHT), "Yes",
                            "yesBtnTxt", Primary());
   yes.onClick.AddListener([&h] { h.OnYesNoButtonClick(true); });
+  h.yesBtnTxt = yes.Object().Find("yesBtnTxt")->GetComponent<Label>();
 }
 
 void BuildPartnerLeftGameplayRoundPanel(PanelContext& panel) {

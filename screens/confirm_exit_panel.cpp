@@ -6,6 +6,15 @@
 #include "screens/localized.h"
 
 namespace vg {
+namespace {
+// The module's own words for the two answers, as on the Yes-or-No buttons.
+const LocalizedText NO_CAPTION{"No", "नहीं"};
+const LocalizedText YES_CAPTION{"Yes", "हाँ"};
+}  // namespace
+
+void ConfirmExitGameplayRoundPanelHandler::OnEnable() {
+  ShowInOwnLanguage({{noBtnTxt, &NO_CAPTION}, {yesBtnTxt, &YES_CAPTION}});
+}
 
 std::string ConfirmExitGameplayRoundPanelHandler::ConfirmExitFromGameplayString() const {
   return confirmExitGameplayTxt ? confirmExitGameplayTxt->Text() : std::string{};

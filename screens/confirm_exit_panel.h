@@ -16,6 +16,8 @@ class ConfirmExitGameplayRoundPanelHandler : public Component {
   bool isLogsEnable = false;
   Label* confirmExitGameplayTxt = nullptr;
   Label* confirmExitGameplaySubTxt = nullptr;
+  Label* noBtnTxt = nullptr;
+  Label* yesBtnTxt = nullptr;
 
   std::string ConfirmExitFromGameplayString() const;
   void SetConfirmExitFromGameplayString(const std::string& text);
@@ -23,6 +25,9 @@ class ConfirmExitGameplayRoundPanelHandler : public Component {
   void SetConfirmExitGameplaySubString(const std::string& text);
 
   void OnYesNoButtonClick(bool isYesBtnClicked);
+
+ protected:
+  void OnEnable() override;
 };
 
 // PartnerLeftGameplayRoundPanelHandler: the partner has gone; its button looks for a new one.

@@ -67,15 +67,27 @@ inline void UseHindiFont(std::initializer_list<Label*> labels) {
     if (label) label->SetFont(HindiFontFor(*label));
 }
 
-// Sets a label's text (a std::string shown as typed, or a Markup); a Hindi text also switches the
-// label to the Hindi font when it has another.
+// Fixed texts in the own language as it is now, with its font in each label's weight: for a panel
+// that may open before the server has said which language the player uses, called at every
+// opening.
+void ShowInOwnLanguage(std::initializer_list<std::pair<Label*, const LocalizedText*>> labels);
+
+// The language's font in the label's weight, when the label has the other language's: a label
+// keeps a font of its own (an emoji's, say) otherwise.
+inline void UseLanguageFont(Label& label, EnumSelectedLanguage language) {
+  const bool hindi = language == EnumSelectedLanguage::Hindi;
+  const FontHandle font = hindi ? HindiFontFor(label)
+                          : label.Font().bold ? FontHandle::LatinBold()
+                                              : FontHandle::LatinRegular();
+  const char* other = hindi ? FontHandle::LATIN_FAMILIES : FontHandle::HINDI_FAMILIES;
+  if (font && label.Font().families == other) label.SetFont(font);
+}
+
+// Sets a label's text (a std::string shown as typed, or a Markup) with the language's font.
 template <class ScreenText>
 void SetScreenText(Label* label, const ScreenText& text, EnumSelectedLanguage language) {
   if (!label) return;
-  if (language == EnumSelectedLanguage::Hindi) {
-    const FontHandle font = HindiFontFor(*label);
-    if (font && label->Font().families != font.families) label->SetFont(font);
-  }
+  UseLanguageFont(*label, language);
   label->SetText(text);
 }
 

@@ -24,24 +24,14 @@ const LocalizedText EXIT{"Exit", "बाहर निकलें"};
 const LocalizedText CONNECTION_LOST_NOTICE{"Connection lost: the game is interrupted",
                                            "कनेक्शन टूट गया: खेल रुक गया है"};
 
-// In Hindi: the Hindi font and the shaped Hindi texts; in English the labels keep their texts.
-void ApplyHindi(std::initializer_list<std::pair<Label*, const LocalizedText*>> labels) {
-  if (!OwnLanguageIsHindi()) return;
-  for (auto [label, text] : labels) {
-    if (!label) continue;
-    label->SetFont(HindiFontFor(*label));
-    label->SetText(ShapeHindi(text->hindi));
-  }
-}
-
 }  // namespace
 
-void InternetConnectionPanelHandler::SetHindiFontOnTextComponent() {
-  ApplyHindi({{noInternetTxt, &NO_INTERNET}, {checkConnectionAlertTxt, &CHECK_CONNECTION_ALERT}});
+void InternetConnectionPanelHandler::ShowOwnLanguage() {
+  ShowInOwnLanguage({{noInternetTxt, &NO_INTERNET}, {checkConnectionAlertTxt, &CHECK_CONNECTION_ALERT}});
 }
 
-void BadNetworkConnectionPanelHandler::SetHindiFontOnTextComponent() {
-  ApplyHindi({{badConnectionTxt, &BAD_CONNECTION},
+void BadNetworkConnectionPanelHandler::ShowOwnLanguage() {
+  ShowInOwnLanguage({{badConnectionTxt, &BAD_CONNECTION},
               {checkConnectionTxt, &CHECK_CONNECTION},
               {tryAgainBtnTxt, &TRY_AGAIN}});
 }
@@ -54,10 +44,10 @@ void BadNetworkConnectionPanelHandler::OnTryAgainBtnClick() {
   ActionManager::Get().OnDisableOneUIPanel.Publish(UIPanelEnum::BadNetworkConnectionPanel);
 }
 
-void ServerDisconnectedpanelHandler::SetHindiFontOnTextComponent() {
-  ApplyHindi({{serverDisconnectedTxt, &SERVER_DISCONNECTED},
-              {serverReconnectingAlertTxt, &SERVER_RECONNECTING},
-              {exitBtnTxt, &EXIT}});
+void ServerDisconnectedpanelHandler::ShowOwnLanguage() {
+  ShowInOwnLanguage({{serverDisconnectedTxt, &SERVER_DISCONNECTED},
+                     {serverReconnectingAlertTxt, &SERVER_RECONNECTING},
+                     {exitBtnTxt, &EXIT}});
 }
 
 void ServerDisconnectedpanelHandler::OnExitBtnClick() {
@@ -69,19 +59,18 @@ void ConnectionLostNoticeHandler::OnEnable() {
 }
 
 void ConnectionRefusedPanelHandler::OnEnable() {
-  const EnumSelectedLanguage language = OwnLanguage();
-  for (auto [label, text] : {std::pair{connectionRefusedTxt, &CONNECTION_REFUSED},
-                             std::pair{connectionRefusedHintTxt, &CONNECTION_REFUSED_HINT},
-                             std::pair{backToAppBtnTxt, &BACK_TO_APP}})
-    SetScreenText(label, Pick(*text, language), language);
+  ShowInOwnLanguage({{connectionRefusedTxt, &CONNECTION_REFUSED},
+                     {connectionRefusedHintTxt, &CONNECTION_REFUSED_HINT},
+                     {backToAppBtnTxt, &BACK_TO_APP}});
 }
 
 void ConnectionRefusedPanelHandler::OnBackToAppBtnClick() {
   NetworkActionManager::Get().CallToInitiateGameToNativeAndroid.Publish();
 }
 
-void DataLoadingPanelHandler::SetHindiFontOnTextComponent() {
-  ApplyHindi({{loadingTxt, &LOADING}});
+void DataLoadingPanelHandler::OnEnable() {
+  ShowInOwnLanguage({{loadingTxt, &LOADING}});
+  StartRoutine(AnimateLoadingDots());
 }
 
 Routine DataLoadingPanelHandler::AnimateLoadingDots() {

@@ -1,8 +1,8 @@
 #pragma once
-// The four status panels: no internet, bad network, server disconnected, data loading. Each reads
-// the own language once, at its first activation: a panel first shown before the server has said
-// which language the player uses keeps its English texts. And the notice that the connection to
-// the game server is lost.
+// The four status panels: no internet, bad network, server disconnected, data loading, and the
+// notice that the connection to the game server is lost. Each takes the own language at every
+// opening: a panel first shown before the server has said which language the player uses (no
+// internet at start-up, a lost server before "userConnect") speaks it from its next opening on.
 #include <string>
 
 #include "platform/scene/component.h"
@@ -18,10 +18,10 @@ class InternetConnectionPanelHandler : public Component {
   Label* checkConnectionAlertTxt = nullptr;
 
  protected:
-  void Awake() override { SetHindiFontOnTextComponent(); }
+  void OnEnable() override { ShowOwnLanguage(); }
 
  private:
-  void SetHindiFontOnTextComponent();
+  void ShowOwnLanguage();
 };
 
 class BadNetworkConnectionPanelHandler : public Component {
@@ -35,10 +35,10 @@ class BadNetworkConnectionPanelHandler : public Component {
   void OnTryAgainBtnClick();
 
  protected:
-  void Awake() override { SetHindiFontOnTextComponent(); }
+  void OnEnable() override { ShowOwnLanguage(); }
 
  private:
-  void SetHindiFontOnTextComponent();
+  void ShowOwnLanguage();
 };
 
 // With no server, leaving must not wait for one: its button hands the screen back to the host app.
@@ -52,10 +52,10 @@ class ServerDisconnectedpanelHandler : public Component {
   void OnExitBtnClick();
 
  protected:
-  void Awake() override { SetHindiFontOnTextComponent(); }
+  void OnEnable() override { ShowOwnLanguage(); }
 
  private:
-  void SetHindiFontOnTextComponent();
+  void ShowOwnLanguage();
 };
 
 // The game server refused the connection (a token it does not take, or no room for new players):
@@ -84,11 +84,9 @@ class DataLoadingPanelHandler : public Component {
   static constexpr float DOT_SECONDS = 0.15f;
 
  protected:
-  void Awake() override { SetHindiFontOnTextComponent(); }
-  void OnEnable() override { StartRoutine(AnimateLoadingDots()); }
+  void OnEnable() override;
 
  private:
-  void SetHindiFontOnTextComponent();
   Routine AnimateLoadingDots();
 };
 

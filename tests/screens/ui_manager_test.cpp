@@ -77,14 +77,18 @@ TEST_F(PanelManagerTest, ExitTextsDependOnThePairingScreenAndTheLanguage) {
     UIPanelEnum screen;
     const char* title;
     const char* sub;
+    const char* no;
+    const char* yes;
   };
   const Case cases[] = {
-      {false, UIPanelEnum::PairMatchingPanel, "Leave Game?", "Confirm to exit."},
+      {false, UIPanelEnum::PairMatchingPanel, "Leave Game?", "Confirm to exit.", "No", "Yes"},
       {false, UIPanelEnum::GamePlayPanel, "Leaving so soon?",
-       "Confirm to exit this romantic rendezvous."},
-      {true, UIPanelEnum::PairMatchingPanel, "गेम छोड़ें?", "निकास की पुष्टि करें।"},
+       "Confirm to exit this romantic rendezvous.", "No", "Yes"},
+      {true, UIPanelEnum::PairMatchingPanel, "गेम छोड़ें?", "निकास की पुष्टि करें।", "नहीं", "हाँ"},
       {true, UIPanelEnum::GamePlayPanel, "इतनी जल्दी क्यों जा रहे हो?",
-       "इस रोमांटिक मुलाकात से बाहर निकलने के लिए पुष्टि करें।"},
+       "इस रोमांटिक मुलाकात से बाहर निकलने के लिए पुष्टि करें।", "नहीं", "हाँ"},
+      {false, UIPanelEnum::GamePlayPanel, "Leaving so soon?",
+       "Confirm to exit this romantic rendezvous.", "No", "Yes"},
   };
   Start();
   for (const Case& c : cases) {
@@ -97,6 +101,10 @@ TEST_F(PanelManagerTest, ExitTextsDependOnThePairingScreenAndTheLanguage) {
     EXPECT_EQ(TextAt("ConfirmExitGameplayRoundPanel/Card/confirmExitGameplaySubTxt"), c.sub);
     EXPECT_EQ(LabelAt("ConfirmExitGameplayRoundPanel/Card/confirmExitGameplayTxt").Font().families,
               c.hindi ? FontHandle::HindiBold().families : FontHandle::LatinBold().families);
+    const Label& no = LabelAt("ConfirmExitGameplayRoundPanel/Card/noBtn/noBtnTxt");
+    EXPECT_EQ(no.Text(), c.no);
+    EXPECT_EQ(no.Font(), c.hindi ? FontHandle::HindiBold() : FontHandle::LatinBold());
+    EXPECT_EQ(TextAt("ConfirmExitGameplayRoundPanel/Card/yesBtn/yesBtnTxt"), c.yes);
   }
 }
 
@@ -152,20 +160,43 @@ TEST_F(PanelManagerTest, AKeyMissingFromTheListIsIgnored) {
 
 using StatusPanelTest = SceneFixture;
 
-TEST_F(StatusPanelTest, LanguageIsFixedAtTheFirstActivation) {
+TEST_F(StatusPanelTest, EachPanelTakesTheOwnLanguageAtEveryOpening) {
+  struct Case {
+    UIPanelEnum panel;
+    const char* label;
+    const char* english;
+    const char* hindi;
+    FontHandle hindiFont;
+  };
+  const Case cases[] = {
+      {UIPanelEnum::InternetConnectionPanel, "InternetConnectionPanel/Card/noInternetTxt",
+       "No Internet!", "इंटरनेट कनेक्शन नहीं है!", FontHandle::HindiBold()},
+      {UIPanelEnum::BadNetworkConnectionPanel,
+       "BadNetworkConnectionPanel/Card/tryAgainBtn/tryAgainBtnTxt", "Try Again", "पुनः प्रयास करें",
+       FontHandle::HindiBold()},
+      {UIPanelEnum::ServerDisconnected, "ServerDisconnected/Card/serverReconnectingAlertTxt",
+       "Reconnecting server...", "सर्वर कनेक्ट कर रहा है...", FontHandle::HindiRegular()},
+      {UIPanelEnum::DataLoadingPanel, "DataLoadingPanel/loadingTxt", "Loading.", "लोड हो रहा है.",
+       FontHandle::HindiBold()},
+  };
   Start();  // no "userConnect" yet: the language is not known
   auto& a = ActionManager::Get();
-  a.OnEnableOneUIPanel.Publish(UIPanelEnum::InternetConnectionPanel);
-  EXPECT_EQ(TextAt("InternetConnectionPanel/Card/noInternetTxt"), "No Internet!");
-  Game().playerDataObject.selectedLanguage = EnumSelectedLanguage::Hindi;
-  a.OnDisableOneUIPanel.Publish(UIPanelEnum::InternetConnectionPanel);
-  a.OnEnableOneUIPanel.Publish(UIPanelEnum::InternetConnectionPanel);
-  EXPECT_EQ(TextAt("InternetConnectionPanel/Card/noInternetTxt"), "No Internet!");  // stays English
-  a.OnEnableOneUIPanel.Publish(UIPanelEnum::ServerDisconnected);  // first shown now, in Hindi
-  EXPECT_EQ(TextAt("ServerDisconnected/Card/serverDisconnectedTxt"), "कनेक्शन टूट गया है!");
-  EXPECT_EQ(TextAt("ServerDisconnected/Card/serverReconnectingAlertTxt"), "सर्वर कनेक्ट कर रहा है...");
-  EXPECT_EQ(LabelAt("ServerDisconnected/Card/serverDisconnectedTxt").Font(),
-            FontHandle::HindiBold());
+  for (const Case& c : cases) {
+    Game().playerDataObject.selectedLanguage = EnumSelectedLanguage::English;
+    a.OnEnableOneUIPanel.Publish(c.panel);
+    EXPECT_EQ(TextAt(c.label), c.english);
+    a.OnDisableOneUIPanel.Publish(c.panel);
+    Game().playerDataObject.selectedLanguage = EnumSelectedLanguage::Hindi;
+    a.OnEnableOneUIPanel.Publish(c.panel);
+    EXPECT_EQ(TextAt(c.label), c.hindi);
+    EXPECT_EQ(LabelAt(c.label).Font(), c.hindiFont) << c.label;
+    a.OnDisableOneUIPanel.Publish(c.panel);
+    Game().playerDataObject.selectedLanguage = EnumSelectedLanguage::English;
+    a.OnEnableOneUIPanel.Publish(c.panel);
+    EXPECT_EQ(TextAt(c.label), c.english);
+    EXPECT_FALSE(LabelAt(c.label).Font().families == c.hindiFont.families) << c.label;
+    a.OnDisableOneUIPanel.Publish(c.panel);
+  }
 }
 
 // A refusal may come before the language is known (the first connection) or after (a refused

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <type_traits>
+
 #include "platform/text/rich_text.h"
 
 namespace vg {
@@ -28,6 +31,12 @@ TEST(Markup, OutsideTextShowsExactlyAsGivenWhereverItSits) {
     EXPECT_EQ(shown.spans[1].size, 20);
   }
 }
+
+// A run-time string reaches a Markup only through Markup::Literal.
+template <class T>
+concept JoinsMarkup = requires(Markup m, T t) { m + t; };
+static_assert(!JoinsMarkup<std::string> && !JoinsMarkup<std::string_view>);
+static_assert(!std::is_constructible_v<Markup, std::string>);
 
 TEST(Markup, ProgramTextKeepsItsTagsAndJoinsInOrder) {
   Markup m("Total: <color=#01CEFF>");

@@ -29,6 +29,9 @@ void AudioManager::OnEnable() {
   Subscribe<&AudioManager::PlaySound>(a.CallToPlaySound);
   Subscribe<&AudioManager::ManageAudioSources>(a.CallToControlAudioSources);
   Subscribe<&AudioManager::ManageGameMusic>(a.CallToManageGameMusic);
+  ManageAudioSources(EnumGameAudioControl::SoundSourceControl);
+  ManageAudioSources(EnumGameAudioControl::MusicSourceControl);
+  ManageGameMusic();
 }
 
 void AudioManager::PlaySound(EnumGameSounds sound) {

@@ -1,8 +1,8 @@
 #pragma once
 // AudioManager: the two audio sources, one for short sounds and one for the background music,
 // once for the whole run. It plays the button click while sound is on, applies the stored volumes
-// and starts or pauses the music as the stored settings say, whenever it is asked to; nothing is
-// applied on its own at start-up.
+// and starts or pauses the music as the stored settings say: when the app starts, so that music
+// stored as on plays after a restart, and whenever it is asked to.
 #include "audio/audio_source_output.h"
 #include "core/enums.h"
 #include "platform/scene/component.h"

@@ -4,6 +4,7 @@
 #include "core/action_manager.h"
 #include "platform/device/settings.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "screens/localized.h"
@@ -27,6 +28,14 @@ void GiveVolumeIfNone(const char* key, void (*setVolume)(float)) {
 
 void SoundSettingsPanelHandler::OnEnable() {
   if (soundSettingsCardObject) soundSettingsCardObject->SetActive(false);
+  ShowStateOnButton();
+}
+
+void SoundSettingsPanelHandler::ShowStateOnButton() {
+  if (!soundSettingsBtnIcon) return;
+  const bool audible =
+      Prefs::IsOn(Prefs::SoundTglBtnState()) || Prefs::IsOn(Prefs::MusicTglBtnState());
+  soundSettingsBtnIcon->SetTexture(audible ? audibleIcon : mutedIcon);
 }
 
 void SoundSettingsPanelHandler::OnSettingsBtnClick() {
@@ -49,6 +58,7 @@ void SoundSettingsPanelHandler::ShowStoredSettings() {
                 language);
   if (soundVolumeSlider) soundVolumeSlider->SetValueWithoutNotify(Prefs::SoundVolumeSliderValue());
   if (musicVolumeSlider) musicVolumeSlider->SetValueWithoutNotify(Prefs::MusicVolumeSliderValue());
+  ShowStateOnButton();
 }
 
 void SoundSettingsPanelHandler::OnSoundToggleClick() {

@@ -86,15 +86,18 @@ class NoGamesYetLine : public Component {
   }
 };
 
-// The own picture on a header button, taken afresh whenever the screen shows.
+// The own picture on a header button. The pairing screen opens before the own picture has
+// arrived (with the default one), so the button follows the record while it is shown.
 class ShowOwnPicture : public Component {
  public:
   RawImage* picture = nullptr;
 
  protected:
-  void OnEnable() override {
-    if (picture && StaticData::userDataStaticObject)
-      picture->SetTexture(StaticData::userDataStaticObject->playerProfilePicTexture);
+  void OnEnable() override { Update(); }
+  void Update() override {
+    if (!picture || !StaticData::userDataStaticObject) return;
+    const TextureRef& own = StaticData::userDataStaticObject->playerProfilePicTexture;
+    if (picture->GetTexture() != own) picture->SetTexture(own);
   }
 };
 

@@ -36,8 +36,9 @@ SoundSettingsPanelHandler& AddSoundSettingsOverlay(GameObject& screen, const Pla
   // The speaker as a picture: an emoji caption would be laid out larger than the button.
   GameObject& open =
       Box(holder, "soundSettingsBtn", button, theme::SURFACE_RAISED, Shape::Circle).Object();
-  Picture(open, "Icon", Fill(button.size.x * 0.2f), Shape::Rect)
-      .SetTexture(MakeEmojiPicture("🔊", Color{0, 0, 0, 0}, 96, 0.9f, "sound-settings"));
+  h.soundSettingsBtnIcon = &Picture(open, "Icon", Fill(button.size.x * 0.2f), Shape::Rect);
+  h.audibleIcon = MakeEmojiPicture("🔊", Color{0, 0, 0, 0}, 96, 0.9f, "sound-settings-on");
+  h.mutedIcon = MakeEmojiPicture("🔇", Color{0, 0, 0, 0}, 96, 0.9f, "sound-settings-off");
   open.AddComponent<Button>().onClick.AddListener([&h] { h.OnSettingsBtnClick(); });
 
   GameObject& overlay = Node(holder, "soundSettingsCardObject", Fill());

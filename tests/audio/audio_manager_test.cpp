@@ -31,6 +31,14 @@ class RecordingOutput final : public AudioOutput {
   static std::string Name(const AudioClipRef& clip) { return clip ? clip->Name() : "none"; }
 };
 
+AudioManager* AddManager(Scene& s, RecordingOutput& soundOut, RecordingOutput& musicOut) {
+  auto& m = s.Root().AddChild("AudioManager").AddComponent<AudioManager>();
+  m.btnclickAudio = AudioClip::Load("click.wav");
+  m.soundAudioSource = &soundOut;
+  m.musicAudioSource = &musicOut;
+  return &m;
+}
+
 struct AudioTest : ::testing::Test {
   Settings settings;  // in memory
   Scene scene;
@@ -41,29 +49,41 @@ struct AudioTest : ::testing::Test {
     Prefs::UseStore(&settings);
     audio = AddManager(scene, sound, music);
     scene.Load();
+    // What the start applies has a test of its own; here every call comes from the test.
+    sound.calls.clear();
+    music.calls.clear();
   }
   ~AudioTest() override { Prefs::UseStore(nullptr); }
 
-  static AudioManager* AddManager(Scene& s, RecordingOutput& soundOut, RecordingOutput& musicOut) {
-    auto& m = s.Root().AddChild("AudioManager").AddComponent<AudioManager>();
-    m.btnclickAudio = AudioClip::Load("click.wav");
-    m.soundAudioSource = &soundOut;
-    m.musicAudioSource = &musicOut;
-    return &m;
-  }
   void Click() { ActionManager::Get().CallToPlaySound.Publish(EnumGameSounds::ButtonClickAudio); }
 };
 
-TEST_F(AudioTest, WithoutStoredSettingsNothingPlaysAndNothingIsAppliedAtStart) {
-  settings.SetString(Prefs::strMusicTglBtnState, "ON");  // stored, but not written through
+TEST_F(AudioTest, WithoutStoredSettingsNothingPlays) {
   EXPECT_EQ(AudioManager::Instance(), audio);
-  EXPECT_TRUE(sound.calls.empty());
-  EXPECT_TRUE(music.calls.empty()) << "a stored toggle does nothing until it is written";
-  settings.DeleteKey(Prefs::strMusicTglBtnState);
+  EXPECT_FALSE(music.playing);
   Click();
   EXPECT_TRUE(sound.calls.empty());
   EXPECT_EQ(Prefs::SoundTglBtnState(), "");
   EXPECT_EQ(Prefs::SoundVolumeSliderValue(), 0);
+}
+
+// After a restart the overlay shows what was stored; what plays must be the same.
+TEST(AudioManagerStart, TheStoredSettingsApplyWhenTheAppStarts) {
+  Settings settings;
+  Prefs::UseStore(&settings);
+  settings.SetString(Prefs::strMusicTglBtnState, "ON");
+  settings.SetFloat(Prefs::strMusicVolumeSlider, 0.4f);
+  settings.SetFloat(Prefs::strSoundVolumeSlider, 0.7f);
+  {
+    Scene scene;
+    RecordingOutput sound, music;
+    AddManager(scene, sound, music);
+    scene.Load();
+    EXPECT_TRUE(music.playing);
+    EXPECT_FLOAT_EQ(music.volume, 0.4f);
+    EXPECT_FLOAT_EQ(sound.volume, 0.7f);
+  }
+  Prefs::UseStore(nullptr);
 }
 
 TEST_F(AudioTest, TheClickPlaysOnceOnlyWhileSoundIsExactlyOn) {
@@ -89,6 +109,7 @@ TEST_F(AudioTest, WritingTheMusicToggleStartsOrPausesTheMusic) {
 }
 
 TEST_F(AudioTest, WritingAVolumeSetsItsSourceAtOnce) {
+  music.volume = 1;
   Prefs::SetSoundVolumeSliderValue(0.5f);
   EXPECT_FLOAT_EQ(sound.volume, 0.5f);
   EXPECT_FLOAT_EQ(music.volume, 1) << "the other source keeps its volume";

@@ -1,6 +1,7 @@
 // The sound-and-music overlay of the pairing screen writes the four stored settings.
 #include "audio/static_player_prefs_data.h"
 #include "platform/device/settings.h"
+#include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "tests/support/scene_fixture.h"
 
@@ -49,6 +50,22 @@ TEST_F(SoundSettingsTest, TheHeaderButtonOpensTheOverlayWhichWritesEachChangeAtO
   ASSERT_TRUE(Click(CARD + "/closeBtn"));
   EXPECT_FALSE(Shown(CARD));
   EXPECT_TRUE(PanelShown(UIPanelEnum::PairMatchingPanel));
+}
+
+TEST_F(SoundSettingsTest, TheHeaderButtonShowsWhetherAnythingIsOn) {
+  StartAsEnglishPlayer();
+  auto icon = [this] {
+    return Get(OVERLAY + "/soundSettingsBtn/Icon").GetComponent<RawImage>()->GetTexture()->name;
+  };
+  EXPECT_EQ(icon(), "sound-settings-off") << "sound and music are off by default";
+  ASSERT_TRUE(Click(OVERLAY + "/soundSettingsBtn"));
+  ASSERT_TRUE(Click(CARD + "/musicToggleBtn"));
+  EXPECT_EQ(icon(), "sound-settings-on");
+  ASSERT_TRUE(Click(CARD + "/soundToggleBtn"));
+  ASSERT_TRUE(Click(CARD + "/musicToggleBtn"));
+  EXPECT_EQ(icon(), "sound-settings-on") << "sound is still on";
+  ASSERT_TRUE(Click(CARD + "/soundToggleBtn"));
+  EXPECT_EQ(icon(), "sound-settings-off");
 }
 
 TEST_F(SoundSettingsTest, HindiTexts) {

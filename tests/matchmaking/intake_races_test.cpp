@@ -34,6 +34,8 @@ TEST_P(OwnPictureRaceTest, WhatTheServerSendsWhileTheOwnPictureLoadsReachesTheSc
       ActionManager::Get().GetDefaultGenderTextureForProfile.Ask(EnumGender::Female);
   ASSERT_NE(standIn, nullptr);
   EXPECT_EQ(Get(pair::OWN_PICTURE).GetComponent<RawImage>()->GetTexture(), standIn);
+  const std::string header = pair::PANEL + "/ownPlayerProfileBtn/ownPlayerProfilePic";
+  EXPECT_EQ(Get(header).GetComponent<RawImage>()->GetTexture(), standIn);
 
   Seconds(1);
   switch (c.race) {
@@ -57,6 +59,7 @@ TEST_P(OwnPictureRaceTest, WhatTheServerSendsWhileTheOwnPictureLoadsReachesTheSc
   AnswerSlowPicture(*web, OWN_PICTURE_URL);
   Frames(3);
   EXPECT_EQ(PictureName(pair::OWN_PICTURE), OWN_PICTURE_URL);
+  EXPECT_EQ(PictureName(header), OWN_PICTURE_URL) << "the header's button too, on this screen";
   EXPECT_EQ(TextAt(pair::DETAILS), c.details) << "the picture changes nothing else";
   const float strip = StripY();
   Seconds(1);

@@ -27,6 +27,10 @@ void ChatEmojiMessageTemplateDataHandler::OnThisEmojiBtnClick() {
   ActionManager::Get().OnEmojiMessageSelected.Publish(emojiIndex);
 }
 
+void ChatMessageDataHandler::SetIsOwnMessage(bool own) {
+  isOwnMessage_ = own;
+  if (messageBubbleImage) messageBubbleImage->SetColor(own ? ownMessageColor : partnerMessageColor);
+}
 TextureRef ChatMessageDataHandler::ProfilePicTexture() const {
   return profilePicRawImage ? profilePicRawImage->GetTexture() : nullptr;
 }

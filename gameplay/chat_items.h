@@ -40,15 +40,22 @@ class ChatEmojiMessageTemplateDataHandler : public Component {
   void OnThisEmojiBtnClick();
 };
 
+// A message is the own player's or the partner's: each on its own side of the list, in its own
+// colour, as in every chat.
 class ChatMessageDataHandler : public Component {
  public:
   bool isLogsEnable = false;
   RawImage* profilePicRawImage = nullptr;
+  Image* messageBubbleImage = nullptr;
+  Color ownMessageColor{1, 0.31f, 0.55f, 1};
+  Color partnerMessageColor{0.26f, 0.15f, 0.42f, 1};
   GameObject* messageDataObject = nullptr;
   Label* messageDataTxt = nullptr;  // shows its text literally: members' text is never markup
   GameObject* emojiDataObject = nullptr;
   RawImage* emojiDataRawImage = nullptr;
 
+  bool IsOwnMessage() const { return isOwnMessage_; }
+  void SetIsOwnMessage(bool own);
   TextureRef ProfilePicTexture() const;
   void SetProfilePicTexture(TextureRef texture);
   std::string MessageDataText() const;
@@ -57,6 +64,9 @@ class ChatMessageDataHandler : public Component {
   TextureRef EmojiDataTexture() const;
   // Also shows the sticker part.
   void SetEmojiDataTexture(TextureRef texture);
+
+ private:
+  bool isOwnMessage_ = false;
 };
 
 }  // namespace vg

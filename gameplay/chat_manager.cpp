@@ -216,6 +216,7 @@ void ChatManager::ManageReceivedChatMessage(const SocketArgs& args) {
   const UserDataObject* own = StaticData::userDataStaticObject;
   const PartnerDataObject* partner = StaticData::matchedPartnerStaticObject;
   const bool mine = own && chat["playerId"].Text() == own->User_Id;
+  message->SetIsOwnMessage(mine);
   message->SetProfilePicTexture(mine      ? own->playerProfilePicTexture
                                 : partner ? partner->playerProfilePicTexture
                                           : nullptr);

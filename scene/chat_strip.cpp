@@ -23,7 +23,8 @@ using namespace kit;
 
 constexpr float STRIP_HEIGHT = 300;
 constexpr float LIST_WIDTH = 1040;
-constexpr float LIST_HEIGHT = 176;
+constexpr float LIST_TOP = 6;
+constexpr float LIST_HEIGHT = 184;
 constexpr float ROW_Y = 240;
 constexpr float CONTROL = 96;
 constexpr float PICKER_HEIGHT = 470;
@@ -33,10 +34,18 @@ constexpr float STICKER_SIZE = 120;
 constexpr float STICKER_PITCH = 140;
 constexpr int STICKERS_PER_ROW = 7;
 
-constexpr float AVATAR = 60;
-constexpr float MESSAGE_TEXT_X = 90;  // from the row's left edge
-constexpr float MESSAGE_TEXT_SIZE = 36;
-constexpr float MESSAGE_STICKER = 76;
+// A message row: the sender's picture at the row's edge (the partner's left, the own right), and
+// beside it the text in a bubble of the sender's colour as wide as the text needs, up to most of
+// the row, and the sticker below it. Rows are compact so that three one-line messages fit.
+constexpr float AVATAR = 44;
+constexpr float ROW_MARGIN = 4;   // above the row's content
+constexpr float EDGE_MARGIN = 8;  // between the picture and the row's edge
+constexpr float BUBBLE_GAP = 10;  // between the picture and the bubble
+constexpr float BUBBLE_PAD_X = 16;
+constexpr float BUBBLE_PAD_Y = 5;
+constexpr float BUBBLE_MAX_SHARE = 0.72f;  // of the row's width
+constexpr float MESSAGE_TEXT_SIZE = 30;
+constexpr float MESSAGE_STICKER = 56;
 
 // Top-left placement inside the parent: x, y from its top-left corner.
 Place TopLeft(float x, float y, float w, float h) {
@@ -48,10 +57,12 @@ Place TopLeft(float x, float y, float w, float h) {
   return p;
 }
 
-// A message row stacks its text and its sticker beside the picture and takes the height they
-// need, so a long message wraps instead of spilling over the next one.
+// A message row: the text in a bubble that takes the size it needs, so a long message wraps
+// instead of spilling over the next one, and the sticker below it, on the sender's side.
 class MessageRowLayout : public Component {
  public:
+  ChatMessageDataHandler* message = nullptr;
+  GameObject* bubble = nullptr;
   GameObject* text = nullptr;
   Label* label = nullptr;
   GameObject* sticker = nullptr;
@@ -59,28 +70,63 @@ class MessageRowLayout : public Component {
  protected:
   void Update() override {
     // The row is stretched across the list, so its width is the laid-out one, not its size.
-    const float width = ViewOf(Object()).local.w - MESSAGE_TEXT_X - 16;
-    if (width <= 0) return;
-    float y = 8;
-    if (text && text->ActiveSelf() && label) {
-      const float h = std::max(AVATAR - 16, label->PreferredSize(width).y);
-      SetRect(*text, y, width, h);
-      y += h + 6;
+    const float row = ViewOf(Object()).local.w;
+    const float most = row * BUBBLE_MAX_SHARE - 2 * BUBBLE_PAD_X;
+    if (most <= 0 || !message) return;
+    const bool shownText = text && text->ActiveSelf() && label;
+    const bool shownSticker = sticker && sticker->ActiveSelf();
+    Vec2 textSize;
+    if (shownText) {
+      textSize = label->PreferredSize(most);
+      textSize.x = std::min(most, std::ceil(textSize.x) + 2);
     }
-    if (sticker && sticker->ActiveSelf()) {
-      SetRect(*sticker, y, MESSAGE_STICKER, MESSAGE_STICKER);
-      y += MESSAGE_STICKER + 6;
+    const bool own = message->IsOwnMessage();
+    const float avatarX = own ? row - EDGE_MARGIN - AVATAR : EDGE_MARGIN;
+    // The near edge of what goes beside the picture, and where a thing of width w starts.
+    const float nearX = own ? avatarX - BUBBLE_GAP : avatarX + AVATAR + BUBBLE_GAP;
+    auto startOf = [&](float w) { return own ? nearX - w : nearX; };
+    if (message->profilePicRawImage)
+      Place(message->profilePicRawImage->Object(), {avatarX, ROW_MARGIN}, {AVATAR, AVATAR});
+    float y = ROW_MARGIN;
+    if (bubble) bubble->SetActive(shownText);
+    if (shownText) {
+      const Vec2 bubbleSize{textSize.x + 2 * BUBBLE_PAD_X, textSize.y + 2 * BUBBLE_PAD_Y};
+      if (bubble) Place(*bubble, {startOf(bubbleSize.x), y}, bubbleSize);
+      Place(*text, {startOf(bubbleSize.x) + BUBBLE_PAD_X, y + BUBBLE_PAD_Y}, textSize);
+      y += bubbleSize.y + 2;
     }
-    const float height = std::max(AVATAR + 12, y + 2);
+    if (shownSticker) {
+      Place(*sticker, {startOf(MESSAGE_STICKER), y}, {MESSAGE_STICKER, MESSAGE_STICKER});
+      y += MESSAGE_STICKER;
+    }
+    const float height = std::max(ROW_MARGIN + AVATAR, y);
     if (Object().Rect().Size().y != height)
       Object().Rect().SetSize({Object().Rect().Size().x, height});
   }
 
  private:
-  static void SetRect(GameObject& o, float y, float w, float h) {
-    if (o.Rect().AnchoredPosition() != Vec2{MESSAGE_TEXT_X, y})
-      o.Rect().SetAnchoredPosition({MESSAGE_TEXT_X, y});
-    if (o.Rect().Size() != Vec2{w, h}) o.Rect().SetSize({w, h});
+  static void Place(GameObject& o, Vec2 at, Vec2 size) {
+    if (o.Rect().AnchoredPosition() != at) o.Rect().SetAnchoredPosition(at);
+    if (o.Rect().Size() != size) o.Rect().SetSize(size);
+  }
+};
+
+// Only whole messages show in the list: one that has scrolled partly out of it is not drawn, so
+// no sliver of it is left at the list's edge.
+class WholeMessagesOnly : public Component {
+ public:
+  GameObject* content = nullptr;
+
+ protected:
+  void Update() override {
+    if (!content) return;
+    const Rect list = ViewOf(Object()).canvasRect;
+    for (std::size_t i = 0; i < content->ChildCount(); ++i) {
+      GameObject& row = content->Child(i);
+      const Rect r = ViewOf(row).canvasRect;
+      const bool whole = r.y >= list.y - 0.5f && r.y + r.h <= list.y + list.h + 0.5f;
+      if (row.Rect().Alpha() != (whole ? 1.f : 0.f)) row.Rect().SetAlpha(whole ? 1 : 0);
+    }
   }
 };
 
@@ -102,23 +148,33 @@ class StickerGrid : public Component {
 };
 
 void BuildMessageRow(GameObject& root) {
-  root.Rect().SetSize({LIST_WIDTH, AVATAR + 12});
+  root.Rect().SetSize({LIST_WIDTH, AVATAR + ROW_MARGIN});
   auto& message = root.AddComponent<ChatMessageDataHandler>();
-  message.profilePicRawImage = &Picture(root, "profilePicRawImage", TopLeft(12, 6, AVATAR, AVATAR));
-  GameObject& bubble = Node(root, "messageDataObject", TopLeft(MESSAGE_TEXT_X, 8, 900, AVATAR));
+  message.profilePicRawImage =
+      &Picture(root, "profilePicRawImage", TopLeft(ROW_MARGIN, ROW_MARGIN, AVATAR, AVATAR));
+  Image& bubble = Box(root, "messageBubble", TopLeft(0, ROW_MARGIN, 0, AVATAR), theme::SURFACE_RAISED,
+                      Shape::RoundedRect, 22);
+  bubble.SetRaycastTarget(false);
+  bubble.Object().SetActive(false);
+  message.messageBubbleImage = &bubble;
+  message.ownMessageColor = theme::ACCENT_DARK;
+  message.partnerMessageColor = theme::SURFACE_RAISED;
+  GameObject& text = Node(root, "messageDataObject", TopLeft(0, ROW_MARGIN, 0, AVATAR));
   TextLook look = Body();
   look.size = MESSAGE_TEXT_SIZE;
   look.align = HAlign::Left;
-  message.messageDataTxt = &Text(bubble, "messageDataTxt", Fill(), "", look);
-  bubble.SetActive(false);
-  message.messageDataObject = &bubble;
+  message.messageDataTxt = &Text(text, "messageDataTxt", Fill(), "", look);
+  text.SetActive(false);
+  message.messageDataObject = &text;
   GameObject& sticker =
-      Node(root, "emojiDataObject", TopLeft(MESSAGE_TEXT_X, 8, MESSAGE_STICKER, MESSAGE_STICKER));
+      Node(root, "emojiDataObject", TopLeft(0, ROW_MARGIN, MESSAGE_STICKER, MESSAGE_STICKER));
   message.emojiDataRawImage = &Picture(sticker, "emojiDataRawImage", Fill(), Shape::Rect);
   sticker.SetActive(false);
   message.emojiDataObject = &sticker;
   auto& layout = root.AddComponent<MessageRowLayout>();
-  layout.text = &bubble;
+  layout.message = &message;
+  layout.bubble = &bubble.Object();
+  layout.text = &text;
   layout.label = message.messageDataTxt;
   layout.sticker = &sticker;
 }
@@ -192,17 +248,18 @@ ChatManager& BuildChatStrip(GameObject& strip) {
 
   // The message list.
   GameObject& view =
-      Node(strip, "chatMessageScrollView", At(0, 14 + LIST_HEIGHT / 2, LIST_WIDTH, LIST_HEIGHT));
+      Node(strip, "chatMessageScrollView", At(0, LIST_TOP + LIST_HEIGHT / 2, LIST_WIDTH, LIST_HEIGHT));
   view.AddComponent<Image>().SetColor(Color{1, 1, 1, 0});  // takes the drags between messages
   view.AddComponent<RectMask>();
   auto& scroll = view.AddComponent<ScrollRect>();
   GameObject& list = Node(view, "chatMessageContainerParent", TopLeft(0, 0, LIST_WIDTH, 0));
   list.Rect().SetAnchors({0, 0}, {1, 0}).SetSize({0, 0});
   auto& column = list.AddComponent<VerticalLayoutGroup>();
-  column.spacing = 4;
+  column.spacing = 2;
   column.controlChildWidth = true;
   column.fitContent = true;
   scroll.SetContent(&list);
+  view.AddComponent<WholeMessagesOnly>().content = &list;
   chat.chatMessageScrollRect = &scroll;
   chat.chatMessageContainerParent = &list;
   chat.chatMessageDataTemplate = Template{"ChatMessage", BuildMessageRow};

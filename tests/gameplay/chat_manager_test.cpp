@@ -8,11 +8,15 @@
 #include "gameplay/chat_items.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_rect.h"
+#include "platform/ui/canvas_walk.h"
+#include "scene/theme.h"
 #include "screens/member_text.h"
 #include "tests/gameplay/gameplay_fixture.h"
 
 namespace vg::testing {
 namespace {
+
+const std::string CHAT_LIST = play::CHAT + "/chatMessageScrollView";
 
 struct ChatTest : GameplayFixture {
   void SetUp() override { PartnerRound("yesOrNoGame"); }
@@ -242,6 +246,41 @@ TEST_F(ChatTest, TheListHoldsTheNewestMessagesOnlyAndFreesTheRest) {
   EXPECT_EQ(Get(play::MESSAGES).ChildCount(), kept) << "the older ones are gone, not hidden";
   EXPECT_EQ(Message(0), "m50");
   EXPECT_EQ(Message(kept - 1), "m" + std::to_string(kept + 49));
+}
+
+// As in every chat: the own messages on the right in one colour, the partner's on the left in
+// another; the list shows as many whole messages as fit and no part of one that scrolled off.
+TEST_F(ChatTest, EachSideHasItsPlaceAndColourAndOnlyWholeMessagesShow) {
+  for (int i = 0; i < 5; ++i)
+    Relay({{"playerId", i % 2 ? "u1" : "u2"}, {"message", "message " + std::to_string(i)}});
+  Frames(4);
+  const Rect list = ViewOf(Get(CHAT_LIST)).canvasRect;
+  const float middle = list.x + list.w / 2;
+  int whole = 0;
+  for (std::size_t k = 0; k < 5; ++k) {
+    const bool own = k % 2 == 1;
+    const Rect bubble = ViewOf(Get(Row(k) + "/messageBubble")).canvasRect;
+    const Rect picture = ViewOf(Get(Row(k) + "/profilePicRawImage")).canvasRect;
+    const Rect text = ViewOf(Get(Row(k) + "/messageDataObject")).canvasRect;
+    if (own) {
+      EXPECT_GT(bubble.x, middle) << k;
+      EXPECT_GT(picture.x, bubble.x + bubble.w) << k;
+      EXPECT_NEAR(picture.x + picture.w, list.x + list.w, 12) << k;
+    } else {
+      EXPECT_LT(bubble.x + bubble.w, middle) << k;
+      EXPECT_LT(picture.x + picture.w, bubble.x) << k;
+      EXPECT_NEAR(picture.x, list.x, 12) << k;
+    }
+    EXPECT_TRUE(bubble.x <= text.x && text.x + text.w <= bubble.x + bubble.w) << k;
+    EXPECT_EQ(Get(Row(k) + "/messageBubble").GetComponent<Image>()->GetColor(),
+              own ? theme::ACCENT_DARK : theme::SURFACE_RAISED)
+        << k;
+    const Rect row = ViewOf(Get(Row(k))).canvasRect;
+    const bool inside = row.y >= list.y - 0.5f && row.y + row.h <= list.y + list.h + 0.5f;
+    EXPECT_EQ(Get(Row(k)).Rect().Alpha(), inside ? 1 : 0) << k << " drawn while partly out";
+    whole += inside;
+  }
+  EXPECT_EQ(whole, 3) << "three one-line messages fit the list";
 }
 
 TEST_F(ChatTest, ClosingThePanelResetsTheStripAndKeepsTheList) {

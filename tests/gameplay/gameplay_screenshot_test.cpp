@@ -48,11 +48,13 @@ struct GameplayShots : GameplayFixture, ::testing::WithParamInterface<bool> {
     Seconds(0.3f);
   }
 
+  std::string ShotPath(const std::string& name) const {
+    return std::string(VG_BINARY_DIR) + "/screenshots/" + name + "_" + Language() + ".png";
+  }
   // Writes the shot; the header and the player cards are always in place.
   void Shot(const std::string& name, bool frame = true) {
     ASSERT_TRUE(renderer);
-    const std::string path =
-        std::string(VG_BINARY_DIR) + "/screenshots/" + name + "_" + Language() + ".png";
+    const std::string path = ShotPath(name);
     const ScreenshotResult shot = renderer->Screenshot(*scene, path);
     ASSERT_TRUE(shot.ok) << shot.error;
     if (!frame) return;
@@ -94,6 +96,27 @@ TEST_P(GameplayShots, ChatStripWithMessagesAndPickers) {
          {"emojiIndex", 12}});
   Seconds(0.2f);
   Shot("gameplay_chat_messages");
+  {
+    // Where a message that scrolled partly out of the list was, the list shows the strip.
+    SDL_Surface* png = LoadRgba(ShotPath("gameplay_chat_messages"));
+    ASSERT_NE(png, nullptr);
+    const Rect list = ViewOf(Get(play::CHAT + "/chatMessageScrollView")).canvasRect;
+    GameObject& rows = Get(play::MESSAGES);
+    int cut = 0;
+    for (std::size_t k = 0; k < rows.ChildCount(); ++k) {
+      const Rect row = ViewOf(rows.Child(k)).canvasRect;
+      const float top = std::max(row.y, list.y), bottom = std::min(row.y + row.h, list.y + list.h);
+      const bool whole = row.y >= list.y && row.y + row.h <= list.y + list.h;
+      if (bottom - top < 2 || whole) continue;
+      ++cut;
+      const PixelBounds sliver = PixelBox(png, Rect{list.x, top, list.w, bottom - top}, 1,
+                                          [](Pixel p) { return !Near(p, theme::SURFACE, 10); });
+      EXPECT_TRUE(sliver.Empty()) << "message " << k << " shows in rows " << sliver.y0 << " to "
+                                  << sliver.y1 << " of the list's top";
+    }
+    EXPECT_EQ(cut, 1) << "the shot's messages leave one partly in the list";
+    SDL_FreeSurface(png);
+  }
   Click(play::PHRASES_BUTTON);
   Event("gamePauseAction", R"({"status":true})");
   Seconds(0.2f);

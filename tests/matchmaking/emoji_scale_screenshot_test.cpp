@@ -10,34 +10,11 @@
 namespace vg::testing {
 namespace {
 
-struct Box {
-  int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
-  void Add(int x, int y) {
-    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-  }
-  int Height() const { return y1 < y0 ? 0 : y1 - y0 + 1; }
-  int Width() const { return x1 < x0 ? 0 : x1 - x0 + 1; }
-};
-
-// The box of the pixels that pass `keep` inside the canvas rectangle `area`, in a shot taken at
-// `scale` device pixels per canvas unit.
-template <class Keep>
-Box PixelBox(SDL_Surface* png, const Rect& area, float scale, Keep keep) {
-  Box box;
-  const int x0 = std::max(0, int(area.x * scale)), y0 = std::max(0, int(area.y * scale));
-  const int x1 = std::min(png->w, int((area.x + area.w) * scale));
-  const int y1 = std::min(png->h, int((area.y + area.h) * scale));
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x)
-      if (keep(PixelAt(png, x, y))) box.Add(x, y);
-  return box;
-}
-
 struct EmojiScaleShots : MatchmakingFixture, ::testing::WithParamInterface<bool> {
   bool Hindi() const { return GetParam(); }
 
   struct Measured {
-    Box heart, name;
+    PixelBounds heart, name;
   };
   // The screen with a partner found, shot at width x height; the heart's and the partner name's
   // boxes in device pixels.

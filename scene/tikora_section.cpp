@@ -107,6 +107,12 @@ TikoraGameplaySectionHandler& BuildTikoraGameplaySection(GameObject& section, Pa
   h.tikoraTurnIndicatorTxt =
       &Pill(section, "tikoraTurnIndicatorObject", "tikoraTurnIndicatorTxt", 158, 760, theme::BODY,
             theme::ACCENT_DARK, h.tikoraTurnIndicatorObject);
+  // After the turn label, so that it covers it while shown.
+  h.tikoraTimeUpNoticeTxt =
+      &Pill(section, "tikoraTimeUpNoticeObject", "tikoraTimeUpNoticeTxt", 158, 960,
+            theme::CAPTION, theme::GOLD, h.tikoraTimeUpNoticeObject);
+  h.tikoraTimeUpNoticeTxt->SetColor(theme::BACKGROUND);
+  h.tikoraTimeUpNoticeObject->SetActive(false);
 
   GameObject& board =
       Box(section, "tikoraGameplayAreaObject", At(0, BOARD_Y, BOARD_SIZE, BOARD_SIZE),

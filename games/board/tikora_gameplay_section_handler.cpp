@@ -90,6 +90,8 @@ void TikoraGameplaySectionHandler::OnEnable() {
 void TikoraGameplaySectionHandler::OnDisable() {
   // Ready for the next activation: an empty board in view.
   ManageGameplayAndWinnerDeclaration(true);
+  ShowTimeUpNotice(false);
+  ownTurnOpen_ = false;
 }
 
 void TikoraGameplaySectionHandler::StartMatch() {
@@ -113,7 +115,20 @@ void TikoraGameplaySectionHandler::StartMatch() {
 void TikoraGameplaySectionHandler::SetHindiFontOnTextComponent() {
   if (!OwnLanguageIsHindi()) return;
   UseHindiFont({tikoramatchRoundResultDeclaraionTxt, tikoraMatchCountTxt, tikoraTurnIndicatorTxt,
-                tikoraNextMatchTimerIndicatorTxt});
+                tikoraNextMatchTimerIndicatorTxt, tikoraTimeUpNoticeTxt});
+}
+
+void TikoraGameplaySectionHandler::ShowTimeUpNotice(bool on) {
+  if (on) SetScreenText(tikoraTimeUpNoticeTxt, Pick(tikora_texts::TIME_UP), OwnLanguage());
+  if (tikoraTimeUpNoticeObject && tikoraTimeUpNoticeObject->ActiveSelf() != on)
+    tikoraTimeUpNoticeObject->SetActive(on);
+  if (on) StartRoutine(HideTimeUpNoticeLater(++timeUpNoticesShown_));
+}
+
+Routine TikoraGameplaySectionHandler::HideTimeUpNoticeLater(int shown) {
+  co_await WaitSeconds{timeUpNoticeSeconds};
+  // A later notice keeps its own few seconds.
+  if (shown == timeUpNoticesShown_) ShowTimeUpNotice(false);
 }
 
 // [SECTION] Text properties
@@ -158,11 +173,15 @@ void TikoraGameplaySectionHandler::ManageTurnChangeTikora(const SocketArgs& args
   if (Names(id, Own().User_Id) && symbol == Own().tikoraSymbolAssigned) {
     SetBoxesInteractable(/*emptyOnesOnly=*/true, true);
     TikoraTurnIndicator(Pick(tikora_texts::OWN_TURN));
+    ownTurnOpen_ = true;
+    boxPressedThisTurn_ = -1;
   } else if (StaticData::isPlayingWithBot) {
     if (!Names(id, Bot().botUser_Id) || symbol != Bot().botTikoraSymbolAssigned) return;
+    ownTurnOpen_ = false;
     SetBoxesInteractable(false, false);
     TikoraTurnIndicator(tikora_texts::OpponentTurn(Bot().botName, hindi));
   } else if (Names(id, Partner().User_Id) && symbol == Partner().tikoraSymbolAssigned) {
+    ownTurnOpen_ = false;
     SetBoxesInteractable(false, false);
     TikoraTurnIndicator(tikora_texts::OpponentTurn(
         hindi ? Partner().FirstName_HINDI : Partner().FirstName_ENG, hindi));
@@ -172,6 +191,7 @@ void TikoraGameplaySectionHandler::ManageTurnChangeTikora(const SocketArgs& args
 void TikoraGameplaySectionHandler::OnClickTikoraBox(int boxIndex) {
   Trace("-> OnClickTikoraBox " + std::to_string(boxIndex));
   NetworkActionManager::Get().OnClickTikoraBoxGame.Publish(boxIndex);
+  boxPressedThisTurn_ = boxIndex;
   // The symbol is placed when the server confirms the move; until the next turn nothing else
   // may be pressed.
   SetBoxesInteractable(false, false);
@@ -188,9 +208,12 @@ void TikoraGameplaySectionHandler::ManageResposeUpdateBoardOfBoxClick(const Sock
   if (box == tikoraBoxHandlerList.end()) return;
   Trace("-> ManageResposeUpdateBoardOfBoxClick " + std::to_string(index));
   TikoraBoxHandler& b = **box;
-  b.AllotedGameSymbolImage(ReadTikoraSymbol(data["symbol"].Text()) == EnumTikoraSymbol::X
-                               ? tikoraXSymbol
-                               : tikoraOSymbol);
+  const EnumTikoraSymbol symbol = ReadTikoraSymbol(data["symbol"].Text());
+  if (ownTurnOpen_ && symbol == Own().tikoraSymbolAssigned) {
+    ownTurnOpen_ = false;
+    if (index != boxPressedThisTurn_) ShowTimeUpNotice(true);
+  }
+  b.AllotedGameSymbolImage(symbol == EnumTikoraSymbol::X ? tikoraXSymbol : tikoraOSymbol);
   b.IsSymbolAddedToThisBox(true);
   if (TweenRef grow = b.AnimateSymbolScale(1, GROW_SECONDS, Ease::OutElastic))
     grow->OnComplete([this] { addingSymbolToBoxComplete = true; });

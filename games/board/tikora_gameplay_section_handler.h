@@ -49,6 +49,11 @@ class TikoraGameplaySectionHandler : public Component {
   Label* tikoraTurnIndicatorTxt = nullptr;
   GameObject* tikoraNextMatchTimerIndicatorObject = nullptr;
   Label* tikoraNextMatchTimerIndicatorTxt = nullptr;
+  // The server plays a turn whose time has run out; when it played the own one, this says so for
+  // a few seconds, over the turn label, so that a symbol the player did not place is explained.
+  GameObject* tikoraTimeUpNoticeObject = nullptr;
+  Label* tikoraTimeUpNoticeTxt = nullptr;
+  float timeUpNoticeSeconds = 3;
   Sprite tikoraXSymbol;  // board symbols
   Sprite tikoraOSymbol;
   std::vector<TikoraBoxHandler*> tikoraBoxHandlerList;
@@ -108,8 +113,15 @@ class TikoraGameplaySectionHandler : public Component {
   void SetBoxesInteractable(bool emptyOnesOnly, bool on);
   void SetHindiFontOnTextComponent();
   void Trace(const std::string& what) const;
+  void ShowTimeUpNotice(bool on);
+  Routine HideTimeUpNoticeLater(int shown);
 
   TweenRef declarationScale_;
+  // The own turn is open: the next own symbol placed is the server's when it is not the box the
+  // player pressed during this turn (-1: none pressed).
+  bool ownTurnOpen_ = false;
+  std::int32_t boxPressedThisTurn_ = -1;
+  int timeUpNoticesShown_ = 0;
 };
 
 }  // namespace vg

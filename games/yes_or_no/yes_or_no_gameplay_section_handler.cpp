@@ -123,6 +123,19 @@ void YesOrNoGameplaySectionHandler::ShowVerdict(const std::string& text, bool co
   Show(receivedAnswerResponseObject, true);
 }
 
+void YesOrNoGameplaySectionHandler::ShowVerdicts(std::optional<bool> tintCorrect) {
+  const Verdict& first = ownVerdict_.known ? ownVerdict_ : opponentVerdict_;
+  Markup line = Markup::Literal(first.text);
+  if (ownVerdict_.known && opponentVerdict_.known)
+    line += (opponentVerdict_.correct ? Markup("\n<color=#00FF00>") : Markup("\n<color=#FF0000>")) +
+            Markup::Literal(opponentVerdict_.text) + "</color>";
+  SetScreenText(receivedAnswerResponseTxt, line, OwnLanguage());
+  if (receivedAnswerResponseTxt)
+    receivedAnswerResponseTxt->SetColor(tintCorrect.value_or(first.correct) ? VERDICT_GREEN
+                                                                            : VERDICT_RED);
+  Show(receivedAnswerResponseObject, true);
+}
+
 void YesOrNoGameplaySectionHandler::HideVerdict() {
   if (!Shown(receivedAnswerResponseObject)) return;
   Show(receivedAnswerResponseObject, false);
@@ -154,6 +167,7 @@ void YesOrNoGameplaySectionHandler::ManageNewYesOrNoQuestions(const SocketArgs& 
   SetFace(noBtnImage, defaultAnswerBtnSprite);
   HideVerdict();
   HideComment();
+  ownVerdict_ = opponentVerdict_ = Verdict{};
 
   const JsonNode data = JsonNode::Parse(FirstArgText(args));
   if (!data["status"].Bool()) return;
@@ -167,6 +181,7 @@ void YesOrNoGameplaySectionHandler::ManageNewYesOrNoQuestions(const SocketArgs& 
   question.HindiAnswer = q["HindiAnswer"].Text();
   question.HindiComment = q["commentsHindi"].Text();
   question.currentQuestionNo = data["currentQuestion"].Int();
+  currentQuestionNo = question.currentQuestionNo;
   correctAnswerOfCurrentQuestion_ENG = question.EnglishAnswer;
   correctAnswerOfCurrentQuestion_HINDI = question.HindiAnswer;
   totalQuestionsInYesNoGame = data["totalQuestion"].Int();
@@ -204,13 +219,17 @@ void YesOrNoGameplaySectionHandler::ManageSelectedAnswerResponse(const SocketArg
   const std::int64_t correctCount = data["correctAnswerCount"].Long();
   const std::int64_t points = data["gamePoints"].Long();
 
+  // The verdict this event gives, and whose it is; an event naming nobody known keeps the line
+  // as it was and tints it.
+  Verdict* slot = nullptr;
+  std::string text;
   if (status && answer) {
     if (IsOwn(playerId)) {
       if (IsYesWord(option))
         SetFace(yesBtnImage, correctAnswerBtnSprite);
       else if (IsNoWord(option))
         SetFace(noBtnImage, correctAnswerBtnSprite);
-      SetText(receivedAnswerResponseTxt, yes_or_no_text::Correct(OwnFirstName()));
+      slot = &ownVerdict_, text = yes_or_no_text::Correct(OwnFirstName());
       a.OnSetPlayerCurrentGameRoundPointsValue.Publish(correctCount);
       a.OnSetPlayerTotalGameplayPointsValue.Publish(points);
       StaticData::userDataStaticObject->TotalGameplayPoints = points;
@@ -218,34 +237,43 @@ void YesOrNoGameplaySectionHandler::ManageSelectedAnswerResponse(const SocketArg
       a.OnInitiateHapticFeedback.Publish();
     } else if (!StaticData::isPlayingWithBot) {
       if (IsPartner(playerId)) {
-        SetText(receivedAnswerResponseTxt, yes_or_no_text::Correct(PartnerFirstName()));
+        slot = &opponentVerdict_, text = yes_or_no_text::Correct(PartnerFirstName());
         a.OnSetMatchedPartnerCurrentGameRoundPointsValue.Publish(correctCount);
         a.OnSetMatchedPartnerTotalGameplayPointsValue.Publish(points);
         StaticData::matchedPartnerStaticObject->TotalGameplayPoints = points;
       }
     } else if (data["botAnswer"].Bool()) {
-      SetText(receivedAnswerResponseTxt, yes_or_no_text::Correct(BotName()));
+      slot = &opponentVerdict_, text = yes_or_no_text::Correct(BotName());
       a.OnSetMatchedPartnerCurrentGameRoundPointsValue.Publish(correctCount);
       a.OnSetMatchedPartnerTotalGameplayPointsValue.Publish(points);
       if (StaticData::botPlayerStaticObject)
         StaticData::botPlayerStaticObject->botGamePoints = points;
     }
-    ShowVerdict(ReceivedAnswerResponse(), true);
   } else if (!status && !answer) {
     if (IsOwn(playerId)) {
       if (IsYesWord(option))
         SetFace(yesBtnImage, incorrectAnswerBtnSprite);
       else if (IsNoWord(option))
         SetFace(noBtnImage, incorrectAnswerBtnSprite);
-      SetText(receivedAnswerResponseTxt, yes_or_no_text::Wrong(OwnFirstName()));
+      slot = &ownVerdict_, text = yes_or_no_text::Wrong(OwnFirstName());
       SetAnswerButtonsInteractable(false);
       a.OnInitiateHapticFeedback.Publish();
     } else if (StaticData::isPlayingWithBot) {
-      SetText(receivedAnswerResponseTxt, yes_or_no_text::Wrong(BotName()));
+      slot = &opponentVerdict_, text = yes_or_no_text::Wrong(BotName());
     } else if (IsPartner(playerId)) {
-      SetText(receivedAnswerResponseTxt, yes_or_no_text::Wrong(PartnerFirstName()));
+      slot = &opponentVerdict_, text = yes_or_no_text::Wrong(PartnerFirstName());
     }
-    ShowVerdict(ReceivedAnswerResponse(), false);
+  } else {
+    return;
+  }
+  const bool correct = status && answer;
+  if (slot) *slot = Verdict{text, correct, true};
+  if (slot || ownVerdict_.known || opponentVerdict_.known) {
+    ShowVerdicts(slot ? std::nullopt : std::optional<bool>(correct));
+  } else {
+    if (receivedAnswerResponseTxt)
+      receivedAnswerResponseTxt->SetColor(correct ? VERDICT_GREEN : VERDICT_RED);
+    Show(receivedAnswerResponseObject, true);
   }
 }
 
@@ -292,6 +320,10 @@ void YesOrNoGameplaySectionHandler::ManageNextQuestionBtnTimer(const SocketArgs&
     if (nextQuestionButton) nextQuestionButton->SetInteractable(true);
     Show(nextQuestionButtonObject, true);
     Show(receivedAnswerResponseObject, false);
+    // The pause is over: its countdown would stand at its last second, its number under the
+    // reminder when that opens; the count of questions goes back in its place.
+    SetText(countOfCurrentQuestionText,
+            yes_or_no_text::Counter(currentQuestionNo, totalQuestionsInYesNoGame));
   }
   SetText(currentQuestionYesOrNoText, yes_or_no_text::PressNextQuestion());
   if (data["timerForNextQuestionBTNTimer"].Int() == 0 && !ReminderOpen()) {

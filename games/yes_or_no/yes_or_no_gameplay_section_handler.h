@@ -6,6 +6,7 @@
 //
 // Each handler runs whenever its event arrives: the server decides the order of the phases.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/scene/component.h"
@@ -47,6 +48,7 @@ class YesOrNoGameplaySectionHandler : public Component {
 
   // State.
   std::int32_t totalQuestionsInYesNoGame = 0;
+  std::int32_t currentQuestionNo = 0;
   std::string correctAnswerOfCurrentQuestion_ENG;
   std::string correctAnswerOfCurrentQuestion_HINDI;
 
@@ -79,11 +81,22 @@ class YesOrNoGameplaySectionHandler : public Component {
   void SetHindiFontOnTextComponent();
   void SetAnswerButtonsInteractable(bool on);
   void ShowVerdict(const std::string& text, bool correct);
+  void ShowVerdicts(std::optional<bool> tintCorrect = std::nullopt);
   void HideVerdict();
   void ShowComment();
   void HideComment();
   void SetText(Label* label, const std::string& text);
   void Trace(const std::string& what) const;
+
+  // This question's verdicts: the own one comes first on the verdict line, whenever it arrives,
+  // and the opponent's follows it in its own colour.
+  struct Verdict {
+    std::string text;
+    bool correct = false;
+    bool known = false;
+  };
+  Verdict ownVerdict_;
+  Verdict opponentVerdict_;
 };
 
 }  // namespace vg

@@ -105,6 +105,38 @@ TEST_P(TikoraLanguageTest, ResultTexts) {
                                          : "<color=#FFFFFF><size=80%>It's a</size></color>\nDraw");
 }
 
+// When the own turn runs out the server plays a box for the player: a symbol they did not place
+// comes with a word, for three seconds; a symbol they placed, or the partner's, comes with none.
+TEST_P(TikoraLanguageTest, AMoveTheServerMadeForThePlayerIsExplained) {
+  const bool hindi = GetParam();
+  AgainstPartner(hindi);
+  Symbols(1);
+  const std::string notice = board::SECTION + "/tikoraTimeUpNoticeObject";
+  const char* text = hindi ? "समय समाप्त: आपकी ओर से चाल चल दी गई" : "Time's up: a move was made for you";
+  Turn(OWN, "X");
+  Place(4, "X");  // the turn ran out: nothing was pressed
+  ASSERT_TRUE(Shown(notice));
+  EXPECT_EQ(TextAt(notice + "/tikoraTimeUpNoticeTxt"), text);
+  Turn(PARTNER, "O");
+  Place(0, "O");
+  Seconds(2.5f);
+  EXPECT_TRUE(Shown(notice)) << "a few seconds, whatever comes in between";
+  Seconds(0.6f);
+  EXPECT_FALSE(Shown(notice));
+
+  Turn(OWN, "X");
+  ASSERT_TRUE(Click(board::Box(8)));
+  Place(8, "X");
+  EXPECT_FALSE(Shown(notice)) << "the pressed box";
+  Turn(PARTNER, "O");
+  Place(1, "O");
+  EXPECT_FALSE(Shown(notice)) << "the partner's move";
+  Turn(OWN, "X");
+  ASSERT_TRUE(Click(board::Box(2)));
+  Place(6, "X");  // the press came too late: the server had already played another box
+  EXPECT_TRUE(Shown(notice));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TikoraLanguageTest, ::testing::Bool(), LanguageName);
 
 // A press sends the move and takes every box away at once; the symbol waits for the server, and

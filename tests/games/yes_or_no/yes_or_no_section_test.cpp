@@ -135,11 +135,36 @@ TEST_P(YesOrNoSectionInBothLanguages, PauseCountdownAndWaitingForThePartner) {
   EXPECT_EQ(TextAt(yon::QUESTION),
             Pick("Press the \"Next Question\" button to proceed to the following question.",
                  "आगे के प्रश्न के लिए 'अगला प्रश्न' बटन दबाएं।"));
+  EXPECT_EQ(TextAt(yon::COUNTER), Pick("Question: 1/5", "प्रश्न: 1/5")) << "the pause is over";
+  NextButtonTimer(0);
+  ASSERT_TRUE(PanelShown(UIPanelEnum::NextQuestionClickReminderPanel));
+  EXPECT_EQ(TextAt(yon::COUNTER), Pick("Question: 1/5", "प्रश्न: 1/5"));
   Waiting();
   EXPECT_FALSE(Interactable(yon::NEXT));
   EXPECT_EQ(TextAt(yon::QUESTION),
             Pick("Waiting for Rohan to click on the \"Next Question\" button.",
                  "रोहन से 'अगला प्रश्न' बटन पर क्लिक करने का इंतजार है।"));
+}
+
+// Arjun answered wrong and the partner right: he reads his own verdict first, whichever came last.
+TEST_P(YesOrNoSectionInBothLanguages, TheOwnVerdictComesFirstAndThePartnersFollowsIt) {
+  StartRound(Hindi());
+  Question(1);
+  Verdict(ownId, false, Pick("No", "नहीं"));
+  Verdict(partnerId, true, "Yes", 1, 10);
+  EXPECT_EQ(TextAt(yon::VERDICT),
+            Pick("Wrong Answer, Asha.\n<color=#00FF00>Correct Answer, Rohan.</color>",
+                 "गलत उत्तर, अर्जुन।\n<color=#00FF00>सही उत्तर, रोहन।</color>"));
+  EXPECT_EQ(ColorAt(yon::VERDICT), RED) << "the line has the own verdict's colour";
+  Question(2);
+  Verdict(partnerId, false, "No");
+  EXPECT_EQ(TextAt(yon::VERDICT), Pick("Wrong Answer, Rohan.", "गलत उत्तर, रोहन।"));
+  EXPECT_EQ(ColorAt(yon::VERDICT), RED);
+  Verdict(ownId, true, Pick("Yes", "हाँ"), 1, 10);
+  EXPECT_EQ(TextAt(yon::VERDICT),
+            Pick("Correct Answer, Asha.\n<color=#FF0000>Wrong Answer, Rohan.</color>",
+                 "सही उत्तर, अर्जुन।\n<color=#FF0000>गलत उत्तर, रोहन।</color>"));
+  EXPECT_EQ(ColorAt(yon::VERDICT), GREEN);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, YesOrNoSectionInBothLanguages, ::testing::Bool(), LanguageName);

@@ -83,7 +83,12 @@ void BuildButtonRow(GameObject& row) {
 
 void BuildGap(GameObject& gap) {
   gap.Rect().SetSize({GAP_WIDTH, BOX_HEIGHT});
-  gap.AddComponent<EmojiGameInputSpaceAnswerLetterHandler>();
+  auto& h = gap.AddComponent<EmojiGameInputSpaceAnswerLetterHandler>();
+  // An apostrophe or a hyphen of the answer, wider than the gap if it must be.
+  TextLook look = Bold(50);
+  look.wrap = false;
+  h.fixedCharacterTxt = &Text(gap, "fixedCharacterTxt", FromCentre(0, 0, LETTER_WIDTH, BOX_HEIGHT),
+                              "", look);
 }
 
 void BuildBox(GameObject& o) {
@@ -178,6 +183,10 @@ EmojiGameplaySectionHandler& BuildEmojiGameplaySection(GameObject& section, Pane
   pictureRow.spacing = 28;
   pictureRow.alignX = HAlign::Center;
   pictureRow.alignY = VAlign::Middle;
+  // As wide as its pictures, and scaled down about its centre when they are more than fit.
+  pictureRow.fitContent = true;
+  pictures.Rect().SetSize({0, PICTURE_SIZE});
+  pictures.AddComponent<FitRowToWidth>();
   h.emojiImagesHolderContainer = &pictures;
   h.emojiImageQuestionTemplateHandler = Template{"EmojiImageQuestion", BuildPicture};
   h.emojiPicturePlaceholderTexture =

@@ -33,7 +33,15 @@ void EmojiGameInputAnswerLetterHandler::Paint() {
     emojiInputAnswerImage->SetColor(answerInputSelected_Color);
   else
     emojiInputAnswerImage->SetColor(letterEnteredIsCorrect ? CORRECT_COLOR
+                                    : revealed_            ? answerInputRevealed_Color
                                                            : answerInputUnselected_Color);
+}
+
+void EmojiGameInputAnswerLetterHandler::RevealCorrectLetter() {
+  if (letterEnteredIsCorrect) return;
+  revealed_ = true;
+  SetEmojiInputAnswerTextString(correctLetterForThisTextInputField);
+  Paint();
 }
 
 void EmojiGameInputAnswerLetterHandler::SetButtonInteractable(bool on) {

@@ -25,6 +25,8 @@ class EmojiGameInputAnswerLetterHandler : public Component {
   Animator* answerInputImageAnimator = nullptr;
   Color answerInputSelected_Color{1, 1, 1, 1};
   Color answerInputUnselected_Color{1, 1, 1, 1};
+  // A box the question time ran out on shows its right letter on this face.
+  Color answerInputRevealed_Color{1, 0.79f, 0.3f, 1};
 
   static constexpr Color CORRECT_COLOR{0, 1, 0, 1};
 
@@ -56,6 +58,10 @@ class EmojiGameInputAnswerLetterHandler : public Component {
 
   // Free: shows no letter and is not locked.
   bool IsFree() const { return !letterEnteredIsCorrect && EmojiInputAnswerTextString().empty(); }
+  // Once the question time is over: the right letter, on the revealed face unless the player had
+  // it right already.
+  void RevealCorrectLetter();
+  bool IsRevealed() const { return revealed_; }
   void SetButtonInteractable(bool on);
 
   // Presses.
@@ -71,6 +77,8 @@ class EmojiGameInputAnswerLetterHandler : public Component {
 
  private:
   void Paint();
+
+  bool revealed_ = false;
 };
 
 }  // namespace vg

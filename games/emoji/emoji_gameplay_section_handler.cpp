@@ -35,8 +35,9 @@ constexpr Color RED{1, 0, 0, 1};
 
 constexpr const char* WHERE = "EmojiGameplaySectionHandler";
 
-// The picture row holds this many at full size; a question brings one to three.
-constexpr std::size_t MAX_PICTURES = 4;
+// The most pictures the row holds at a size that still reads (the row scales down to fit them);
+// a question brings one to three, and any past these are left out with a warning.
+constexpr std::size_t MAX_PICTURES = 8;
 
 void Show(GameObject* o, bool on) {
   if (o && o->ActiveSelf() != on) o->SetActive(on);
@@ -216,7 +217,7 @@ void EmojiGameplaySectionHandler::SetNewQuestionForGuessEmoji(const SocketArgs& 
   if (images.Count() > MAX_PICTURES)
     log::Warn(WHERE, "question " + std::to_string(currentQuestion.Question_ID) + " has " +
                          std::to_string(images.Count()) + " pictures; the first " +
-                         std::to_string(MAX_PICTURES) + " show");
+                         std::to_string(MAX_PICTURES) + " show, as many as the row holds");
   std::vector<std::string> addresses;
   for (std::size_t i = 0; images.IsArray() && i < std::min(images.Count(), MAX_PICTURES); ++i) {
     const std::string path = images[i].Text();
@@ -307,9 +308,15 @@ void EmojiGameplaySectionHandler::ManageGenerateInputFieldAndGuessAnswerLetterBt
     return;
   }
   Scene& scene = GetScene();
-  jumbledAnswer_ = CreateJumbleWordOfCorrectAnswer(answer);
-  correctAnswerLengthCurrentQuestion = std::int32_t(WithoutSpaces(answer).size());
-  const std::size_t length = answer.size();
+  const std::vector<AnswerCell> cells = AnswerCells(answer);
+  const std::vector<AnswerCell> jumbled = JumbledCells(cells);
+  jumbledAnswer_.clear();
+  correctAnswerLengthCurrentQuestion = 0;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    jumbledAnswer_ += jumbled[i].text;
+    correctAnswerLengthCurrentQuestion += cells[i].kind == AnswerCell::Kind::Letter;
+  }
+  const std::size_t length = cells.size();
   const std::size_t perRow = std::size_t(std::max(1, maxNoOfLetterInputsPerRow));
   const int rows = length > perRow ? 2 : 1;
 
@@ -324,6 +331,13 @@ void EmojiGameplaySectionHandler::ManageGenerateInputFieldAndGuessAnswerLetterBt
     }
     return inner ? *inner : row;
   };
+  // A gap in both rows; in the row of boxes it shows punctuation of the answer, if any.
+  auto addGap = [&](GameObject& boxRow, GameObject& buttonRow, const std::string& shown) {
+    GameObject& gap = scene.Instantiate(emojiGameInputSpaceAnswerLetterHandlerTemplate, boxRow);
+    if (auto* h = gap.GetComponent<EmojiGameInputSpaceAnswerLetterHandler>())
+      h->SetFixedCharacter(shown);
+    scene.Instantiate(emojiGameInputSpaceAnswerLetterHandlerTemplate, buttonRow);
+  };
 
   std::int32_t block = 1, index = 0;
   std::size_t start = 0;
@@ -333,11 +347,12 @@ void EmojiGameplaySectionHandler::ManageGenerateInputFieldAndGuessAnswerLetterBt
     std::size_t p = start;
     bool rowBroken = false;
     while (p < length) {
-      if (answer[p] == ' ') {
-        scene.Instantiate(emojiGameInputSpaceAnswerLetterHandlerTemplate, boxRow);
-        scene.Instantiate(emojiGameInputSpaceAnswerLetterHandlerTemplate, buttonRow);
-        const std::size_t next = answer.find(' ', p + 1);
-        const std::size_t w = (next == std::string::npos ? length : next) - (p + 1);
+      const AnswerCell& cell = cells[p];
+      if (cell.kind == AnswerCell::Kind::Gap) {
+        addGap(boxRow, buttonRow, "");
+        std::size_t next = p + 1;
+        while (next < length && cells[next].kind != AnswerCell::Kind::Gap) ++next;
+        const std::size_t w = next - (p + 1);
         ++block;
         if (p + w >= perRow && r != rows) {
           start = p + 1;
@@ -347,7 +362,11 @@ void EmojiGameplaySectionHandler::ManageGenerateInputFieldAndGuessAnswerLetterBt
         ++p;
         continue;
       }
-      const std::string letter(1, answer[p]);
+      if (cell.kind == AnswerCell::Kind::Fixed) {
+        addGap(boxRow, buttonRow, cell.text);
+        ++p;
+        continue;
+      }
       auto* box = scene.Instantiate(emojiGameInputAnswerLetterHandlerTemplate, boxRow)
                       .GetComponent<EmojiGameInputAnswerLetterHandler>();
       auto* button = scene.Instantiate(emojiGameAnswerGuessLetterHandlerTemplate, buttonRow)
@@ -355,13 +374,13 @@ void EmojiGameplaySectionHandler::ManageGenerateInputFieldAndGuessAnswerLetterBt
       if (box) {
         box->SetSpawnedTextInputIndexInt(index);
         box->SetSpawnedTextInputBlockNoInt(block);
-        box->SetCorrectLetterForThisTextInputFieldString(letter);
+        box->SetCorrectLetterForThisTextInputFieldString(cell.text);
         spawnedEmojiTextInputAnsLettersTemplateList.push_back(box);
       }
       if (button) {
         button->SetSpawnedGuessAnswerBtnIndexInt(index);
         button->SetSpawnedGuessAnswerBtnBlockNoInt(block);
-        button->SetGuessAnswerLetterBtnTxtString(std::string(1, jumbledAnswer_[p]));
+        button->SetGuessAnswerLetterBtnTxtString(jumbled[p].text);
         spawnedEmojiGuessAnswerLetterButtonTemplateList.push_back(button);
       }
       ++index;
@@ -489,7 +508,7 @@ void EmojiGameplaySectionHandler::ManageCheckInputAnswerIfCorrect(
     const std::string& answerEnteredInTextInput) {
   Trace("-> ManageCheckInputAnswerIfCorrect " + answerEnteredInTextInput);
   auto& a = ActionManager::Get();
-  if (answerEnteredInTextInput == WithoutSpaces(correctAnswerOfCurrentQuestion)) {
+  if (answerEnteredInTextInput == AnswerLetters(correctAnswerOfCurrentQuestion)) {
     // A notice still running would take the congratulation off the prompt.
     StopNotices();
     answeredRight_ = true;
@@ -533,7 +552,8 @@ Routine EmojiGameplaySectionHandler::HandleTextChangeToShowIncorrectAnswer(
   auto& boxes = spawnedEmojiTextInputAnsLettersTemplateList;
   for (auto* box : boxes) {
     if (Animator* animator = box->AnswerInputImageAnimator()) animator->SetEnabled(false);
-    if (!box->LetterEnteredIsCorrect() && !box->EmojiInputAnswerTextString().empty())
+    if (!box->LetterEnteredIsCorrect() && !box->IsRevealed() &&
+        !box->EmojiInputAnswerTextString().empty())
       box->SetEmojiInputAnswerTextString("");
     box->SetIsThisInputFieldSelected(false);
   }
@@ -612,9 +632,11 @@ void EmojiGameplaySectionHandler::ManageCurrentQuestionTimerOver() {
   boardFrozen_ = true;
   for (auto* button : spawnedEmojiGuessAnswerLetterButtonTemplateList)
     button->SetGuessAnswerLetterButtonInteractability(false);
+  // The player sees the answer they were looking for, on the boxes.
   for (auto* box : spawnedEmojiTextInputAnsLettersTemplateList) {
     box->SetIsThisInputFieldSelected(false);
     box->SetButtonInteractable(false);
+    box->RevealCorrectLetter();
   }
   if (emojiGameNoOfBalanceHintsInt > 0) SetHintButtonInteractable(false);
 }

@@ -5,6 +5,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 
 namespace vg {
 
@@ -24,10 +25,17 @@ class EmojiImageQuestionTemplateHandler : public Component {
   GameObject* EmojiQuestionLoadingObject() const { return emojiQuestionLoadingObject; }
 };
 
-// The gap between two words, in a row of boxes and in a row of buttons.
+// The gap between two words, in a row of boxes and in a row of buttons. In a row of boxes it also
+// stands for an answer's punctuation (an apostrophe, a hyphen), which it shows: the player places
+// only letters.
 class EmojiGameInputSpaceAnswerLetterHandler : public Component {
  public:
   bool isLogsEnable = false;
+  Label* fixedCharacterTxt = nullptr;
+
+  void SetFixedCharacter(const std::string& character) {
+    if (fixedCharacterTxt) fixedCharacterTxt->SetText(character);
+  }
 };
 
 // A row of letter boxes.

@@ -16,6 +16,7 @@ const { loadContent } = require('./content');
 const { MemoryStore } = require('./store/memory');
 const { createVerifier } = require('./auth');
 const { Profiles } = require('./profiles');
+const { QuestionDecks } = require('./question_decks');
 const { DURATIONS } = require('./durations');
 const { Player, checkUserId } = require('./players');
 const { Matchmaking } = require('./matchmaking');
@@ -44,6 +45,7 @@ function createGameServer(options = {}) {
     log, durations, clock, content, store, verify,
     rng: createRng(options.seed),
     profiles: new Profiles(content),
+    questionDecks: new QuestionDecks(),
     botAfter: options.botAfter !== undefined ? options.botAfter : durations.botAfter,
     pictureDelayMs: options.pictureDelayMs || 0,
   };

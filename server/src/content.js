@@ -21,10 +21,20 @@ function emojiFileName(emoji) {
   return `${cps.map((cp) => cp.toString(16)).join('-')}.png`;
 }
 
-const ANSWER_PATTERN = /^[A-Z]+( [A-Z]+){0,2}$/;
-// The longest answer, blanks included, that the module's two rows of letter boxes show; it refuses
-// a longer one as unplayable.
+// One to three words in capitals, one blank between two. A word's letters are any script's
+// letters and digits (with their accents); an apostrophe or a hyphen may stand among them, which
+// the module keeps in place while the player places the letters.
+const WORD = "(?=[^ ]*[\\p{L}\\p{N}])[\\p{L}\\p{M}\\p{N}'’\\-]+";
+const ANSWER_PATTERN = new RegExp(`^${WORD}( ${WORD}){0,2}$`, 'u');
+// The longest answer, in characters as a reader counts them (an accent is not one), blanks
+// included, that the module's two rows of letter boxes show; it refuses a longer one as unplayable.
 const ANSWER_MAX_LENGTH = 32;
+// Pictures of one question at most: the module lays out up to eight in its row.
+const MAX_PICTURES = 5;
+const answerLength = (answer) => [...answer].filter((c) => !/\p{M}/u.test(c)).length;
+const isPlayableAnswer = (answer) => typeof answer === 'string' && ANSWER_PATTERN.test(answer) &&
+  answer === answer.toUpperCase() && answer === answer.normalize('NFC') &&
+  answerLength(answer) <= ANSWER_MAX_LENGTH;
 
 function check(condition, message) {
   if (!condition) throw new Error(`content: ${message}`);
@@ -56,9 +66,8 @@ function validate(content) {
   for (const q of content.emoji) {
     check(Number.isInteger(q.id) && !qids.has(q.id), `emoji question id ${q.id}`);
     qids.add(q.id);
-    check(Array.isArray(q.images) && q.images.length >= 1 && q.images.length <= 3, `emoji question ${q.id} images`);
-    check(ANSWER_PATTERN.test(q.answerEnglish) && ANSWER_PATTERN.test(q.answerHindi), `emoji question ${q.id} answers`);
-    check(q.answerEnglish.length <= ANSWER_MAX_LENGTH && q.answerHindi.length <= ANSWER_MAX_LENGTH, `emoji question ${q.id} answer too long`);
+    check(Array.isArray(q.images) && q.images.length >= 1 && q.images.length <= MAX_PICTURES, `emoji question ${q.id} images`);
+    check(isPlayableAnswer(q.answerEnglish) && isPlayableAnswer(q.answerHindi), `emoji question ${q.id} answers`);
   }
   const { phrases, stickers } = content.chat;
   check(Array.isArray(phrases) && phrases.length >= 8, 'at least 8 chat phrases');
@@ -80,4 +89,4 @@ function loadContent() {
   });
 }
 
-module.exports = { loadContent, emojiFileName, validate, ANSWER_PATTERN };
+module.exports = { loadContent, emojiFileName, validate, isPlayableAnswer };

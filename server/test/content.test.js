@@ -22,6 +22,12 @@ test('the authored content is complete', () => {
   assert.ok(content.emoji.length >= 30);
   assert.ok(content.emoji.filter((q) => q.answerEnglish.length > 12).length >= 3, 'some answers need two rows');
   assert.ok(content.emoji.some((q) => q.images.length === 3) && content.emoji.some((q) => q.images.length === 1));
+  assert.ok(content.emoji.some((q) => q.images.length > 4), 'a question with more pictures than four');
+  // Answers with any letters: the module places letters and digits of any script and keeps an
+  // apostrophe or a hyphen in its place.
+  const answers = content.emoji.flatMap((q) => [q.answerEnglish, q.answerHindi]);
+  for (const [what, pattern] of [['an apostrophe', /'/], ['a hyphen', /-/], ['an accented letter', /[À-ÿ]/u], ['a digit', /\d/]])
+    assert.ok(answers.some((a) => pattern.test(a)), `an answer with ${what}`);
   assert.ok(content.chat.phrases.every((p) => DEVANAGARI.test(p.hi)));
   assert.ok(content.chat.stickers.length >= 12);
 });
@@ -42,11 +48,13 @@ test('broken content is refused at start-up', () => {
     return () => validate(c);
   };
   const cases = [
-    ['an answer with a digit', (c) => { c.emoji[0].answerEnglish = 'CAT 2'; }],
+    ['an answer with a symbol', (c) => { c.emoji[0].answerEnglish = 'I ♥ YOU'; }],
+    ['an answer in small letters', (c) => { c.emoji[0].answerEnglish = 'Café'; }],
+    ['a word of punctuation only', (c) => { c.emoji[0].answerEnglish = 'ROCK - ROLL'; }],
     ['an answer of four words', (c) => { c.emoji[0].answerEnglish = 'A B C D'; }],
     ['a double space', (c) => { c.emoji[0].answerHindi = 'DIL  TOOTNA'; }],
     ['an answer too long for two rows', (c) => { c.emoji[0].answerEnglish = 'ABCDEFGHIJKLMNOP QRSTUVWXYZ ABCDE'; }],
-    ['four pictures', (c) => { c.emoji[0].images = ['🐱', '🐱', '🐱', '🐱']; }],
+    ['six pictures', (c) => { c.emoji[0].images = ['🐱', '🐱', '🐱', '🐱', '🐱', '🐱']; }],
     ['answers that disagree', (c) => { c.yesOrNo[0].HindiAnswer = c.yesOrNo[0].EnglishAnswer === 'Yes' ? 'नहीं' : 'हाँ'; }],
     ['a repeated question id', (c) => { c.emoji[1].id = c.yesOrNo[0].id; }],
     ['a repeated player id', (c) => { c.players[1].id = c.players[0].id; }],

@@ -102,15 +102,18 @@ test('every client event with every malformed payload, in every phase', async (t
     ['guess the emoji', 'newQuestionForGuessTheEmojiGameAction']]) {
     await t.test(`in ${game} between two people, then at the game over`, async () => {
       const [a, b] = await pairUp(srv, 'u1001', 'u1002', { firstGame: game });
-      await Promise.all([a.next(firstPrompt, undefined, 5000), b.next(firstPrompt, undefined, 5000)]);
+      const [prompt] = await Promise.all([a.next(firstPrompt, undefined, 5000), b.next(firstPrompt, undefined, 5000)]);
+      // The table goes out from the player who is not to move: its box 5 would be a fair move of
+      // the player whose turn it is.
+      const [sprayer, partner] = prompt.playerData && prompt.playerData.playerId === a.id ? [b, a] : [a, b];
       // The partner pauses the room, so that no timer moves anything while the table goes out.
-      b.send('timerPauseInGame');
+      partner.send('timerPauseInGame');
       await a.next('gamePauseAction');
       await b.next('gamePauseAction');
       const [sinceA, sinceB] = [a.events.length, b.events.length];
-      await sprayEverything(srv, a, b.id, game);
+      await sprayEverything(srv, sprayer, partner.id, game);
       assert.deepEqual([...acted(a, sinceA), ...acted(b, sinceB)], [], `${game}: nothing was taken for a move`);
-      b.send('timerResumeInGame');
+      partner.send('timerResumeInGame');
       const [over] = await finishSession(a, b);
       assert.equal(over.status, true, `${game}: the session still ends`);
       await sprayEverything(srv, b, a.id, `${game}, game over`);

@@ -30,8 +30,17 @@ test('play again', async (t) => {
     const start = await a.next('gameStartPlayerDataAction');
     assert.deepEqual(start.playerData.map((p) => p.gamePoints), [0, 0]);
     const ticks = a.all('playAgainRequestTimerAction').length;
+    const QUESTIONS = ['newQuestionInYesNoGameAction', 'newQuestionForGuessTheEmojiGameAction'];
+    const asked = (event) => a.all(event).map((e) => e.question.id);
+    const before = QUESTIONS.map(asked);
     const [over] = await finishSession(a, b);
     assert.equal(over.BothPlayerTotalPlayed, 2);
+    // The pair is asked no question of its first session again while the banks have others.
+    QUESTIONS.forEach((event, k) => {
+      const again = asked(event).slice(before[k].length);
+      assert.ok(again.length >= 1, `the second session asked ${event}`);
+      assert.deepEqual(again.filter((id) => before[k].includes(id)), [], event);
+    });
     assert.equal(a.all('playAgainRequestTimerAction').length, ticks, 'the handshake timer stopped at the acceptance');
     await Promise.all([a.close(), b.close()]);
   });

@@ -28,49 +28,50 @@ function client(server, playerId) {
   return new Client({ server: server.url, handshake: { gametype: "matchfinding", playerId }, configDir });
 }
 
-const sortedLetters = (word) => [...word].sort().join("");
+// A word's letters: what its boxes take (an apostrophe or a hyphen stays in the row by itself).
+const lettersOf = (word) => [...word].filter((c) => /[\p{L}\p{N}]/u.test(c));
+const sortedLetters = (letters) => [...letters].sort().join("");
 
 // The board as the player sees it: its words, each with its boxes (the letter each shows) and its
 // buttons (letter, path, pressable), in order. Rows come in pairs, boxes above buttons; a row breaks
-// only at a blank, and the gaps between words split them.
+// only at a blank, and the gaps between words split them (a gap that shows punctuation is inside
+// a word). A word's buttons are as many as its boxes.
 async function board(c) {
   const { tree } = await c.request("tree", { path: LETTERS });
   const root = Array.isArray(tree) ? tree[0] : tree;
   const rows = (root && root.children) || [];
-  const split = (row, take) => {
-    const words = [[]];
-    for (const item of row.children || []) {
-      if (item.name === "EmojiGameInputSpaceAnswerLetter") words.push([]);
-      else words[words.length - 1].push(take(item));
-    }
-    return words.filter((w) => w.length);
-  };
   const child = (item, name) => (item.children || []).find((k) => k.name === name);
+  const isGap = (item) => item.name === "EmojiGameInputSpaceAnswerLetter";
   const words = [];
   for (let r = 0; r + 1 < rows.length; r += 2) {
-    const boxes = split(rows[r], (box) => child(box, "emojiInputAnswerText").label.text);
-    const buttons = split(rows[r + 1], (b) => ({
+    const boxWords = [[]];
+    for (const item of rows[r].children || []) {
+      if (!isGap(item)) boxWords[boxWords.length - 1].push(child(item, "emojiInputAnswerText").label.text);
+      else if (!child(item, "fixedCharacterTxt").label.text) boxWords.push([]);
+    }
+    const buttons = (rows[r + 1].children || []).filter((item) => !isGap(item)).map((b) => ({
       letter: child(b, "guessAnswerLetterBtnTxt").label.text, path: b.path, pressable: b.button.interactable,
     }));
-    boxes.forEach((word, i) => words.push({ boxes: word, buttons: buttons[i] || [] }));
+    for (const boxes of boxWords.filter((w) => w.length))
+      words.push({ boxes, buttons: buttons.splice(0, boxes.length) });
   }
   return words;
 }
 
-// The bank's answer whose words hold exactly these buttons' letters.
+// The bank's answer whose words hold exactly these buttons' letters, and its words' letters.
 function answerFor(words) {
-  const key = words.map((w) => sortedLetters(w.buttons.map((b) => b.letter).join(""))).join(" ");
+  const key = words.map((w) => sortedLetters(w.buttons.map((b) => b.letter))).join(" ");
   const matches = [];
   for (const q of BANK)
     for (const answer of [q.answerEnglish, q.answerHindi])
-      if (answer.split(" ").map(sortedLetters).join(" ") === key) matches.push(answer);
+      if (answer.split(" ").map((w) => sortedLetters(lettersOf(w))).join(" ") === key) matches.push(answer);
   assert.equal(new Set(matches).size, 1, `one answer for the letters ${key}: ${matches}`);
-  return matches[0].split(" ");
+  return { text: matches[0], words: matches[0].split(" ").map(lettersOf).filter((w) => w.length) };
 }
 
 // Presses, for the first box without a letter, a pressable button of its word showing its letter;
 // again until every box holds one. `wrongFirst` swaps the first two letters of the first word.
-async function spell(c, answer, { wrongFirst = false } = {}) {
+async function spell(c, { words: answer }, { wrongFirst = false } = {}) {
   for (let presses = 0; presses < 64; presses += 1) {
     const words = await board(c);
     let w = words.findIndex((word) => word.boxes.some((l) => l === ""));
@@ -155,7 +156,7 @@ test("a whole Glyphara round against the bot: a wrong entry, a hint, five right 
     for (let n = 1; n <= QUESTIONS; n += 1) {
       await untilQuestion(asha, n, false);
       const answer = answerFor(await board(asha));
-      if (n === 1 && answer[0][0] !== answer[0][1]) {
+      if (n === 1 && answer.words[0][0] !== answer.words[0][1]) {
         await spell(asha, answer, { wrongFirst: true });
         assert.equal(await asha.text(PROMPT), "Incorrect guess, try again...");
         await asha.until(async () => (await board(asha))[0].boxes[0] === "", 5000, "the wrong letters taken back");
@@ -164,7 +165,7 @@ test("a whole Glyphara round against the bot: a wrong entry, a hint, five right 
       if (n === 2) {
         assert.equal((await asha.click(HINT)).ok, true);
         const placed = (await board(asha)).flatMap((w) => w.boxes).filter((l) => l !== "").length;
-        assert.equal(placed, answer.join("").length > 10 ? 2 : 1, "letters a hint places");
+        assert.equal(placed, answer.words.flat().length > 10 ? 2 : 1, "letters a hint places");
         assert.equal(await asha.textOf(GAMEPLAY, "emojiGameNoOfBalanceHintsTxt"), "2");
       }
       await spell(asha, answer);
@@ -182,9 +183,9 @@ test("a whole Glyphara round between two clients, English and Hindi", async (t) 
       await Promise.all([untilQuestion(asha, n, false), untilQuestion(arjun, n, true)]);
       const ashaAnswer = answerFor(await board(asha));
       const arjunAnswer = answerFor(await board(arjun));
-      const question = BANK.find((q) => q.answerEnglish === ashaAnswer.join(" "));
+      const question = BANK.find((q) => q.answerEnglish === ashaAnswer.text);
       assert.ok(question, "Asha plays the English answer");
-      assert.equal(arjunAnswer.join(" "), question.answerHindi, "Arjun plays the Hindi one");
+      assert.equal(arjunAnswer.text, question.answerHindi, "Arjun plays the Hindi one");
 
       await spell(asha, ashaAnswer);
       assert.equal(await asha.text(PROMPT), "Congratulations! You guessed correctly.");

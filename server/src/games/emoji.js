@@ -15,7 +15,8 @@ class EmojiRound {
   constructor(session) {
     this.s = session;
     this.d = session.d;
-    this.questions = session.rng.sample(session.ctx.content.emoji, this.d.emojiQuestions);
+    this.questions = session.ctx.questionDecks.draw(session.rng, 'emoji', session.ctx.content.emoji,
+      session.sides.map((s) => s.id), this.d.emojiQuestions);
     this.index = -1;
     this.q = null;
   }

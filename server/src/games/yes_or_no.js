@@ -26,7 +26,8 @@ class YesOrNoRound {
   constructor(session) {
     this.s = session;
     this.d = session.d;
-    this.questions = session.rng.sample(session.ctx.content.yesOrNo, this.d.yesOrNoQuestions);
+    this.questions = session.ctx.questionDecks.draw(session.rng, 'yesOrNo', session.ctx.content.yesOrNo,
+      session.sides.map((s) => s.id), this.d.yesOrNoQuestions);
     this.index = -1;
     this.q = null;
   }

@@ -24,32 +24,45 @@ std::vector<std::string> BankAnswers() {
   return answers;
 }
 
-std::vector<std::string> Words(const std::string& text) {
-  std::vector<std::string> words;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find(' ', start);
-    if (end == std::string::npos) end = text.size();
-    words.push_back(text.substr(start, end - start));
-    start = end + 1;
+// The answer's words, each as its places (letters and punctuation).
+std::vector<std::vector<AnswerCell>> Words(const std::vector<AnswerCell>& cells) {
+  std::vector<std::vector<AnswerCell>> words(1);
+  for (const AnswerCell& c : cells) {
+    if (c.kind == AnswerCell::Kind::Gap)
+      words.emplace_back();
+    else
+      words.back().push_back(c);
   }
   return words;
 }
 
-bool HasAnotherOrder(const std::string& word) {
-  return std::set<char>(word.begin(), word.end()).size() > 1;
+std::vector<std::string> LettersOf(const std::vector<AnswerCell>& word) {
+  std::vector<std::string> letters;
+  for (const AnswerCell& c : word)
+    if (c.kind == AnswerCell::Kind::Letter) letters.push_back(c.text);
+  return letters;
 }
 
-// Same letters per word, spaces in place, and each word in another order whenever it has one.
+bool HasAnotherOrder(const std::vector<std::string>& letters) {
+  return std::set<std::string>(letters.begin(), letters.end()).size() > 1;
+}
+
+// Same letters per word, gaps and punctuation in place, and each word's letters in another order
+// whenever they have one.
 void ExpectJumbleOf(const std::string& answer, int runs) {
+  const std::vector<AnswerCell> cells = AnswerCells(answer);
   for (int run = 0; run < runs; ++run) {
-    const std::string jumbled = CreateJumbleWordOfCorrectAnswer(answer);
-    ASSERT_EQ(jumbled.size(), answer.size()) << answer;
-    const auto words = Words(answer);
+    const std::vector<AnswerCell> jumbled = JumbledCells(cells);
+    ASSERT_EQ(jumbled.size(), cells.size()) << answer;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      EXPECT_EQ(jumbled[i].kind, cells[i].kind) << answer;
+      if (cells[i].kind != AnswerCell::Kind::Letter) EXPECT_EQ(jumbled[i].text, cells[i].text);
+    }
+    const auto words = Words(cells);
     const auto jumbledWords = Words(jumbled);
-    ASSERT_EQ(jumbledWords.size(), words.size()) << answer << " -> " << jumbled;
+    ASSERT_EQ(jumbledWords.size(), words.size()) << answer;
     for (std::size_t w = 0; w < words.size(); ++w) {
-      std::string a = words[w], b = jumbledWords[w];
+      std::vector<std::string> a = LettersOf(words[w]), b = LettersOf(jumbledWords[w]);
       if (HasAnotherOrder(a)) {
         EXPECT_NE(b, a) << answer;
       } else {
@@ -57,7 +70,7 @@ void ExpectJumbleOf(const std::string& answer, int runs) {
       }
       std::sort(a.begin(), a.end());
       std::sort(b.begin(), b.end());
-      EXPECT_EQ(a, b) << answer << " -> " << jumbled;
+      EXPECT_EQ(a, b) << answer;
     }
   }
 }
@@ -74,7 +87,8 @@ TEST(EmojiJumbleTest, EveryAnswerOfTheQuestionBankJumblesWithinItsWords) {
 }
 
 TEST(EmojiJumbleTest, WordsWithoutAnotherOrderStayAndTheJumbleEnds) {
-  for (const char* answer : {"A", "AA", "I AM", "ZZZ ZZZ", "A B C", "AB", "ABA", "A BB CD"})
+  for (const char* answer : {"A", "AA", "I AM", "ZZZ ZZZ", "A B C", "AB", "ABA", "A BB CD", "'N'",
+                             "DON'T", "É-È", "ROCK 'N' ROLL"})
     ExpectJumbleOf(answer, 500);
   EXPECT_EQ(CreateJumbleWordOfCorrectAnswer(""), "");
 }
@@ -96,13 +110,20 @@ TEST(EmojiAnswerTest, ReadsTheServersText) {
                         {"CAT", "CAT"},
                         {"", nullptr},
                         {"   ", nullptr},
-                        {"CAT5", nullptr},
-                        {"DON'T", nullptr},
-                        {"बिल्ली", nullptr},
-                        {"CAFÉ", nullptr},
+                        {"Cat5", "CAT5"},
+                        {"don't", "DON'T"},
+                        {"self-love", "SELF-LOVE"},
+                        {"café", "CAFÉ"},
+                        {"déjà  vu", "DÉJÀ VU"},
+                        {"straße", "STRASSE"},
+                        {"बिल्ली", "बिल्ली"},
                         {"🐱", nullptr},
+                        {"I ♥ U", nullptr},
+                        {"-", nullptr},
                         {"ABCDEFGHIJKLMNOPQRSTUVWXYZ ABCDE", "ABCDEFGHIJKLMNOPQRSTUVWXYZ ABCDE"},
-                        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ ABCDEF", nullptr}};
+                        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ ABCDEF", nullptr},
+                        // Places, not bytes: 32 accented letters are as long as 32 plain ones.
+                        {"ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ", "ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ"}};
   for (const Case& c : cases) {
     const auto read = ReadEmojiAnswer(c.text);
     if (c.read) {

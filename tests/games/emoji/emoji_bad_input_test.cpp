@@ -25,7 +25,7 @@ TEST_P(EmojiBadInputTest, ABadQuestionWarnsAndLeavesAScreenToLeave) {
   event["question"] = c.question;
   ::testing::internal::CaptureStderr();
   Event(emoji::QUESTION_EVENT, event.dump());
-  Frames(10);
+  Frames(20);  // the pictures arrive one after the other
   const std::string log = ::testing::internal::GetCapturedStderr();
   EXPECT_THAT(log, ::testing::HasSubstr("[EmojiGameplaySectionHandler]"));
   EXPECT_THAT(log, ::testing::HasSubstr(c.warning));
@@ -53,26 +53,21 @@ const nlohmann::json CAT_PICTURE = {"emoji/1f431.png"};
 INSTANTIATE_TEST_SUITE_P(
     Cases, EmojiBadInputTest,
     ::testing::Values(
-        BadQuestionCase{"Digit",
-                        {{"id", 1}, {"image", CAT_PICTURE}, {"answer", "CAT5"}},
+        BadQuestionCase{"Symbol",
+                        {{"id", 1}, {"image", CAT_PICTURE}, {"answer", "I ♥ CATS"}},
                         0,
                         1,
-                        "other than the letters"},
-        BadQuestionCase{"Punctuation",
-                        {{"id", 1}, {"image", CAT_PICTURE}, {"answer", "CAT!"}},
-                        0,
-                        1,
-                        "other than the letters"},
-        BadQuestionCase{"Devanagari",
-                        {{"id", 1}, {"image", CAT_PICTURE}, {"answer", "बिल्ली"}},
-                        0,
-                        1,
-                        "other than the letters"},
+                        "no letter, digit, punctuation or blank"},
         BadQuestionCase{"Emoji",
                         {{"id", 1}, {"image", CAT_PICTURE}, {"answer", "🐱"}},
                         0,
                         1,
-                        "other than the letters"},
+                        "no letter, digit, punctuation or blank"},
+        BadQuestionCase{"OnlyPunctuation",
+                        {{"id", 1}, {"image", CAT_PICTURE}, {"answer", "'-'"}},
+                        0,
+                        1,
+                        "no letters"},
         BadQuestionCase{
             "Empty", {{"id", 1}, {"image", CAT_PICTURE}, {"answer", ""}}, 0, 1, "no letters"},
         BadQuestionCase{
@@ -90,13 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
                         3,
                         0,
                         "without pictures"},
-        BadQuestionCase{"SevenPictures",
+        BadQuestionCase{"NinePictures",
                         {{"id", 1},
-                         {"image", std::vector<std::string>(7, "emoji/1f431.png")},
+                         {"image", std::vector<std::string>(9, "emoji/1f431.png")},
                          {"answer", "CAT"}},
                         3,
-                        4,
-                        "the first 4 show"},
+                        8,
+                        "the first 8 show"},
         BadQuestionCase{"PictureNotAText",
                         {{"id", 1}, {"image", {7, "emoji/1f431.png"}}, {"answer", "CAT"}},
                         3,

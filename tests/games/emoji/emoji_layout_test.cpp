@@ -101,6 +101,80 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// Letters are whatever a word holds; punctuation stays in its place in the row of boxes, shown as
+// it is, and the player places only the letters.
+TEST_F(EmojiLayoutTest, AnyLettersPlayAndPunctuationStaysInPlace) {
+  struct Case {
+    const char* answer;
+    std::vector<std::string> boxRow;  // the row of boxes: a box's letter, a fixed character, " "
+    const char* blocks;
+  };
+  const Case cases[] = {
+      {"don't", {"D", "O", "N", "'", "T"}, "1111"},
+      {"Déjà vu", {"D", "É", "J", "À", " ", "V", "U"}, "111122"},
+      {"7 Wonders", {"7", " ", "W", "O", "N", "D", "E", "R", "S"}, "12222222"},
+      {"self-love", {"S", "E", "L", "F", "-", "L", "O", "V", "E"}, "11111111"},
+      {"नमस्ते", {"न", "म", "स्", "ते"}, "1111"},
+  };
+  StartRound();
+  int n = 0;
+  for (const Case& c : cases) {
+    Question(c.answer, {"emoji/1f431.png"}, ++n);
+    Frames(2);
+    const std::vector<GameObject*> rows = Children(Get(emoji::LETTERS));
+    ASSERT_EQ(rows.size(), 2u) << c.answer;
+    std::vector<std::string> boxRow, buttons;
+    for (GameObject* o : Children(*rows[0])) {
+      if (auto* box = o->GetComponent<Box>()) {
+        boxRow.push_back(box->CorrectLetterForThisTextInputFieldString());
+      } else {
+        const Label* fixed = o->Find("fixedCharacterTxt")->GetComponent<Label>();
+        boxRow.push_back(fixed->Text().empty() ? " " : fixed->Text());
+      }
+    }
+    EXPECT_EQ(boxRow, c.boxRow) << c.answer;
+    std::string blocks;
+    for (Box* b : Boxes()) blocks += char('0' + b->SpawnedTextInputBlockNoInt());
+    EXPECT_EQ(blocks, c.blocks) << c.answer;
+    // A button for each letter, the same letters in each word, and the letters enter the answer.
+    std::vector<std::string> letters, jumbled;
+    for (Box* b : Boxes()) letters.push_back(b->CorrectLetterForThisTextInputFieldString());
+    for (LetterButton* b : Buttons()) jumbled.push_back(b->GuessAnswerLetterBtnTxtString());
+    std::sort(letters.begin(), letters.end());
+    std::sort(jumbled.begin(), jumbled.end());
+    EXPECT_EQ(jumbled, letters) << c.answer;
+    for (Box* box : Boxes()) {
+      box->OnEmojiTextInputUIClicked();
+      for (LetterButton* b : Buttons())
+        if (b->GuessAnswerLetterBtnTxtString() == box->CorrectLetterForThisTextInputFieldString() &&
+            b->SpawnedGuessAnswerBtnBlockNoInt() == box->SpawnedTextInputBlockNoInt() &&
+            b->GuessAnswerLetterButtonInteractability()) {
+          b->GuessAnswerLetterButton()->Press();
+          break;
+        }
+    }
+    const auto sent = SentNamed("checkGuessTheEmojiGameAnswer");
+    ASSERT_EQ(sent.size(), std::size_t(n)) << c.answer << " was entered right";
+    EXPECT_EQ(sent.back()["answer"], Section().correctAnswerOfCurrentQuestion);
+  }
+}
+
+// As many pictures as a question brings, up to what the row holds, scaled down together to fit.
+TEST_F(EmojiLayoutTest, EveryPictureShowsInARowThatFitsTheSection) {
+  StartRound();
+  Question("CAT", std::vector<std::string>(6, "emoji/1f431.png"));
+  Frames(20);
+  GameObject& row = Get(emoji::PICTURES);
+  ASSERT_EQ(Children(row).size(), 6u);
+  const Rect section = ViewOf(Get(emoji::SECTION)).canvasRect;
+  for (GameObject* picture : Children(row)) {
+    const Rect r = ViewOf(*picture).canvasRect;
+    EXPECT_GE(r.x, section.x) << "inside the section";
+    EXPECT_LE(r.x + r.w, section.x + section.w);
+    EXPECT_GT(r.w, 100) << "still a picture to read";
+  }
+}
+
 TEST_F(EmojiLayoutTest, ANewQuestionReplacesTheLastOne) {
   StartRound();
   Question("RAINY DAY", {"emoji/1f327.png", "emoji/2614.png"});

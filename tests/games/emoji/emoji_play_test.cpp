@@ -304,6 +304,13 @@ TEST_F(EmojiPlayTest, TimeOverFreezesTheBoardAndAPendingNoticeLeavesItFrozen) {
   ASSERT_TRUE(Press('C'));
   ASSERT_TRUE(Press('A'));  // TCA: wrong, the notice runs
   ActionManager::Get().OnCurrentQuestionOrTurnTimerOver.Publish();
+  // The answer the player was looking for shows on the boxes, on the revealed face.
+  EXPECT_EQ(Entry(), "CAT");
+  for (Box* b : Boxes()) {
+    EXPECT_TRUE(b->IsRevealed());
+    EXPECT_TRUE(SameColor(b->Object().GetComponent<Image>()->GetColor(),
+                          b->answerInputRevealed_Color));
+  }
   for (LetterButton* b : Buttons()) EXPECT_FALSE(b->GuessAnswerLetterButtonInteractability());
   for (Box* b : Boxes()) {
     EXPECT_FALSE(b->EmojiInputAnswerInputFieldBtn()->Interactable());
@@ -314,8 +321,22 @@ TEST_F(EmojiPlayTest, TimeOverFreezesTheBoardAndAPendingNoticeLeavesItFrozen) {
   Seconds(3.2f);
   EXPECT_EQ(TextAt(emoji::HINTS_LEFT), hintsLeft) << "time over uses no hint";
   EXPECT_EQ(TextAt(emoji::PROMPT), "Guess the emoji name");
+  EXPECT_EQ(Entry(), "CAT") << "the wrong entry's notice takes back no letter of the answer";
   for (LetterButton* b : Buttons()) EXPECT_FALSE(b->GuessAnswerLetterButtonInteractability());
   EXPECT_EQ(SelectedBox(), -1);
+}
+
+TEST_F(EmojiPlayTest, TimeOverKeepsTheLettersThePlayerHadRight) {
+  StartRound();
+  Question("BIG CAT");
+  ASSERT_TRUE(Press('G', 1));  // box 0: wrong
+  ASSERT_TRUE(Press('I', 1));  // box 1: right, locked
+  ActionManager::Get().OnCurrentQuestionOrTurnTimerOver.Publish();
+  EXPECT_EQ(Entry(), "BIGCAT");
+  EXPECT_EQ(Locks(), ".G....");
+  EXPECT_FALSE(Boxes()[1]->IsRevealed());
+  EXPECT_TRUE(SameColor(Boxes()[1]->Object().GetComponent<Image>()->GetColor(), GREEN));
+  EXPECT_TRUE(Boxes()[0]->IsRevealed());
 }
 
 // A notice still running when the next question arrives ends there: it neither resets the new

@@ -103,7 +103,7 @@ void AddSpanAttributes(PangoAttrList* list, const RichText& rich, float scale) {
       }
       case StyleSpan::Kind::Size:
         a = pango_attr_size_new_absolute(
-            std::max(1, static_cast<int>(std::lround(s.size * scale * PANGO_SCALE))));
+            static_cast<int>(std::lround(DrawnTextSize(s.size) * scale * PANGO_SCALE)));
         break;
     }
     a->start_index = s.start;
@@ -142,7 +142,7 @@ bool FitsATexture(PangoLayout* layout) {
 // differs from it by rounding only, and must not lose its last line to that). A word wider than
 // the wrap width is broken inside rather than left sticking out.
 void HoldToTheBox(PangoLayout* layout, const TextRequest& r, float scale) {
-  const float character = r.style.size * scale;
+  const float character = DrawnTextSize(r.style.size) * scale;
   PangoRectangle logical;
   pango_layout_get_pixel_extents(layout, nullptr, &logical);
   const int wrapWidth = pango_layout_get_width(layout);
@@ -312,8 +312,8 @@ LayoutPtr TextEngine::CreateLayout(const TextRequest& r) const {
   pango_font_description_set_family(desc, families.c_str());
   pango_font_description_set_weight(desc,
                                     r.style.font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_absolute_size(
-      desc, std::max(1.0, double(r.style.size) * scale * PANGO_SCALE));
+  pango_font_description_set_absolute_size(desc,
+                                           double(DrawnTextSize(r.style.size)) * scale * PANGO_SCALE);
   pango_layout_set_font_description(layout.get(), desc);
   pango_font_description_free(desc);
 

@@ -45,6 +45,16 @@ struct TextStyle {
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
+// The size a text is drawn at, in canvas units, for the size it asks for (a label's, or a rich-text
+// span's after its percentage): as asked, but never below a floor that reads on a phone, 24 canvas
+// units (12 pixels in a 540 x 960 window; the floor scales with the canvas like everything else).
+// The design's relative sizes keep their proportions above it. Every size of a layout goes
+// through here, so a setting that scales every text joins it here.
+inline constexpr float LEGIBLE_TEXT_SIZE = 24;
+inline float DrawnTextSize(float size) {
+  return size < LEGIBLE_TEXT_SIZE ? LEGIBLE_TEXT_SIZE : size;
+}
+
 // What one text may take, whatever a server sends: longer texts are cut with an ellipsis before
 // layout, and a layout that would still be wider or taller than a texture may be is cut with an
 // ellipsis at that size. Cairo makes no surface past 32,767 pixels, and a texture of that size

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/render/renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -154,6 +156,54 @@ TEST(Screenshot, WidgetsTextInEnglishAndHindiAndColourEmoji) {
   for (int x = 130; x < 950; ++x) inked += PixelAt(png, x, 200 + 85).r < 100;
   EXPECT_GT(inked, 30);
   SDL_FreeSurface(png);
+}
+
+// No text is drawn below the legible floor, in a label or in a rich-text span of one, and sizes
+// above the floor keep their proportions: ink heights in a 540 x 960 window.
+TEST(Screenshot, TextIsNeverDrawnBelowTheLegibleFloor) {
+  Scene scene;
+  GameObject& root = scene.Root().AddChild("root");
+  root.Rect().SetAnchors({0, 0}, {1, 1}).SetSize({0, 0});
+  root.AddComponent<Image>().SetColor(Color::Hex(0x1B1030));
+  const Color white{1, 1, 1, 1};
+  struct Row {
+    const char* name;
+    float size;
+    bool span;  // the text inside a 20 % span of a label of `size`
+  };
+  const Row rows[] = {{"tiny", 10, false},  {"floor", 24, false}, {"span", 60, true},
+                      {"double", 48, false}, {"bigSpan", 240, true}};
+  float y = 100;
+  for (const Row& r : rows) {
+    Label& l = AddLabel(root, r.name, {100, y, 880, 260}, "", FontHandle::LatinBold(), r.size, white);
+    if (r.span)
+      l.SetText(Markup("<size=20%>HHHH</size>"));
+    else
+      l.SetText("HHHH");
+    y += 300;
+  }
+  scene.Load();
+  auto renderer = Renderer::Offscreen(540, 960);
+  ASSERT_TRUE(renderer);
+  const std::string path = std::string(VG_BINARY_DIR) + "/screenshots/platform_text_floor.png";
+  ASSERT_TRUE(renderer->Screenshot(scene, path).ok);
+  SDL_Surface* png = testing::LoadRgba(path);
+  ASSERT_NE(png, nullptr) << IMG_GetError();
+  std::map<std::string, int> ink;
+  y = 100;
+  for (const Row& r : rows) {
+    ink[r.name] = testing::PixelBox(png, Rect{100, y, 880, 260}, 0.5f, [](testing::Pixel p) {
+                    return p.r > 160 && p.g > 160 && p.b > 160;
+                  }).Height();
+    y += 300;
+  }
+  SDL_FreeSurface(png);
+  // A capital of the 24-unit floor is about 8 pixels tall at half the canvas.
+  EXPECT_GE(ink["floor"], 7);
+  EXPECT_NEAR(ink["tiny"], ink["floor"], 1) << "a 10-unit label is drawn at the floor";
+  EXPECT_NEAR(ink["span"], ink["floor"], 1) << "a 12-unit span is drawn at the floor";
+  EXPECT_NEAR(ink["double"], 2 * ink["floor"], 2) << "above the floor, sizes keep their ratio";
+  EXPECT_NEAR(ink["bigSpan"], ink["double"], 1) << "a span of 48 units is drawn at 48";
 }
 
 }  // namespace

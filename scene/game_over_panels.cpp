@@ -19,7 +19,8 @@ constexpr float COLUMN_WIDTH = 460;
 constexpr float COLUMN_GAP = 20;
 constexpr float COLUMN_X = (COLUMN_WIDTH + COLUMN_GAP) / 2;
 constexpr float PICTURE_SIZE = 150;
-constexpr float ROW_HEIGHT = 64;
+constexpr float ROW_HEIGHT = 60;
+constexpr float COLUMN_HEIGHT = 560;
 
 struct ColumnWidgets {
   Label* firstname;
@@ -48,19 +49,21 @@ TextLook RowLook(HAlign align, bool bold) {
 // settings they are bound to, with the side's prefix ("player", "matchedPartner", "botPlayer").
 ColumnWidgets ScoreColumn(GameObject& parent, const std::string& prefix, float x, float y,
                           Color frame) {
-  const float height = 560;
-  GameObject& card = Box(parent, prefix + "Column", At(x, y + height / 2, COLUMN_WIDTH, height),
-                         theme::SURFACE, Shape::RoundedRect, theme::CARD_RADIUS)
-                         .Object();
-  Box(card, "PictureFrame", At(0, 105, PICTURE_SIZE + 16, PICTURE_SIZE + 16), frame, Shape::Circle);
-  Box(card, "PictureGround", At(0, 105, PICTURE_SIZE, PICTURE_SIZE), theme::SURFACE_RAISED,
+  // Top to bottom: the picture, the name, the three rounds, a rule and the total, which keeps a
+  // margin above the card's rounded bottom edge.
+  GameObject& card =
+      Box(parent, prefix + "Column", At(x, y + COLUMN_HEIGHT / 2, COLUMN_WIDTH, COLUMN_HEIGHT),
+          theme::SURFACE, Shape::RoundedRect, theme::CARD_RADIUS)
+          .Object();
+  Box(card, "PictureFrame", At(0, 100, PICTURE_SIZE + 16, PICTURE_SIZE + 16), frame, Shape::Circle);
+  Box(card, "PictureGround", At(0, 100, PICTURE_SIZE, PICTURE_SIZE), theme::SURFACE_RAISED,
       Shape::Circle);
   ColumnWidgets w{};
   w.picture = &Picture(card, prefix + "PicCurrentGameRawImage",
-                       At(0, 105, PICTURE_SIZE, PICTURE_SIZE), Shape::Circle);
+                       At(0, 100, PICTURE_SIZE, PICTURE_SIZE), Shape::Circle);
   w.firstname =
-      &Text(card, prefix + "Firstname", At(0, 225, COLUMN_WIDTH - 40, 70), "", NameLook(48));
-  const float rowsTop = 300;
+      &Text(card, prefix + "Firstname", At(0, 216, COLUMN_WIDTH - 40, 70), "", NameLook(48));
+  const float rowsTop = 284;
   for (int r = 0; r < 3; ++r) {
     const float rowY = rowsTop + r * ROW_HEIGHT;
     const std::string n = std::to_string(r + 1);
@@ -69,9 +72,9 @@ ColumnWidgets ScoreColumn(GameObject& parent, const std::string& prefix, float x
     w.roundScores[r] = &Text(card, prefix + "Round" + n + "GameScoreTxt", At(140, rowY, 120, 60),
                              "0", RowLook(HAlign::Right, true));
   }
-  Box(card, "TotalRule", At(0, rowsTop + 3 * ROW_HEIGHT - 10, COLUMN_WIDTH - 60, 3),
+  Box(card, "TotalRule", At(0, rowsTop + 3 * ROW_HEIGHT - 14, COLUMN_WIDTH - 60, 3),
       theme::SURFACE_RAISED);
-  const float totalY = rowsTop + 3 * ROW_HEIGHT + 40;
+  const float totalY = rowsTop + 3 * ROW_HEIGHT + 26;
   TextLook totalTitle = RowLook(HAlign::Left, true);
   totalTitle.color = theme::GOLD;
   w.totalTitle =
@@ -132,7 +135,7 @@ void BuildGameOverResultOnlineOpponentPlayerPanel(PanelContext& panel) {
   BindOwnColumn(h, ScoreColumn(root, "player", -COLUMN_X, 510, theme::HIGHLIGHT));
   const ColumnWidgets partner = ScoreColumn(root, "matchedPartner", COLUMN_X, 510, theme::ACCENT);
   LikeButton(*root.Find("matchedPartnerColumn"),
-             At(PICTURE_SIZE / 2 - 4, 105 + PICTURE_SIZE / 2 - 14, 80, 80));
+             At(PICTURE_SIZE / 2 - 4, 100 + PICTURE_SIZE / 2 - 14, 80, 80));
   h.matchedPartnerFirstname = partner.firstname;
   h.matchedPartnerRound1TitleTxt = partner.roundTitles[0];
   h.matchedPartnerRound2TitleTxt = partner.roundTitles[1];

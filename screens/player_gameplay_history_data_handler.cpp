@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/ui/label.h"
+#include "screens/localized.h"
 #include "screens/profile_texts.h"
 
 namespace vg {
@@ -19,6 +20,11 @@ void WriteCount(Label* label, std::int32_t value) {
   if (label) label->SetText(std::to_string(value < 0 ? 0 : value));
 }
 }  // namespace
+
+void PlayerGameplayHistoryDataHandler::OnEnable() {
+  for (Label* label : {opponentPlayerNameTxt, totalGamesPlayedTxt, totalMatchesWonTxt})
+    if (label) UseLanguageFont(*label, OwnLanguage());
+}
 
 std::string PlayerGameplayHistoryDataHandler::OpponentPlayerName() const {
   return opponentPlayerNameTxt ? opponentPlayerNameTxt->Text() : std::string{};

@@ -26,6 +26,11 @@ class PlayerGameplayHistoryDataHandler : public Component {
   void SetTotalGamesPlayed(std::int32_t value);
   std::int32_t TotalMatchesWon() const;
   void SetTotalMatchesWon(std::int32_t value);
+
+ protected:
+  // The own language's font on all three labels: a line of Devanagari is laid out taller than one
+  // of Latin digits, so a Hindi name centred in its box stood above numbers in another font.
+  void OnEnable() override;
 };
 
 }  // namespace vg

@@ -272,6 +272,10 @@ TextEngine::TextEngine() {
   fontMap_ = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
   pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap_), config_);
   context_ = pango_font_map_create_context(fontMap_);
+  // Glyphs at fractional positions: rounded to whole pixels, a text's width depends on the scale
+  // it is laid out at, so a paragraph breaks into other lines in the window than in the canvas
+  // its box was measured in, and shows a line's gap in that box.
+  pango_context_set_round_glyph_positions(context_, FALSE);
   // Grey antialiasing (the texture is scaled and blended, so no subpixel colour fringes) and
   // unhinted metrics, so that a text measures the same at every scale.
   cairo_font_options_t* options = cairo_font_options_create();

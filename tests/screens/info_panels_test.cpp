@@ -124,11 +124,20 @@ TEST_F(FaqTest, InHindiTheCaptionsAndTheHindiBodyShow) {
   EXPECT_EQ(TextIn(FAQ, "gameFAQPanelTitleTxt"), "गेम FAQ");
   EXPECT_EQ(TextIn(FAQ, "nextBtnTxt"), "अगला");
   EXPECT_EQ(TextIn(FAQ, "previousTxt"), "पिछला");
+  // The games go by the names the games give themselves.
+  std::string text;
   for (int page = 1; page <= Pages(); ++page) {
     GameObject& content = *Named(FAQ, "FAQPage" + std::to_string(page)).Find("Content");
     EXPECT_TRUE(content.Find("HindiContent")->ActiveSelf()) << page;
     EXPECT_FALSE(content.Find("EnglishContent")->ActiveSelf()) << page;
+    GameObject& hindi = *content.Find("HindiContent");
+    for (std::size_t i = 0; i < hindi.ChildCount(); ++i)
+      if (const Label* l = hindi.Child(i).GetComponent<Label>()) text += l->Text() + "\n";
   }
+  for (const char* name : {"हाँ या नहीं", "टिकोरा", "ग्लिफारा"})
+    EXPECT_NE(text.find(name), std::string::npos) << name;
+  for (const char* other : {"हाँ या ना ", "हाँ या ना\n", "ग्लिफ़ारा"})
+    EXPECT_EQ(text.find(other), std::string::npos) << other;
 }
 
 TEST_F(FaqTest, TheDisclaimerOpensAtTheTopWithItsBarAndClosesWithoutIt) {

@@ -1,20 +1,31 @@
 // The partner's profile and the own profile with its history, in English and Hindi, written as
 // PNGs for review (screenshots/profile_<panel>_<language>.png in the build tree).
 #include "platform/render/renderer.h"
+#include "platform/ui/canvas_walk.h"
 #include "scene/generated_pictures.h"
+#include "tests/platform/render/render_fixture.h"
 #include "tests/screens/profile_fixture.h"
 
 namespace vg::testing {
 namespace {
 
 struct ProfileShots : ProfileFixture, ::testing::WithParamInterface<bool> {
-  void Shoot(const std::string& name) {
+  std::string Shoot(const std::string& name) {
     auto renderer = Renderer::Offscreen(1080, 1920);
-    ASSERT_TRUE(renderer);
+    EXPECT_TRUE(renderer);
     const std::string path = std::string(VG_BINARY_DIR) + "/screenshots/profile_" + name + "_" +
                              (GetParam() ? "hindi" : "english") + ".png";
     const ScreenshotResult shot = renderer->Screenshot(*scene, path);
-    ASSERT_TRUE(shot.ok) << shot.error;
+    EXPECT_TRUE(shot.ok) << shot.error;
+    return path;
+  }
+  // The middle of a label's ink in the shot: where its text sits, to the eye.
+  float InkMiddle(SDL_Surface* png, const GameObject& label) {
+    const Color colour = label.GetComponent<Label>()->GetColor();
+    const PixelBounds ink = PixelBox(png, ViewOf(label).canvasRect, 1,
+                                     [colour](Pixel p) { return Near(p, colour, 40); });
+    EXPECT_FALSE(ink.Empty()) << label.Path();
+    return (ink.y0 + ink.y1) / 2.f;
   }
 };
 
@@ -67,7 +78,18 @@ TEST_P(ProfileShots, OwnProfileWithHistory) {
   Seconds(2);
   OpenOwnProfile();
   Frames(2);
-  Shoot("own");
+  SDL_Surface* png = LoadRgba(Shoot("own"));
+  ASSERT_NE(png, nullptr);
+  // A name stands level with its numbers, within what a vowel sign above the headline adds (a
+  // Hindi name stood above numbers of another font, by half a line's descent).
+  const std::vector<GameObject*> rows = Rows("YesOrNo");
+  ASSERT_GE(rows.size(), 4u);
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const float name = InkMiddle(png, *rows[k]->Find("opponentPlayerNameTxt"));
+    EXPECT_NEAR(name, InkMiddle(png, *rows[k]->Find("totalGamesPlayedTxt")), 4) << "row " << k;
+    EXPECT_NEAR(name, InkMiddle(png, *rows[k]->Find("totalMatchesWonTxt")), 4) << "row " << k;
+  }
+  SDL_FreeSurface(png);
 }
 
 TEST_P(ProfileShots, OwnProfileNotLoaded) {

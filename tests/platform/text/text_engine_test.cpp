@@ -252,3 +252,39 @@ TEST(TextEngine, TextBeyondItsBoxIsCutThereWithAnEllipsis) {
 
 }  // namespace
 }  // namespace vg
+
+namespace vg {
+namespace {
+
+// Where each line of a wrapped text starts, in bytes.
+std::vector<int> LineStarts(const TextRequest& r) {
+  LayoutPtr layout = TextEngine::Instance().CreateLayout(r);
+  std::vector<int> starts;
+  for (GSList* l = pango_layout_get_lines_readonly(layout.get()); l; l = l->next)
+    starts.push_back(static_cast<PangoLayoutLine*>(l->data)->start_index);
+  return starts;
+}
+
+// A label's box is measured once, in canvas units; the text must break into the same lines at the
+// window's scale as at the canvas's, or a paragraph drawn in its box leaves a line's gap.
+TEST(TextEngineScales, AParagraphBreaksIntoTheSameLinesAtEveryScale) {
+  for (const char* text :
+       {"Open the chat during a game to send a ready-made phrase, a sticker or your own words. "
+        "While the chat is open the game timer stops for both of you, for up to a minute.",
+        "खेल के दौरान चैट खोलकर तैयार वाक्य, स्टिकर या अपने शब्द भेजें। चैट खुली रहने पर दोनों के लिए "
+        "खेल का टाइमर एक मिनट तक रुका रहता है।"}) {
+    TextRequest r;
+    r.text = text;
+    r.style.size = 40;
+    r.width = 840;
+    r.scale = 1;
+    const std::vector<int> canvas = LineStarts(r);
+    for (float scale : {0.5f, 0.375f, 0.75f, 2.f}) {
+      r.scale = scale;
+      EXPECT_EQ(LineStarts(r), canvas) << "at scale " << scale << ": " << text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vg

@@ -115,10 +115,10 @@ void OverlayBackdrop(GameObject& root) {
   Box(root, "Backdrop", Fill(), theme::SCRIM);
 }
 
-GameObject& OverlayCard(GameObject& root, const char* icon, float height) {
+GameObject& OverlayCard(GameObject& root, const char* icon, float height, float centreY) {
   OverlayBackdrop(root);
-  GameObject& card = Box(root, "Card", At(0, 960, 900, height), theme::SURFACE, Shape::RoundedRect,
-                         theme::CARD_RADIUS)
+  GameObject& card = Box(root, "Card", At(0, centreY, 900, height), theme::SURFACE,
+                         Shape::RoundedRect, theme::CARD_RADIUS)
                          .Object();
   Text(card, "Icon", At(0, 150, 200, 200), icon, TextLook{140});
   return card;

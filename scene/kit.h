@@ -70,6 +70,7 @@ void ScreenBackground(GameObject& root);
 void OverlayBackdrop(GameObject& root);
 // The card of a small overlay: the dimmed backdrop, a rounded card of that height in the middle of
 // the screen, and an icon at its top. Texts go from y = 330 down.
-GameObject& OverlayCard(GameObject& root, const char* icon, float height);
+GameObject& OverlayCard(GameObject& root, const char* icon, float height,
+                        float centreY = CANVAS_HEIGHT / 2);
 
 }  // namespace vg::kit

@@ -10,7 +10,8 @@ using namespace kit;
 
 void BuildNextQuestionClickReminderPanel(PanelContext& panel) {
   auto& h = panel.root.AddComponent<NextQuestionBtnClickReminderPanelHandler>();
-  GameObject& card = OverlayCard(panel.root, "⏳", 760);
+  // Below the game's question counter, which stays in view while the reminder counts down.
+  GameObject& card = OverlayCard(panel.root, "⏳", 760, 1050);
   h.nextBtnClickReminderTxt = &Text(card, "nextBtnClickReminderTxt", At(0, 360, 800, 150),
                                     "Click the \"Next Question\" button to proceed to the "
                                     "following question.",

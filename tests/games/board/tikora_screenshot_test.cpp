@@ -47,6 +47,25 @@ TEST_P(TikoraShots, MidMatch) {
   SDL_FreeSurface(png);
 }
 
+TEST_P(TikoraShots, TheServersMoveForThePlayerWithItsNotice) {
+  MidMatch();
+  Place(8, "X");  // the turn ran out
+  Turn(PARTNER, "O");
+  Seconds(1.1f);
+  SDL_Surface* png = Shot("time_up");
+  ASSERT_NE(png, nullptr);
+  // The notice, gold, covers the turn label; its dark text is there and leaves both ends of the
+  // pill clear.
+  const Rect notice = ViewOf(Get(board::SECTION + "/tikoraTimeUpNoticeObject")).canvasRect;
+  const int middle = int(notice.y + notice.h / 2);
+  const float inner = notice.h / 2 + 6;  // past the rounded end
+  EXPECT_TRUE(Near(PixelAt(png, int(notice.x + inner), middle), theme::GOLD, 12));
+  EXPECT_TRUE(Near(PixelAt(png, int(notice.x + notice.w - inner), middle), theme::GOLD, 12));
+  const Rect text{notice.x + inner, notice.y + 8, notice.w - 2 * inner, notice.h - 16};
+  EXPECT_GT(PixelBox(png, text, 1, [](Pixel p) { return p.r < 90 && p.g < 60; }).Width(), 300);
+  SDL_FreeSurface(png);
+}
+
 TEST_P(TikoraShots, WinWithItsLine) {
   MidMatch();
   Place(8, "X");

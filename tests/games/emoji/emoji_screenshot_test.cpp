@@ -99,6 +99,44 @@ TEST_P(EmojiShots, AHintOnATwoRowAnswer) {
   SDL_FreeSurface(Shot("pause"));
 }
 
+// An answer with an apostrophe and an accent, five pictures, and the time running out: the
+// apostrophe shows in its place, every picture shows inside the section, and the answer shows on
+// the boxes on their revealed face.
+TEST_P(EmojiShots, PunctuationFivePicturesAndTheAnswerWhenTimeRunsOut) {
+  Start();
+  const std::string answer = Hindi() ? "CHAI-PANI KA CAFÉ" : "DON'T WORRY CAFÉ";
+  QuestionWithPictures(answer, {"🏛️", "🗿", "🏯", "🕌", "🌍"});
+  ASSERT_EQ(Get(emoji::PICTURES).ChildCount(), 5u);
+  ActionManager::Get().OnCurrentQuestionOrTurnTimerOver.Publish();
+  SDL_Surface* png = Shot("time_over");
+  ASSERT_NE(png, nullptr);
+  const Rect section = ViewOf(Get(emoji::SECTION)).canvasRect;
+  for (std::size_t i = 0; i < Get(emoji::PICTURES).ChildCount(); ++i) {
+    const Rect r = ViewOf(Get(emoji::PICTURES).Child(i)).canvasRect;
+    EXPECT_TRUE(r.x >= section.x && r.x + r.w <= section.x + section.w) << "picture " << i;
+  }
+  for (Box* b : Boxes()) {
+    EXPECT_TRUE(Near(CentreOf(png, b->Object()), b->answerInputRevealed_Color, 24))
+        << b->CorrectLetterForThisTextInputFieldString();
+    EXPECT_EQ(b->EmojiInputAnswerTextString(), b->CorrectLetterForThisTextInputFieldString());
+  }
+  // The punctuation's place in the row of boxes has its character's ink in the letters' colour.
+  GameObject* fixed = nullptr;
+  GameObject& letters = Get(emoji::LETTERS);
+  for (std::size_t r = 0; r < letters.ChildCount() && !fixed; ++r)
+    for (std::size_t c = 0; c < letters.Child(r).ChildCount(); ++c)
+      if (GameObject* t = letters.Child(r).Child(c).Find("fixedCharacterTxt");
+          t && !t->GetComponent<Label>()->Text().empty()) {
+        fixed = t;
+        break;
+      }
+  ASSERT_NE(fixed, nullptr);
+  const PixelBounds ink = PixelBox(png, ViewOf(*fixed).canvasRect, 1,
+                                   [](Pixel p) { return p.r > 200 && p.g > 200 && p.b > 200; });
+  EXPECT_GT(ink.Width() + ink.Height(), 14) << "the " << fixed->GetComponent<Label>()->Text() << " shows";
+  SDL_FreeSurface(png);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, EmojiShots, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Hindi" : "English"; });
 

@@ -1,5 +1,6 @@
 // The Yes-or-No section through the whole scene: questions, answer presses, the verdicts of both
 // players and of the bot, both wrong, the pause, the Next Question phase and the reminder.
+#include "platform/ui/canvas_walk.h"
 #include "tests/games/yes_or_no/yes_or_no_fixture.h"
 
 namespace vg::testing {
@@ -139,6 +140,11 @@ TEST_P(YesOrNoSectionInBothLanguages, PauseCountdownAndWaitingForThePartner) {
   NextButtonTimer(0);
   ASSERT_TRUE(PanelShown(UIPanelEnum::NextQuestionClickReminderPanel));
   EXPECT_EQ(TextAt(yon::COUNTER), Pick("Question: 1/5", "प्रश्न: 1/5"));
+  // And the reminder's card leaves it in view.
+  const Rect counter = ViewOf(Get(yon::COUNTER)).canvasRect;
+  const float textFoot =
+      counter.y + (counter.h + Get(yon::COUNTER).GetComponent<Label>()->PreferredSize(counter.w).y) / 2;
+  EXPECT_LT(textFoot, ViewOf(Get(yon::REMINDER + "/Card")).canvasRect.y);
   Waiting();
   EXPECT_FALSE(Interactable(yon::NEXT));
   EXPECT_EQ(TextAt(yon::QUESTION),

@@ -47,11 +47,12 @@ std::string PartnerFirstName() {
                  : StaticData::Partner().FirstName_ENG;
 }
 
-// The Hindi font on a column's name and titles, then its Hindi titles: one shaped prefix and the
-// round's number.
+// The Hindi font on a column's name, titles and scores (a score in another font would not stand
+// level with its Hindi title), then its Hindi titles: one shaped prefix and the round's number.
 void UseHindiOnColumn(const GameOverScoreColumn& column) {
   UseHindiFont({column.firstname, column.roundTitles[0], column.roundTitles[1],
-                column.roundTitles[2], column.totalTitle});
+                column.roundTitles[2], column.totalTitle, column.roundScores[0],
+                column.roundScores[1], column.roundScores[2], column.totalScore});
   const std::string prefix = ShapeHindi(ROUND_PREFIX.hindi);
   for (std::size_t i = 0; i < column.roundTitles.size(); ++i)
     SetPlain(column.roundTitles[i], prefix + std::to_string(i + 1));

@@ -59,6 +59,14 @@ TEST_P(GameOverShots, PersonPanelWinLossDrawAndTheOverlays) {
       ASSERT_FALSE(ink.Empty()) << column;
       EXPECT_LE(ink.y1, card.y + card.h - theme::CARD_RADIUS / 2) << column << ": the total's foot";
     }
+    // Each round's score stands level with its title, in either language's font.
+    for (const char* n : {"1", "2", "3"}) {
+      const std::string title = std::string("playerRound") + n + "TitleTxt";
+      const std::string score = std::string("playerRound") + n + "GameScoreTxt";
+      const PixelBounds t = InkOf(png, title, ViewOf(Named(PERSON, title)).canvasRect, 1);
+      const PixelBounds v = InkOf(png, score, ViewOf(Named(PERSON, score)).canvasRect, 1);
+      EXPECT_NEAR((t.y0 + t.y1) / 2.f, (v.y0 + v.y1) / 2.f, 3) << "round " << n;
+    }
     SDL_FreeSurface(png);
   }
   GameOver(LOW, PARTNER_ID, HIGH);

@@ -218,6 +218,10 @@ TEST_P(MemberTextTest, APartnersTextsShowAsTypedOnEveryScreen) {
                  {"bothPlayersTotalGameplayCountTxt", "Qsv"},
                  {"playerGameHistoryWonCountTxt", "Qsv"},
                  {"matchedPartnerGameHistoryWonCountTxt", "Qsv"}});
+  Event("playAgainRequestRecivedAction", json{{"status", true}, {"playerId", OWN_ID}}.dump());
+  Frames(1);
+  ExpectLiteral({{"inviteSentTxt", "Qav"}});
+  ActionManager::Get().OnDisableOneUIPanel.Publish(UIPanelEnum::GameplayInviteSent);
   Event("playAgainRequestRecivedAction", json{{"status", true}, {"playerId", PARTNER_ID}}.dump());
   Frames(1);
   ExpectLiteral({{"inviteReceivedTxt", "Qav"}});

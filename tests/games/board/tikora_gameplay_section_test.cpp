@@ -380,7 +380,7 @@ TEST_F(TikoraTest, ALateGrowOfTheLastMatchDoesNotCutTheNextResultsWait) {
   Place(1, "O");
   Draw();
   Seconds(2);
-  Section().TikoraMatchRoundResultDeclaraion("");
+  Section().TikoraMatchRoundResultDeclaraion(Markup());
   Symbols(2);
   Place(4, "X");
   Draw();

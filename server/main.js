@@ -8,6 +8,7 @@ const { createLogger } = require('./src/log');
 const { buildAssets } = require('./src/build_assets');
 const { loadAuthKey, demoAuthKey } = require('./src/auth');
 const { openStore } = require('./src/store');
+const { openCluster } = require('./src/cluster');
 
 function fail(message, status) {
   process.stderr.write(`${message}\n`);
@@ -60,32 +61,50 @@ async function main() {
   } catch (err) {
     fail(`cannot start: ${err.message}`, 1);
   }
-  let server;
+  let cluster;
   try {
-    server = createGameServer({ ...options, store, authKey, logger: log });
+    cluster = await openCluster({ redisUrl: options.redisUrl, log, peerTimeoutMs: options.peerTimeout });
   } catch (err) {
     await store.close().catch(() => {});
+    fail(`cannot start: ${err.message}`, 1);
+  }
+  const shut = () => Promise.all([store.close(), cluster.close()]).catch(() => {});
+  let server;
+  try {
+    server = createGameServer({ ...options, store, cluster, authKey, logger: log, processMetrics: true });
+  } catch (err) {
+    await shut();
     fail(`cannot start: ${err.message}`, 1);
   }
   let port;
   try {
     port = await server.listen();
   } catch (err) {
-    await store.close().catch(() => {});
+    await shut();
     fail(`cannot listen: ${err.message}`, 1);
   }
   process.stdout.write(`listening on ${port}\n`);
-  log.info(`game server on ${options.tlsCert ? 'https' : 'http'}://${options.host}:${port} (speed ${options.speed}, store: ${store.kind})`);
+  log.info(`game server on ${options.tlsCert ? 'https' : 'http'}://${options.host}:${port} (speed ${options.speed}, store: ${store.kind}${cluster.shared ? `, process ${cluster.proc} on Redis` : ''})`);
 
+  // SIGTERM drains: running sessions may finish within --drain-timeout. SIGINT (and a second
+  // signal during a drain) stops at once.
   let stopping = false;
-  const stop = () => {
-    if (stopping) return;
+  const stop = (how) => {
+    if (stopping) {
+      log.info('stopping at once');
+      process.exit(0);
+    }
     stopping = true;
-    setTimeout(() => process.exit(0), 2000).unref();
-    server.close().then(() => store.close()).catch((err) => log.error('stopping:', err.message)).then(() => process.exit(0));
+    const done = how === 'drain' ? server.drain(options.drainTimeout * 1000) : server.close();
+    // Nothing may keep a stopping process alive for long past its bound.
+    setTimeout(() => process.exit(0), (how === 'drain' ? options.drainTimeout * 1000 : 0) + 5000).unref();
+    done.then(() => store.close()).catch((err) => log.error('stopping:', err.message)).then(() => {
+      log.info('stopped');
+      process.exit(0);
+    });
   };
-  process.on('SIGINT', stop);
-  process.on('SIGTERM', stop);
+  process.on('SIGINT', () => stop('now'));
+  process.on('SIGTERM', () => stop('drain'));
 }
 
 main();

@@ -30,7 +30,7 @@ const DURATIONS = Object.freeze({
   resultWait: 60,           // longest wait for both "Show Result" presses
   playAgainTime: 15,        // "playAgainRequestTimerAction" 15..0
   playAgainStart: 1,        // accepted -> the new session's "gameStartPlayerDataAction"
-  chatPauseLimit: 60,       // a chat pause ends by itself after this long
+  chatPauseBudget: 30,      // pause time of one member per round, all their chat pauses together
 });
 
 module.exports = { DURATIONS };

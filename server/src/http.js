@@ -1,6 +1,6 @@
 'use strict';
-// The plain HTTP(S) side of the server: the like and profile endpoints, the pictures, and a
-// small stats document for tests and scripts.
+// The plain HTTP(S) side of the server: the like and profile endpoints, the pictures, a small
+// stats document for tests and scripts, and /healthz and /metrics for whoever runs the server.
 
 const fs = require('node:fs');
 const path = require('node:path');
@@ -57,8 +57,12 @@ function refuse(res, error, status) {
 
 const validId = (v) => typeof v === 'string' && ID_PATTERN.test(v);
 
-function createHttpHandler(ctx, stats) {
-  const { log, store, profiles, verify } = ctx;
+/**
+ * @param stats  () => the /server_stats document
+ * @param health () => { ok, ...details }: /healthz answers 200 when ok, else 503
+ */
+function createHttpHandler(ctx, { stats, health }) {
+  const { log, store, profiles, verify, metrics } = ctx;
 
   // With a key, a request carries the member's token as "Authorization: Bearer": without a good
   // one it is answered 401 before its body is read. Resolves with the token's player id
@@ -67,6 +71,7 @@ function createHttpHandler(ctx, stats) {
     if (!verify) return undefined;
     const { sub, refused } = await verify(bearerToken(req.headers.authorization));
     if (!refused) return sub;
+    metrics.refused(refused);
     log.warn(`${req.url}: request refused: ${refused}`);
     sendJson(res, 401, { status: 0, message: `not signed in: ${refused}` }, { 'WWW-Authenticate': 'Bearer error="invalid_token"', Connection: 'close' });
     return null;
@@ -146,6 +151,11 @@ function createHttpHandler(ctx, stats) {
     if (route === 'POST /player_like_profile') return likeRoute(req, res);
     if (route === 'POST /player_profile_data') return profileRoute(req, res);
     if (route === 'GET /server_stats') return sendJson(res, 200, stats());
+    if (route === 'GET /healthz') {
+      const h = health();
+      return sendJson(res, h.ok ? 200 : 503, h);
+    }
+    if (route === 'GET /metrics') return sendMetrics(res, metrics.register);
     const pic = PICTURE_PATH.exec(url.pathname);
     if (pic && (req.method === 'GET' || req.method === 'HEAD')) return picture(req, res, pic[1]);
     if (url.pathname === '/player_like_profile' || url.pathname === '/player_profile_data') {
@@ -154,6 +164,13 @@ function createHttpHandler(ctx, stats) {
     }
     return sendJson(res, 404, { status: 0, message: 'not found' });
   };
+}
+
+function sendMetrics(res, register) {
+  register.metrics().then((text) => {
+    res.writeHead(200, { 'Content-Type': register.contentType, 'Cache-Control': 'no-store' });
+    res.end(text);
+  }, (err) => sendJson(res, 500, { status: 0, message: err.message }));
 }
 
 module.exports = { createHttpHandler };

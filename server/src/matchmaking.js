@@ -3,112 +3,192 @@
 // few seconds: at first only two whose interests suit each other, after a longer wait anyone.
 // After --bot-after seconds alone the searcher is offered the bot. A challenge waits for the one
 // person it names.
+//
+// The searches this process runs (their timers, their ticks to the client) are its own; the queue
+// they stand in may be shared with other processes (cluster/). Every tick puts the search's time
+// into the queue and asks for a pairing pass: the pass reads the queue, chooses pairs in which one
+// side is a search of this process (pairing.js), and takes each pair out of the queue at once, so
+// no other process can take either of them. A search that ends by itself (bot offer, challenge
+// not met) must take itself out the same way, since someone may just have taken it.
 
+const crypto = require('node:crypto');
 const { OUT } = require('./wire');
 const { chooseBot } = require('./bot');
+const { choosePairs } = require('./pairing');
 
 class Matchmaking {
   /**
-   * @param ctx server context
-   * @param onPaired (a, b, kind) => void, called when two people are matched
+   * @param ctx server context (durations, clock, log, rng, content, botAfter)
+   * @param cluster its `queue` and `proc` (this process's id)
+   * @param onPaired (entryA, entryB, kind) => void, for a pair just taken out of the queue;
+   *        entryA is a search of this process
+   * @param seatWait seconds (real) after which a search taken by someone who never seated it
+   *        goes on
    */
-  constructor(ctx, onPaired) {
+  constructor(ctx, cluster, onPaired, seatWait = 5) {
     this.ctx = ctx;
+    this.queue = cluster.queue;
+    this.proc = cluster.proc;
     this.onPaired = onPaired;
-    this.searchers = new Map(); // id -> player, oldest search first
+    this.seatWait = seatWait;
+    this.searchers = new Map(); // id -> player, the searches this process runs
+    this.passing = false;
+    this.again = false;
+    this.closed = false;
   }
 
   get count() { return this.searchers.size; }
 
-  /** Starts a random search (kind 'random') or a challenge of targetId (kind 'challenge'). */
-  start(player, kind = 'random', targetId = '') {
+  /**
+   * Starts a random search (kind 'random') or a challenge of targetId (kind 'challenge').
+   * `elapsed` goes on with a search that was interrupted (a partner who could not be seated).
+   */
+  start(player, kind = 'random', targetId = '', { elapsed = 0 } = {}) {
     this.stop(player);
     const { durations, clock, log } = this.ctx;
     player.state = kind === 'random' ? 'searching' : 'challenging';
     player.offeredBot = null;
-    const search = { kind, target: targetId, elapsed: 0, timers: clock.group(`search ${player.id}`) };
+    const search = { kind, target: targetId, elapsed, token: crypto.randomBytes(6).toString('hex'), timers: clock.group(`search ${player.id}`) };
     player.search = search;
     this.searchers.set(player.id, player);
-    log.info(`${player.id}: ${kind === 'random' ? 'searching' : `challenging ${targetId}`}`);
+    if (elapsed === 0) log.info(`${player.id}: ${kind === 'random' ? 'searching' : `challenging ${targetId}`}`);
+    this._put(player, search);
 
     // search.elapsed is the time searched as of the last tick, so a player counts as having
     // searched 3 s only once their tick of 3 has gone out.
     const tick = () => {
       player.send(OUT.SEARCH_TIMER, { timer: search.elapsed });
-      this._tryPair();
-      if (player.search !== search) return;
-      search.timers.after(durations.searchTick, () => {
-        search.elapsed += durations.searchTick;
-        tick();
-      });
+      this._touch(player, search, { elapsed: search.elapsed });
+      next();
     };
+    const next = () => search.timers.after(durations.searchTick, () => {
+      search.elapsed += durations.searchTick;
+      tick();
+    });
     if (kind === 'random') {
-      search.timers.after(this.ctx.botAfter, () => this._offerBot(player));
+      search.timers.after(Math.max(0, this.ctx.botAfter - elapsed), () => this._end(player, search, () => this._offerBot(player)));
     } else if (!targetId || targetId === player.id) {
       // Nobody to wait for: say so once the client has shown its connecting screen.
-      search.timers.after(durations.searchTick, () => this._challengeFailed(player));
+      search.timers.after(durations.searchTick, () => this._end(player, search, () => this._challengeFailed(player, search)));
       return;
     } else {
-      search.timers.after(durations.challengeWait, () => this._challengeFailed(player));
+      search.timers.after(Math.max(0, durations.challengeWait - elapsed), () => this._end(player, search, () => this._challengeFailed(player, search)));
     }
-    tick();
+    if (elapsed === 0) tick(); else { next(); this.requestPass(); }
   }
 
+  /** Ends the player's search, if any, and takes it out of the queue. */
   stop(player) {
-    if (player.search) player.search.timers.dispose();
+    const search = this._drop(player);
+    if (search) this.queue.take([[player.id, search.token]]).catch((err) => this._failed('taking a search out', err));
+  }
+
+  /**
+   * The player's search `token`, if it still runs here, ends: its pair was taken. Returns it (to
+   * go on with should the pair not come about), or null.
+   */
+  seat(player, token) {
+    if (!player.search || player.search.token !== token) return null;
+    return this._drop(player);
+  }
+
+  /** An interrupted search goes on where it was: its time, its kind, its bot offer to come. */
+  resume(player, search) {
+    this.start(player, search.kind, search.target, { elapsed: search.elapsed });
+  }
+
+  /** No more pairs here (the process stops). */
+  close() { this.closed = true; }
+
+  _drop(player) {
+    const search = player.search;
+    if (search) search.timers.dispose();
     player.search = null;
     this.searchers.delete(player.id);
     if (player.state === 'searching' || player.state === 'challenging' || player.state === 'botOffered') player.state = 'idle';
+    return search;
   }
 
-  _ready(p) { return p.search && p.search.elapsed >= this.ctx.durations.minSearchBeforePair; }
+  _entry(player, search) {
+    return {
+      id: player.id, proc: this.proc, sid: player.socket.id, token: search.token, kind: search.kind, target: search.target,
+      elapsed: search.elapsed, gender: player.profile.gender, interest: player.profile.interest, selectedGame: player.selectedGame || '',
+    };
+  }
 
-  _tryPair() {
-    const list = [...this.searchers.values()];
-    // Challenges first: the named person, if searching or challenging back.
-    for (const a of list) {
-      if (a.search.kind !== 'challenge' || !this._ready(a)) continue;
-      const b = this.searchers.get(a.search.target);
-      if (!b || !this._ready(b)) continue;
-      if (b.search.kind === 'challenge' && b.search.target !== a.id) continue;
-      return this._pair(a, b, 'challenge');
+  _put(player, search) {
+    this.queue.add(this._entry(player, search)).catch((err) => this._failed('queueing a search', err));
+  }
+
+  _touch(player, search, fields) {
+    this.queue.update(player.id, search.token, fields)
+      .then(() => this.requestPass(), (err) => this._failed('updating a search', err));
+  }
+
+  /** The game the player picked, for the pairing to know (a partner may be seated elsewhere). */
+  selected(player) {
+    if (player.search) this._touch(player, player.search, { selectedGame: player.selectedGame || '' });
+  }
+
+  _failed(what, err) { this.ctx.log.error(`matchmaking: ${what} failed: ${err.message}`); }
+
+  /** One pass at a time; a pass asked for meanwhile runs after it. */
+  requestPass() {
+    if (this.closed) return;
+    if (this.passing) { this.again = true; return; }
+    this.passing = true;
+    this._pass().catch((err) => this._failed('a pairing pass', err)).finally(() => {
+      this.passing = false;
+      if (this.again) { this.again = false; this.requestPass(); }
+    });
+  }
+
+  async _pass() {
+    if (this.searchers.size === 0) return;
+    const own = (e) => {
+      const p = e.proc === this.proc && this.searchers.get(e.id);
+      return Boolean(p) && p.search.token === e.token;
+    };
+    for (const { a, b, kind } of choosePairs(await this.queue.entries(), own, this.ctx.durations)) {
+      if (this.closed) return;
+      if (!await this.queue.take([[a.id, a.token], [b.id, b.token]])) continue;
+      this.ctx.log.info(`paired ${a.id} with ${b.id} (${kind})`);
+      this.onPaired(a, b, kind);
     }
-    const free = list.filter((p) => p.search.kind === 'random' && this._ready(p) && !this._challengedByOther(p));
-    const suits = (x, y) => x.profile.interest === y.profile.gender && y.profile.interest === x.profile.gender;
-    const longWaiting = (x) => x.search.elapsed >= this.ctx.durations.anyPartnerAfter;
-    for (const a of free) {
-      const b = free.find((o) => o !== a && suits(a, o)) || free.find((o) => o !== a && longWaiting(a) && longWaiting(o));
-      if (b) return this._pair(a, b, 'random');
+  }
+
+  // A search that ends by itself takes itself out of the queue first: if a pass somewhere took it
+  // meanwhile, its seat is on the way and the search waits for it (or, should it never come, goes on).
+  async _end(player, search, then) {
+    search.timers.clear();
+    let taken = false;
+    try {
+      taken = await this.queue.take([[player.id, search.token]]);
+    } catch (err) {
+      this._failed('ending a search', err);
     }
-    return undefined;
-  }
-
-  /** A searcher whom a waiting challenge names is kept for that challenge. */
-  _challengedByOther(p) {
-    for (const a of this.searchers.values()) if (a.search.kind === 'challenge' && a.search.target === p.id) return true;
-    return false;
-  }
-
-  _pair(a, b, kind) {
-    this.stop(a);
-    this.stop(b);
-    this.ctx.log.info(`paired ${a.id} with ${b.id} (${kind})`);
-    this.onPaired(a, b, kind);
+    if (player.search !== search) return;
+    if (taken) {
+      this._drop(player);
+      then();
+      return;
+    }
+    search.timers.after(this.seatWait * this.ctx.clock.speed, () => {
+      this.ctx.log.warn(`${player.id}: taken for a pair that was never seated; searching on`);
+      this.resume(player, search);
+    });
   }
 
   _offerBot(player) {
     const persona = chooseBot(this.ctx.rng, this.ctx.content.bots, player.profile.interest);
-    this.stop(player);
     player.state = 'botOffered';
     player.offeredBot = persona;
     this.ctx.log.info(`${player.id}: nobody found, offering the bot ${persona.name}`);
     player.send(OUT.PLAYER_NOT_FOUND, { status: true, BotPlayerName: persona.name, BotPlayerGender: persona.gender, BotPlayerId: persona.id });
   }
 
-  _challengeFailed(player) {
-    const target = player.search && player.search.target;
-    this.stop(player);
-    this.ctx.log.info(`${player.id}: challenged partner ${target || '(none)'} did not come`);
+  _challengeFailed(player, search) {
+    this.ctx.log.info(`${player.id}: challenged partner ${search.target || '(none)'} did not come`);
     player.send(OUT.PLAYER_NOT_FOUND, { status: false, BotPlayerName: '', BotPlayerGender: '' });
   }
 }

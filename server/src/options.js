@@ -23,6 +23,13 @@ const USAGE = `usage: node main.js [options]
                     memory); a DIR/store.json of earlier versions is taken in once
   --database-url URL  keep them in PostgreSQL instead (postgres://user:pass@host/db; or the
                     variable VELLORA_DATABASE_URL, which keeps the password out of ps)
+  --redis-url URL   run as one of several processes sharing the search and who is online in
+                    Redis (redis://host:6379, rediss://..., unix:///path/redis.sock; or the
+                    variable VELLORA_REDIS_URL); needs --database-url
+  --peer-timeout MS  with --redis-url: a process silent this long is taken for dead, and its
+                    members' partners are told (real ms; default 10000)
+  --drain-timeout S  on SIGTERM, how long members in a session may finish it before the
+                    process stops (real seconds; default 30)
   --duration K=V    override one length or count of src/durations.js, for tests
                     (repeatable: --duration yesOrNoQuestions=1 --duration nextRoundWait=2)
   --picture-delay-ms N  answer every picture request N ms late, as a slow picture store (tests)
@@ -34,8 +41,9 @@ const USAGE = `usage: node main.js [options]
   --help            this text`;
 
 function parseOptions(argv, env = process.env) {
-  const o = { port: 3000, host: '127.0.0.1', speed: 1 };
+  const o = { port: 3000, host: '127.0.0.1', speed: 1, drainTimeout: 30 };
   if (env.VELLORA_DATABASE_URL) o.databaseUrl = env.VELLORA_DATABASE_URL;
+  if (env.VELLORA_REDIS_URL) o.redisUrl = env.VELLORA_REDIS_URL;
   const need = (i, name) => {
     if (i + 1 >= argv.length) throw new Error(`${name} needs a value`);
     return argv[i + 1];
@@ -55,6 +63,9 @@ function parseOptions(argv, env = process.env) {
       case '--seed': o.seed = number(need(i, a), a, { integer: true }); i += 1; break;
       case '--data-dir': o.dataDir = need(i, a); i += 1; break;
       case '--database-url': o.databaseUrl = need(i, a); i += 1; break;
+      case '--redis-url': o.redisUrl = need(i, a); i += 1; break;
+      case '--peer-timeout': o.peerTimeout = number(need(i, a), a, { min: 100, integer: true }); i += 1; break;
+      case '--drain-timeout': o.drainTimeout = number(need(i, a), a, { min: 0 }); i += 1; break;
       case '--auth-key': o.authKeyFile = need(i, a); i += 1; break;
       case '--demo-key': o.demoKeyFile = need(i, a); i += 1; break;
       case '--insecure-trust-ids': o.insecureTrustIds = true; break;
@@ -79,6 +90,9 @@ function parseOptions(argv, env = process.env) {
   if (o.port > 65535) throw new Error('--port: bad value');
   if (o.authKeyFile && o.demoKeyFile) throw new Error('--auth-key and --demo-key exclude each other');
   if (o.databaseUrl && !/^postgres(ql)?:\/\//.test(o.databaseUrl)) throw new Error('--database-url: expected postgres://...');
+  if (o.redisUrl && !/^(rediss?:\/\/|unix:\/\/\/)/.test(o.redisUrl)) throw new Error('--redis-url: expected redis://..., rediss://... or unix:///path');
+  // Several processes must remember one history: in a database they all reach.
+  if (o.redisUrl && !o.databaseUrl) throw new Error('--redis-url needs --database-url (the processes share one PostgreSQL)');
   return o;
 }
 

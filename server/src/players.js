@@ -1,6 +1,7 @@
 'use strict';
-// A connected person: their socket, profile and where they are (searching, offered the bot,
-// in a room). One per user id; a second connection with the same id replaces the first.
+// A person connected to this process: their socket, profile and where they are (searching,
+// offered the bot, in a room here or in another process). One per user id; a second connection
+// with the same id replaces the first.
 
 const { emit } = require('./wire');
 
@@ -17,7 +18,8 @@ function checkUserId(value) {
 }
 
 class Player {
-  constructor(id, socket, profile, eventsPerSecond = EVENTS_PER_SECOND) {
+  /** `sent(event)` hears of every event sent to the player (metrics). */
+  constructor(id, socket, profile, { eventsPerSecond = EVENTS_PER_SECOND, sent = () => {} } = {}) {
     this.id = id;
     this.socket = socket;
     this.profile = profile;
@@ -28,6 +30,7 @@ class Player {
     this.selectedGame = null;
     this.introduced = false;    // userConnect has gone out; events before it are ignored
     this._limit = eventsPerSecond;
+    this._sent = sent;
     this._window = 0;
     this._count = 0;
   }
@@ -46,7 +49,10 @@ class Player {
     return this._count === this._limit * CUT_FACTOR ? 'cut' : 'drop';
   }
 
-  send(event, payload) { emit(this.socket, event, payload); }
+  send(event, payload) {
+    this._sent(event);
+    emit(this.socket, event, payload);
+  }
 }
 
 module.exports = { Player, checkUserId, ID_PATTERN, EVENTS_PER_SECOND, CUT_FACTOR };

@@ -1,22 +1,23 @@
 'use strict';
 // A room holds one pair (two people, or a person and the bot) from the moment they are matched
 // until one of them leaves. It owns the pair's timers, relays chat, runs the chat pause, and
-// plays one session after another (play again) until it is closed.
+// plays one session after another (play again) until it is closed. A member may be connected to
+// another process (cluster/remote.js); the room sends to them as to anyone.
 
 const { OUT, IN } = require('./wire');
 const { Session } = require('./session');
 
-let nextRoomId = 1;
-
 class Room {
   /**
    * @param ctx    server context (clock, rng, log, store, content, durations, profiles)
-   * @param sides  two sides: { id, isBot, player, profile }
+   * @param id     unique among the rooms of this process
+   * @param sides  two sides: { id, isBot, player, profile, search } (search: the one the pairing
+   *               interrupted, to go on with should the pair not be announced)
    * @param kind   'random' | 'challenge' | 'bot'
    * @param onClose called once when the room is closed
    */
-  constructor(ctx, sides, kind, onClose) {
-    this.id = nextRoomId++;
+  constructor(ctx, id, sides, kind, onClose) {
+    this.id = id;
     this.ctx = ctx;
     this.sides = sides;
     this.kind = kind;
@@ -24,10 +25,12 @@ class Room {
     this.onClose = onClose;
     this.timers = ctx.clock.group(`room ${this.id}`);
     this.pauseTimers = ctx.clock.group(`room ${this.id} pause`);
-    this.pausedBy = new Set();
+    this.pauseLeft = new Map(sides.map((s) => [s.id, ctx.durations.chatPauseBudget]));
+    this.holding = new Map(); // side id -> { since, timer }: who holds the chat pause now
     this.session = null;
     this.closed = false;
-    this.revealed = false; // the two have been told of each other (set by the server)
+    this.revealed = false; // the two have been told of each other
+    this.over = false;     // the current session's game over has gone out
     this.leftBy = null;
     this.choices = sides.filter((s) => s.player).map((s) => s.player.selectedGame);
     for (const s of sides) if (s.player) s.player.selectedGame = null;
@@ -44,6 +47,23 @@ class Room {
     for (const side of this.sides) this.emitTo(side, event, payload);
   }
 
+  /** The two have been told of each other. */
+  markRevealed() {
+    this.revealed = true;
+    this._changed();
+  }
+
+  /** The session's game over went out (true), or the next session starts (false). */
+  markOver(over) {
+    this.over = over;
+    this._changed();
+  }
+
+  // A member connected to another process: their process is told how the room stands.
+  _changed() {
+    for (const s of this.sides) if (s.player && s.player.remote) s.player.roomChanged(this);
+  }
+
   /** Starts the first session; `delay` leaves the clients time to show who was found. */
   startSession(delay) {
     this.timers.after(delay, () => {
@@ -54,6 +74,7 @@ class Room {
 
   startNextSession() {
     this._endPause();
+    this.markOver(false);
     this.session = null;
     this.timers.after(this.ctx.durations.playAgainStart, () => {
       this.session = new Session(this);
@@ -98,31 +119,63 @@ class Room {
     this.emitAll(OUT.CHAT_RECEIVE, { chatData });
   }
 
-  // A chat pause holds while any player holds it; it freezes every timer of the room, and it
-  // lets go by itself after a while so that a player who never resumes cannot stop the game.
+  // A chat pause holds while any member holds it and freezes every timer of the room. Each member
+  // has a budget of pause time per round (all their pauses together): once it is spent their pause
+  // lets go by itself, and opening the chat again does not pause the game, so that nobody can hold
+  // the game for ever by pausing again each time it resumes.
   _pause(side) {
-    if (this.pausedBy.has(side.id)) return;
-    this.pausedBy.add(side.id);
-    if (this.pausedBy.size > 1) return;
+    if (this.holding.has(side.id)) return;
+    const left = this.pauseLeft.get(side.id);
+    if (left <= 0) {
+      this.ctx.log.info(`room ${this.id}: pause from ${side.id} ignored: its pause time of this round is used up`);
+      return;
+    }
+    this._hold(side.id, left);
+    if (this.holding.size > 1) return;
     this.timers.pause();
     this.emitAll(OUT.GAME_PAUSE, { status: true });
-    this.pauseTimers.after(this.ctx.durations.chatPauseLimit, () => {
-      this.ctx.log.info(`room ${this.id}: chat pause held too long; resuming`);
-      this._endPause();
+  }
+
+  _hold(id, left) {
+    this.holding.set(id, {
+      since: this.ctx.clock.now(),
+      timer: this.pauseTimers.after(left, () => {
+        this.ctx.log.info(`room ${this.id}: ${id} has used up the pause time of this round; the pause ends`);
+        this._letGo(id, { spent: true });
+      }),
     });
   }
 
   _resume(side) {
-    if (!this.pausedBy.delete(side.id)) return;
-    if (this.pausedBy.size === 0) this._endPause();
+    if (this.holding.has(side.id)) this._letGo(side.id);
+  }
+
+  _letGo(id, { spent = false } = {}) {
+    const h = this.holding.get(id);
+    h.timer.cancel();
+    this.holding.delete(id);
+    this.pauseLeft.set(id, spent ? 0 : Math.max(0, this.pauseLeft.get(id) - (this.ctx.clock.now() - h.since)));
+    if (this.holding.size === 0) this._resumeTimers();
   }
 
   _endPause() {
-    this.pausedBy.clear();
-    this.pauseTimers.clear();
+    for (const id of [...this.holding.keys()]) this._letGo(id);
+  }
+
+  _resumeTimers() {
     if (!this.timers.paused) return;
     this.timers.resume();
     this.emitAll(OUT.GAME_RESUME, { status: true });
+  }
+
+  /** A new round: every member's pause budget is whole again (a pause held on counts from now). */
+  newRound() {
+    const budget = this.ctx.durations.chatPauseBudget;
+    for (const s of this.sides) this.pauseLeft.set(s.id, budget);
+    for (const [id, h] of this.holding) {
+      h.timer.cancel();
+      this._hold(id, budget);
+    }
   }
 
   /**

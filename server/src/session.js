@@ -42,6 +42,7 @@ class Session {
     this.waitTimer = null;
     this.pressed = new Set();
     this.playAgain = null;
+    this.invited = new Set(); // who has asked to play again after this game over: once each
   }
 
   get game() { return this.order[this.roundIndex]; }
@@ -79,6 +80,7 @@ class Session {
     this.phase = 'starting';
     this.order = gameOrder(this.rng, choices);
     this.log.info(`room ${this.room.id}: session starts, games ${this.order.join(', ')}`);
+    this.ctx.metrics.sessionStarted(this.room.isBot);
     this.emitAll(OUT.GAME_START_DATA, { status: true, playerData: this.sides.map((s) => this.entry(s)) });
     this.timers.after(this.d.greeting, () => {
       this.timers.countdown(this.d.startCountdown, {
@@ -96,6 +98,7 @@ class Session {
     this.phase = 'round';
     this.roundIndex = index;
     for (const s of this.scores.values()) { s.roundCorrect = 0; s.symbol = ''; }
+    this.room.newRound();
     const Round = ROUNDS[this.game];
     this.round = new Round(this);
     this.round.start();
@@ -194,6 +197,8 @@ class Session {
       historyPlayer2: { playerId: b.id, won: pair ? pair.won[b.id] || 0 : 0 },
     });
     this.log.info(`room ${this.room.id}: game over`);
+    this.ctx.metrics.sessionFinished();
+    this.room.markOver(true);
   }
 
   // ---- play again ---------------------------------------------------------------------------
@@ -204,6 +209,10 @@ class Session {
       if (this.playAgain.from !== side.id) return this._playAgainAccept(side);
       return this._ignore(side, 'playAgainRequestSent', 'request already pending');
     }
+    // One invitation each per game over: a refused one is not asked again and again.
+    if (this.invited.has(side.id)) return this._ignore(side, 'playAgainRequestSent', 'this member has invited once after this game over');
+    if (this.ctx.draining) return this._ignore(side, 'playAgainRequestSent', 'the server is stopping: no new sessions here');
+    this.invited.add(side.id);
     this.playAgain = { from: side.id, countdown: null };
     this.emitAll(OUT.PLAY_AGAIN_RECEIVED, { status: true, playerId: side.id });
     this.playAgain.countdown = this.timers.countdown(this.d.playAgainTime, {

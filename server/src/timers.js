@@ -118,6 +118,9 @@ class Clock {
     this._live = new Set();
   }
 
+  /** Game seconds since the epoch: differences of two are game time passed. */
+  now() { return (Date.now() * this.speed) / 1000; }
+
   group(name) {
     return new TimerGroup({ speed: this.speed, onError: this.onError, name, live: this._live });
   }

@@ -8,7 +8,7 @@ const { startServer, pairUp, sleep, SPEED } = require('./helpers');
 const gameSeconds = (s) => (s * 1000) / SPEED;
 
 test('chat', async (t) => {
-  const srv = await startServer({ durations: { chatPauseLimit: 6, yesOrNoQuestionTime: 60 } });
+  const srv = await startServer({ durations: { chatPauseBudget: 6, yesOrNoQuestionTime: 60 } });
   t.after(() => srv.close());
   const [a, b] = await pairUp(srv, 'u1001', 'u1002', { firstGame: 'yesOrNoGame' });
 
@@ -63,4 +63,41 @@ test('chat', async (t) => {
     await a.next('questionTimerAction', undefined, 1000);
   });
   await Promise.all([a.close(), b.close()]);
+});
+
+test('pausing again each time the game resumes holds it no longer than the pause budget of a round', async () => {
+  const BUDGET = 4;
+  const srv = await startServer({ durations: { chatPauseBudget: BUDGET, yesOrNoQuestions: 2, yesOrNoQuestionTime: 6 } });
+  try {
+    const [a, b] = await pairUp(srv, 'u1003', 'u1004', { firstGame: 'yesOrNoGame' });
+    await Promise.all([a.next('newQuestionInYesNoGameAction', undefined, 5000), b.next('newQuestionInYesNoGameAction', undefined, 5000)]);
+    // When the partner saw the game paused and resumed.
+    let paused = 0;
+    let since = 0;
+    b.socket.onAny((name) => {
+      if (name === 'gamePauseAction') since = Date.now();
+      if (name === 'gameResumeAction') paused += Date.now() - since;
+    });
+    // The spoiler pauses at once, and again whenever the game resumes.
+    const spoil = (name) => { if (name === 'gameResumeAction') a.send('timerPauseInGame'); };
+    a.socket.onAny(spoil);
+    a.send('timerPauseInGame');
+    // The question's time runs out after all, and the partner gets the next one.
+    await b.next('newQuestionInYesNoGameAction', undefined, gameSeconds(BUDGET + 6 + 3 + 10 + 5) + 5000);
+    a.socket.offAny(spoil);
+    assert.ok(srv.logs.some((l) => /pause from u1003 ignored: its pause time of this round is used up/.test(l)));
+    assert.equal(b.all('gamePauseAction').length, b.all('gameResumeAction').length, 'every pause was lifted');
+    assert.ok(paused >= gameSeconds(BUDGET) * 0.9 && paused < gameSeconds(BUDGET) + 2000, `paused ${paused} ms in all`);
+    // The next round: the budget is whole again.
+    await Promise.all([a.next('yesOrNoQuestionRoundOverAction', undefined, 5000), b.next('yesOrNoQuestionRoundOverAction', undefined, 5000)]);
+    a.send('nextGamePlayStartButtonPress');
+    b.send('nextGamePlayStartButtonPress');
+    await a.next('nextGameWillPlayedAction');
+    const granted = b.all('gamePauseAction').length;
+    a.send('timerPauseInGame');
+    await b.next('gamePauseAction', () => b.all('gamePauseAction').length > granted);
+    await Promise.all([a.close(), b.close()]);
+  } finally {
+    await srv.close();
+  }
 });

@@ -142,6 +142,12 @@ test('a database that cannot be reached at start: one line and status 1', () => 
   assert.match(r.stderr, /^cannot start: cannot open the database at postgres:\/\/vg:\*\*\*@127\.0\.0\.1:1\/games: .*ECONNREFUSED.*\n$/);
 });
 
+test('several processes on Redis need the one database they share', () => {
+  const alone = spawnSync(process.execPath, [MAIN, '--port', '0', '--redis-url', 'redis://127.0.0.1:1'], { encoding: 'utf8' });
+  assert.equal(alone.status, 2);
+  assert.match(alone.stderr, /--redis-url needs --database-url/);
+});
+
 test('a like once answered survives the server being killed at once', async (t) => {
   const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'vellora-crash-'));
   t.after(() => fs.rmSync(dataDir, { recursive: true, force: true }));

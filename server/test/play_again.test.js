@@ -61,6 +61,28 @@ test('play again', async (t) => {
     await Promise.all([a.close(), b.close()]);
   });
 
+  await t.test('one invitation each per game over: the refused one is not asked again', async () => {
+    const [a, b] = await overAndAsked(srv, 'u1012', 'u1013');
+    b.send('playAgainRequestReject');
+    await a.next('playAgainRequestRejectedAction');
+    for (let k = 0; k < 20; k += 1) a.send('playAgainRequestSent');
+    const ignored = () => srv.logs.filter((l) => /playAgainRequestSent from u1012 ignored: this member has invited once after this game over/.test(l)).length;
+    await until(() => ignored() === 20, 2000, 'the 20 ignored');
+    // The partner may still ask once: their invitation is the next thing the first one hears.
+    b.send('playAgainRequestSent');
+    assert.deepEqual(await a.next('playAgainRequestRecivedAction'), { status: true, playerId: 'u1013' });
+    await b.next('playAgainRequestRecivedAction');
+    assert.equal(b.all('playAgainRequestRecivedAction').length, 2, 'the first invitation and the echo of the own one: none of the 20');
+    a.send('playAgainRequestReject');
+    await b.next('playAgainRequestRejectedAction', (e) => e.playerId === 'u1012');
+    b.send('playAgainRequestSent');
+    await until(() => srv.logs.some((l) => /playAgainRequestSent from u1013 ignored: this member has invited once/.test(l)), 2000, 'the second ignored');
+    a.send('exitFromGame');
+    await b.next('playerExitRoomAction');
+    assert.equal(a.all('playAgainRequestRecivedAction').length, 2, 'nor is the second asked twice');
+    await Promise.all([a.close(), b.close()]);
+  });
+
   await t.test('timed out', async () => {
     const [a, b] = await overAndAsked(srv, 'u1005', 'u1006');
     const ticks = [];

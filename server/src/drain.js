@@ -21,6 +21,7 @@ async function drain(ctx, httpServer, timeoutMs) {
   ctx.draining = true;
   matchmaking.close();
   httpServer.close();
+  httpServer.closeIdleConnections(); // kept-alive HTTP connections would go on being served
   const busyAtStart = new Set([...players.values()].filter(inSession).map((p) => p.id));
   log.info(`stopping: no new sessions; ${busyAtStart.size} member(s) in a session get up to ${timeoutMs} ms to finish it`);
   const closing = new Set();

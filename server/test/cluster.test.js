@@ -7,6 +7,7 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const net = require('node:net');
 const path = require('node:path');
 const { spawnSync } = require('node:child_process');
 const { connect, until, SHORT_SESSION } = require('./helpers');
@@ -42,7 +43,7 @@ const gone = (client) => new Promise((resolve) => {
   client.socket.once('disconnect', (reason) => resolve(reason));
 });
 
-test('a Redis that cannot be reached stops the start with one line', { skip: clusterMissing }, () => {
+test('a Redis that cannot be reached stops the start with one line', { skip: clusterMissing, timeout: 60000 }, () => {
   const r = spawnSync(process.execPath, [path.join(__dirname, '..', 'main.js'), '--port', '0', '--quiet', '--database-url', cluster.databaseUrl,
     '--redis-url', 'unix:///nonexistent/redis.sock'], { encoding: 'utf8' });
   assert.equal(r.status, 1);
@@ -50,7 +51,7 @@ test('a Redis that cannot be reached stops the start with one line', { skip: clu
   assert.match(r.stderr, /^cannot start: cannot reach Redis at unix:\/\/\/nonexistent\/redis\.sock: .*ENOENT.*\n$/);
 });
 
-test('two members on different processes play as on one', { skip: clusterMissing }, async () => {
+test('two members on different processes play as on one', { skip: clusterMissing, timeout: 120000 }, async () => {
   const [p1, p2] = await cluster.start(2, durationArgs(SHORT_SESSION));
   const [a, b] = await pairAcross(p1, 'u1001', p2, 'u1002');
   assert.equal(a.all('playerFoundAction')[0].playerData.playerId, 'u1002');
@@ -103,7 +104,7 @@ test('two members on different processes play as on one', { skip: clusterMissing
   await Promise.all([a.close(), b.close()]);
 });
 
-test('a challenge across processes, and a second connection elsewhere replaces the first', { skip: clusterMissing }, async () => {
+test('a challenge across processes, and a second connection elsewhere replaces the first', { skip: clusterMissing, timeout: 15000 }, async () => {
   const [p1, p2] = await cluster.start(2);
   const [a, b] = await pairAcross(p1, 'u1003', p2, 'u1004', { gametype: 'gamechallenge', opponentid: 'u1004' });
   assert.equal(a.all('playerFoundAction')[0].playerData.playerId, 'u1004');
@@ -116,7 +117,7 @@ test('a challenge across processes, and a second connection elsewhere replaces t
   await Promise.all([b.close(), again.close()]);
 });
 
-test('a process killed mid-session', { skip: clusterMissing }, async (t) => {
+test('a process killed mid-session', { skip: clusterMissing, timeout: 120000 }, async (t) => {
   const [p1, p2, p3] = await cluster.start(3, ['--peer-timeout', String(PEER_TIMEOUT_MS), ...durationArgs({ yesOrNoQuestionTime: 600, tikoraTurnTime: 600, emojiQuestionTime: 600 })]);
   const bound = PEER_TIMEOUT_MS + PEER_TIMEOUT_MS / 5 + 3000; // time-out, one heartbeat, and slack for a loaded machine
   const queued = async () => (await cluster.redis.hVals('vg:queue')).map((v) => JSON.parse(v));
@@ -162,7 +163,7 @@ test('a process killed mid-session', { skip: clusterMissing }, async (t) => {
   });
 });
 
-test('SIGTERM: running sessions finish, nobody new comes in, and the process exits', { skip: clusterMissing }, async (t) => {
+test('SIGTERM: running sessions finish, nobody new comes in, and the process exits', { skip: clusterMissing, timeout: 120000 }, async (t) => {
   await t.test('a session that ends within the bound is played to its game over', async () => {
     const [p1, p2] = await cluster.start(2, ['--drain-timeout', '60', ...durationArgs(SHORT_SESSION)]);
     const [a, b] = await pairAcross(p1, 'u1010', p2, 'u1011');
@@ -174,7 +175,10 @@ test('SIGTERM: running sessions finish, nobody new comes in, and the process exi
     const memberGone = gone(member);
     const exited = host.signal('SIGTERM');
     assert.equal(await searcherGone, 'transport close', 'a searcher is sent elsewhere at once');
-    await assert.rejects(fetch(`${host.url}/healthz`), 'the port takes no new connection');
+    await assert.rejects(new Promise((resolve, reject) => {
+      const probe = net.connect(Number(new URL(host.url).port), '127.0.0.1', () => { probe.destroy(); resolve(); });
+      probe.once('error', reject);
+    }), /ECONNREFUSED/, 'the port takes no new connection');
     const plays = [autoplay(a), autoplay(b)];
     const [over] = await Promise.all([a.next('GameOverAction', undefined, 20000), b.next('GameOverAction', undefined, 20000)]);
     assert.equal(over.BothPlayerTotalPlayed, 1);

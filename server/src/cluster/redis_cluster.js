@@ -111,7 +111,8 @@ class RedisCluster {
   async claimPresence(id, sid) {
     const old = await runScript(this.pub, 'onlineClaim', [KEYS.online], [id, JSON.stringify({ proc: this.proc, sid })]);
     const previous = old ? JSON.parse(old) : null;
-    if (previous && previous.proc !== this.proc && this.live.has(previous.proc)) this.io.in(previous.sid).disconnectSockets(true);
+    // Whichever process holds it (none, if that one died) closes it.
+    if (previous && previous.proc !== this.proc) this.io.in(previous.sid).disconnectSockets(true);
     return previous;
   }
 

@@ -65,4 +65,4 @@ async function startCluster(args = []) {
   };
 }
 
-module.exports = { startCluster, clusterMissing };
+module.exports = { startCluster, startProcess, clusterMissing };

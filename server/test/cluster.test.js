@@ -10,7 +10,7 @@ const assert = require('node:assert/strict');
 const net = require('node:net');
 const path = require('node:path');
 const { spawnSync } = require('node:child_process');
-const { connect, until, SHORT_SESSION } = require('./helpers');
+const { connect, until, sleep, SHORT_SESSION } = require('./helpers');
 const { autoplay } = require('./autoplay');
 const { startCluster, clusterMissing } = require('./cluster');
 
@@ -108,6 +108,13 @@ test('a challenge across processes, and a second connection elsewhere replaces t
   const [p1, p2] = await cluster.start(2);
   const [a, b] = await pairAcross(p1, 'u1003', p2, 'u1004', { gametype: 'gamechallenge', opponentid: 'u1004' });
   assert.equal(a.all('playerFoundAction')[0].playerData.playerId, 'u1004');
+  // The processes' messages to each other: a few per event, not a storm (answers answered).
+  const commands = async () => Number(/total_commands_processed:(\d+)/.exec(await cluster.redis.info('stats'))[1]);
+  const before = await commands();
+  await sleep(1000);
+  const perSecond = await commands() - before;
+  process.stdout.write(`# ${perSecond} Redis commands in a second of one session\n`);
+  assert.ok(perSecond < 500, `${perSecond} Redis commands in a second of one session`);
   const lost = gone(a);
   const again = connect(p2.url, 'u1003');
   await again.next('userConnect');

@@ -97,10 +97,10 @@ function connect(url, userid, extra = {}, auth = undefined) {
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-/** Waits until pred() holds, checking every few milliseconds. */
+/** Waits until pred() (which may be async) holds, checking every few milliseconds. */
 async function until(pred, timeoutMs = 5000, what = 'condition') {
   const end = Date.now() + timeoutMs;
-  while (!pred()) {
+  while (!(await pred())) {
     if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
     await sleep(5);
   }

@@ -10,7 +10,7 @@ const { spawn, spawnSync } = require('node:child_process');
 /** The reason the Redis tests cannot run here, or false. */
 const redisMissing = spawnSync('redis-server', ['--version']).status === 0 ? false : 'redis-server is not installed (scripts/setup installs it)';
 
-/** Starts a server; resolves with { url, stop() } once it accepts connections. */
+/** Starts a server; resolves with { url, pid, stop() } once it accepts connections. */
 function startRedis() {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vg-redis-'));
   const socket = path.join(dir, 'redis.sock');
@@ -27,7 +27,7 @@ function startRedis() {
     const started = Date.now();
     const check = () => {
       if (child.exitCode !== null) { stop(); reject(new Error(`redis-server exited: ${output}`)); return; }
-      if (fs.existsSync(socket)) { resolve({ url: `unix://${socket}`, stop }); return; }
+      if (fs.existsSync(socket)) { resolve({ url: `unix://${socket}`, pid: child.pid, stop }); return; }
       if (Date.now() - started > 10000) { stop(); reject(new Error(`redis-server did not start: ${output}`)); return; }
       setTimeout(check, 20);
     };

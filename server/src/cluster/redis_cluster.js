@@ -30,10 +30,11 @@ class RedisCluster {
     this.takenOutHandlers = [];
     this.registered = false;
     this.heartbeat = null;
+    // An answer names the request it answers by `re` (not `rid`, which would ask for an answer).
     this.on('reply', (m) => {
-      const p = this.pending.get(m.rid);
+      const p = this.pending.get(m.re);
       if (!p) return;
-      this.pending.delete(m.rid);
+      this.pending.delete(m.re);
       clearTimeout(p.timer);
       p.resolve(m.reply);
     });
@@ -86,7 +87,7 @@ class RedisCluster {
       return;
     }
     if (m.rid === undefined) return;
-    Promise.resolve(answer).then((reply) => this.send(m.from, 'reply', { rid: m.rid, reply: reply === undefined ? null : reply }),
+    Promise.resolve(answer).then((reply) => this.send(m.from, 'reply', { re: m.rid, reply: reply === undefined ? null : reply }),
       (err) => this.log.error(`message ${m.type} from ${m.from} failed:`, err.stack || err));
   }
 

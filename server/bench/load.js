@@ -7,8 +7,10 @@
 // and the generators' own event-loop lag (a busy generator would make the times look worse).
 // With --kill, after the last step one process is killed: which sessions are lost, and how long
 // until every member it held searches again on another process.
-//   node bench/load.js [--processes 3] [--steps 500,1000,2000] [--ramp 20] [--window 40]
-//                      [--workers 4] [--kill]
+//   node bench/load.js [--processes 3] [--steps 500,1000,2000] [--ramp 20] [--settle 5]
+//                      [--window 40] [--workers 4] [--kill]
+// (--settle: seconds after the ramp before the window; sessions take about four minutes, so the
+// CPU per finished session needs a settle of that much.)
 // Bounded: it stops by itself after the steps (and the kill), and every member with it.
 
 const fs = require('node:fs');
@@ -19,7 +21,7 @@ const { startRedis } = require('../test/redis');
 const { startPostgres } = require('../test/postgres');
 
 function parse(argv) {
-  const o = { processes: 1, steps: [500, 1000, 2000], ramp: 20, window: 40, workers: 4, kill: false };
+  const o = { processes: 1, steps: [500, 1000, 2000], ramp: 20, settle: 5, window: 40, workers: 4, kill: false };
   for (let i = 0; i < argv.length; i += 1) {
     const a = argv[i];
     if (a === '--kill') { o.kill = true; continue; }
@@ -28,6 +30,7 @@ function parse(argv) {
     if (a === '--processes') o.processes = Number(v);
     else if (a === '--steps') o.steps = v.split(',').map(Number);
     else if (a === '--ramp') o.ramp = Number(v);
+    else if (a === '--settle') o.settle = Number(v);
     else if (a === '--window') o.window = Number(v);
     else if (a === '--workers') o.workers = Number(v);
     else throw new Error(`unknown option ${a}`);
@@ -75,7 +78,7 @@ async function main() {
   try {
     for (const members of o.steps) {
       await all('grow', 'grown', { members: Math.ceil(members / o.workers), rampSeconds: o.ramp });
-      await sleep(o.ramp + 5);
+      await sleep(o.ramp + o.settle);
       const cpu0 = servers.map((s) => cpuSeconds(s.child.pid));
       const redis0 = redisPid ? cpuSeconds(redisPid) : 0;
       const done0 = (await Promise.all(urls.map((u) => metric(u, 'vellora_sessions_finished_total')))).reduce((a, b) => a + b, 0);

@@ -48,7 +48,8 @@ const cpuSeconds = (pid) => {
 const quantile = (sorted, q) => (sorted.length ? sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))] : NaN);
 
 async function metric(url, name) {
-  const text = await (await fetch(`${url}/metrics`)).text();
+  let text = '';
+  try { text = await (await fetch(`${url}/metrics`)).text(); } catch { return NaN; } // too busy to answer
   const m = new RegExp(`^${name} (\\S+)$`, 'm').exec(text);
   return m ? Number(m[1]) : 0;
 }

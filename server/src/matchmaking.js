@@ -130,7 +130,10 @@ class Matchmaking {
     if (player.search) this._touch(player, player.search, { selectedGame: player.selectedGame || '' });
   }
 
-  _failed(what, err) { this.ctx.log.error(`matchmaking: ${what} failed: ${err.message}`); }
+  // A Redis that is away has been said so already (cluster/redis.js), not once per search.
+  _failed(what, err) {
+    if (this.ctx.cluster.healthy) this.ctx.log.error(`matchmaking: ${what} failed: ${err.message}`);
+  }
 
   /** One pass at a time; a pass asked for meanwhile runs after it. */
   requestPass() {

@@ -46,10 +46,14 @@ async function startCluster(args = []) {
   const [redis, pg] = [await startRedis(), startPostgres()];
   const processes = [];
   const inspect = createClient({ socket: { path: new URL(redis.url).pathname } });
+  inspect.on('error', () => {}); // while Redis is halted on purpose; it connects again by itself
   await inspect.connect();
   return {
     redis: inspect,
     databaseUrl: pg.url,
+    /** Redis killed as a crash would, and started again. */
+    haltRedis: () => redis.halt(),
+    restartRedis: () => redis.restart(),
     /** n more processes; extra arguments after the common ones. */
     async start(n, extra = []) {
       const started = await Promise.all(Array.from({ length: n }, () => startProcess(['--redis-url', redis.url, '--database-url', pg.url, ...args, ...extra])));
@@ -58,7 +62,7 @@ async function startCluster(args = []) {
     },
     async stop() {
       await Promise.all(processes.map((p) => p.signal('SIGKILL')));
-      await inspect.quit().catch(() => {});
+      await inspect.disconnect().catch(() => {});
       redis.stop();
       pg.stop();
     },

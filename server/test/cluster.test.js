@@ -10,6 +10,7 @@ const assert = require('node:assert/strict');
 const net = require('node:net');
 const path = require('node:path');
 const { spawnSync } = require('node:child_process');
+const { io } = require('socket.io-client');
 const { connect, until, sleep, SHORT_SESSION } = require('./helpers');
 const { autoplay } = require('./autoplay');
 const { startCluster, clusterMissing } = require('./cluster');
@@ -168,6 +169,29 @@ test('a process killed mid-session', { skip: clusterMissing, timeout: 120000 }, 
     await until(async () => (await host.stats()).rooms === 0, 2000, 'the room gone');
     await Promise.all([a.close(), b.close()]);
   });
+});
+
+test('Redis lost for a moment: the processes stay up, take no one new meanwhile, and go on after', { skip: clusterMissing, timeout: 60000 }, async () => {
+  const [p1, p2] = await cluster.start(2);
+  const health = async (p) => (await fetch(`${p.url}/healthz`)).status;
+  const [a, b] = await pairAcross(p1, 'u1001', p2, 'u1002');
+  await Promise.all([a.next('counterOverGameStartAction'), b.next('counterOverGameStartAction')]);
+  cluster.haltRedis();
+  await until(async () => await health(p1) === 503 && await health(p2) === 503, 5000, 'both unavailable');
+  const refused = await new Promise((resolve) => {
+    const s = io(p1.url, { transports: ['websocket'], query: { userid: 'u1003' }, reconnection: false, forceNew: true });
+    s.once('connect_error', (err) => { s.close(); resolve(err.data && err.data.code); });
+    s.once('connect', () => { s.close(); resolve('connected'); });
+  });
+  assert.equal(refused, 'unavailable');
+  await sleep(500); // the rooms' timers go on meanwhile, and so does what they send
+  await cluster.restartRedis();
+  await until(async () => await health(p1) === 200 && await health(p2) === 200, 10000, 'both serving again');
+  for (const p of [p1, p2]) assert.equal(p.child.exitCode, null, p.log().slice(-2000));
+  await Promise.all([a.close(), b.close()]);
+  const [c, d] = await pairAcross(p1, 'u1004', p2, 'u1005');
+  assert.equal(c.all('playerFoundAction')[0].playerData.playerId, 'u1005');
+  await Promise.all([c.close(), d.close()]);
 });
 
 test('SIGTERM: running sessions finish, nobody new comes in, and the process exits', { skip: clusterMissing, timeout: 120000 }, async (t) => {

@@ -44,11 +44,16 @@ class RedisCluster {
 
   /** Joins the Socket.IO server to the others and starts the heartbeat; resolves after the first. */
   async attach(io) {
+    // While Redis is away the adapter's publishing fails, and it does not wait for its promises:
+    // unhandled, their rejections would end the process. What it publishes then is lost.
+    const publish = this.pub.publish.bind(this.pub);
+    this.pub.publish = (...args) => publish(...args).catch(() => {});
     io.adapter(createAdapter(this.pub, this.sub, { key: 'vg-sio' }));
     this.io = io;
     io.on('vg', (m) => this._receive(m));
     await this._beat();
-    this.heartbeat = setInterval(() => this._beat().catch((err) => this.log.error(`heartbeat: ${err.message}`)), this.peerTimeoutMs / 5);
+    // A Redis that is away has been said so already (redis.js).
+    this.heartbeat = setInterval(() => this._beat().catch((err) => { if (this.healthy) this.log.error(`heartbeat: ${err.message}`); }), this.peerTimeoutMs / 5);
     this.heartbeat.unref();
   }
 

@@ -35,6 +35,11 @@ class Matchmaking {
     this.passing = false;
     this.again = false;
     this.closed = false;
+    // Passes at most four times a search tick: every tick of every search asks for one, and a
+    // pass reads the whole queue.
+    this.gapMs = (ctx.durations.searchTick * 1000) / ctx.clock.speed / 4;
+    this.lastPass = 0;
+    this.scheduled = null;
   }
 
   get count() { return this.searchers.size; }
@@ -98,7 +103,10 @@ class Matchmaking {
   }
 
   /** No more pairs here (the process stops). */
-  close() { this.closed = true; }
+  close() {
+    this.closed = true;
+    if (this.scheduled) clearTimeout(this.scheduled);
+  }
 
   _drop(player) {
     const search = player.search;
@@ -135,11 +143,18 @@ class Matchmaking {
     if (this.ctx.cluster.healthy) this.ctx.log.error(`matchmaking: ${what} failed: ${err.message}`);
   }
 
-  /** One pass at a time; a pass asked for meanwhile runs after it. */
+  /** One pass at a time, a gap after the last; one asked for meanwhile runs after it. */
   requestPass() {
     if (this.closed) return;
-    if (this.passing) { this.again = true; return; }
+    if (this.passing || this.scheduled) { this.again = true; return; }
+    const wait = this.lastPass + this.gapMs - Date.now();
+    if (wait > 0) {
+      this.scheduled = setTimeout(() => { this.scheduled = null; this.requestPass(); }, wait);
+      return;
+    }
     this.passing = true;
+    this.again = false;
+    this.lastPass = Date.now();
     this._pass().catch((err) => this._failed('a pairing pass', err)).finally(() => {
       this.passing = false;
       if (this.again) { this.again = false; this.requestPass(); }

@@ -28,8 +28,8 @@ class MemoryQueue {
     return true;
   }
 
-  /** Every queued search, oldest first. */
-  async entries() { return [...this.entries_.values()].map((e) => ({ ...e })); }
+  /** Every queued search, oldest first (the queue's own entries: not to be changed). */
+  async entries() { return [...this.entries_.values()]; }
 }
 
 module.exports = { MemoryQueue };

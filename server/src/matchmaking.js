@@ -60,25 +60,29 @@ class Matchmaking {
     this._put(player, search);
 
     // search.elapsed is the time searched as of the last tick, so a player counts as having
-    // searched 3 s only once their tick of 3 has gone out.
+    // searched 3 s only once their tick of 3 has gone out. The search ends from the same chain of
+    // ticks (not from a timer of its own, which drifts apart from the chain on a busy process), so
+    // the client always sees the ticks up to the one before the end.
+    if (kind !== 'random' && (!targetId || targetId === player.id)) {
+      // Nobody to wait for: say so once the client has shown its connecting screen.
+      search.timers.after(durations.searchTick, () => this._end(player, search, () => this._challengeFailed(player, search)));
+      return;
+    }
+    const limit = kind === 'random' ? this.ctx.botAfter : durations.challengeWait;
+    const ending = kind === 'random' ? () => this._offerBot(player) : () => this._challengeFailed(player, search);
     const tick = () => {
       player.send(OUT.SEARCH_TIMER, { timer: search.elapsed });
       this._touch(player, search, { elapsed: search.elapsed });
       next();
     };
-    const next = () => search.timers.after(durations.searchTick, () => {
-      search.elapsed += durations.searchTick;
-      tick();
-    });
-    if (kind === 'random') {
-      search.timers.after(Math.max(0, this.ctx.botAfter - elapsed), () => this._end(player, search, () => this._offerBot(player)));
-    } else if (!targetId || targetId === player.id) {
-      // Nobody to wait for: say so once the client has shown its connecting screen.
-      search.timers.after(durations.searchTick, () => this._end(player, search, () => this._challengeFailed(player, search)));
-      return;
-    } else {
-      search.timers.after(Math.max(0, durations.challengeWait - elapsed), () => this._end(player, search, () => this._challengeFailed(player, search)));
-    }
+    const next = () => {
+      const step = Math.max(0, Math.min(durations.searchTick, limit - search.elapsed));
+      search.timers.after(step, () => {
+        search.elapsed += step;
+        if (search.elapsed >= limit) this._end(player, search, ending);
+        else tick();
+      });
+    };
     if (elapsed === 0) tick(); else { next(); this.requestPass(); }
   }
 

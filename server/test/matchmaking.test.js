@@ -91,10 +91,10 @@ test('challenges', async (t) => {
     const a = connect(srv.url, 'u1010', { gametype: 'gamechallenge', opponentid: 'u1011' });
     const nf = await a.next('playerNotFoundAction');
     assert.equal(nf.status, false);
-    const ticks = a.all('partnerSearchingTimerAction').length;
-    assert.ok(ticks >= 6 && ticks <= 7, `waited the challenge time (${ticks} ticks)`);
+    const ticks = a.all('partnerSearchingTimerAction').map((e) => e.timer);
+    assert.deepEqual(ticks, [0, 1, 2, 3, 4, 5], 'waited the challenge time, every tick up to its end');
     await sleep(gameSeconds(2));
-    assert.equal(a.all('partnerSearchingTimerAction').length, ticks, 'the wait is over');
+    assert.equal(a.all('partnerSearchingTimerAction').length, ticks.length, 'the wait is over');
     // Find New Partner turns it into a random search.
     a.send('findNewPartener');
     await a.next('partnerSearchingTimerAction', (e) => e.timer === 1);

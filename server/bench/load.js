@@ -76,6 +76,19 @@ async function main() {
   const all = (cmd, answer, extra) => Promise.all(workers.map((w) => w.ask(cmd, answer, extra)));
   const redisPid = redis ? redis.pid : 0;
   const rows = [];
+  let stopped = false;
+  const stopAll = async () => {
+    if (stopped) return;
+    stopped = true;
+    for (const w of workers) if (w.child.connected) w.child.send({ cmd: 'stop' });
+    await sleep(1);
+    for (const w of workers) w.child.kill('SIGKILL');
+    await Promise.all(servers.map((s) => s.signal('SIGKILL')));
+    if (redis) redis.stop();
+    pg.stop();
+  };
+  // A run cut short (Ctrl-C, a time-out around it) leaves no server, database or folder behind.
+  for (const sig of ['SIGINT', 'SIGTERM']) process.once(sig, () => { stopAll().finally(() => process.exit(130)); });
   try {
     for (const members of o.steps) {
       await all('grow', 'grown', { members: Math.ceil(members / o.workers), rampSeconds: o.ramp });
@@ -135,12 +148,7 @@ async function main() {
       process.stdout.write(`${JSON.stringify({ kill })}\n`);
     }
   } finally {
-    for (const w of workers) w.child.send({ cmd: 'stop' });
-    await sleep(1);
-    for (const w of workers) w.child.kill('SIGKILL');
-    await Promise.all(servers.map((s) => s.signal('SIGKILL')));
-    if (redis) redis.stop();
-    pg.stop();
+    await stopAll();
   }
   return rows;
 }

@@ -22,6 +22,7 @@
 #include "platform/scene/log.h"
 #include "platform/scene/main_loop.h"
 #include "platform/scene/scene.h"
+#include "platform/socketio/descriptor_watch.h"
 #include "platform/socketio/endpoint.h"
 #include "platform/socketio/network_wait.h"
 #include "scene/builder.h"
@@ -132,7 +133,11 @@ int main(int argc, char** argv) {
   }
 
   vg::NetworkWaiter waiter(io, window ? window->InputDescriptor() : -1);
-  loop.SetWaiter([&waiter](double seconds) { waiter.Wait(seconds); });
+  // Interfaces coming and going are taken in the wait, so that the monitor's look at the
+  // reachability each frame reads a value instead of asking the system.
+  vg::DescriptorWatch interfaces(io, device.network.ChangeDescriptor(),
+                                 [&device] { device.network.OnChange(); });
+  loop.SetWaiter([&waiter](double seconds) { return waiter.Wait(seconds); });
 
   std::unique_ptr<vg::Automation> automation;
   if (options->automation == "stdio") {

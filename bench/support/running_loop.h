@@ -32,7 +32,7 @@ class RunningLoop {
       if (poll) poll();
     });
     loop_.AddHook(LoopPhase::Draw, [this] { renderer_->DrawIfChanged(scene_); });
-    if (waits) loop_.SetWaiter([this](double seconds) { waiter_.Wait(seconds); });
+    if (waits) loop_.SetWaiter([this](double seconds) { return waiter_.Wait(seconds); });
     scene_.Load();
     loop_.RunFrame();
     drawnAtStart_ = renderer_->FramesDrawn();

@@ -2,8 +2,6 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
-#include <ifaddrs.h>
-#include <net/if.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -100,19 +98,13 @@ class SimulatedPing final : public Ping {
 
 }  // namespace
 
-Network::Network() : real_(&Network::DesktopReachability) {}
+Network::Network() : Network(InterfaceWatch::RealSystem(), nullptr) {}
+
+Network::Network(std::unique_ptr<InterfaceWatch::System> interfaces, const Clock* clock)
+    : interfaces_(std::move(interfaces), clock), real_([this] { return interfaces_.Current(); }) {}
 
 Reachability Network::DesktopReachability() {
-  ifaddrs* list = nullptr;
-  if (getifaddrs(&list) != 0) return Reachability::NotReachable;
-  bool up = false;
-  for (ifaddrs* i = list; i && !up; i = i->ifa_next) {
-    if (!i->ifa_addr || (i->ifa_flags & IFF_LOOPBACK)) continue;
-    if (!(i->ifa_flags & IFF_UP) || !(i->ifa_flags & IFF_RUNNING)) continue;
-    up = i->ifa_addr->sa_family == AF_INET || i->ifa_addr->sa_family == AF_INET6;
-  }
-  freeifaddrs(list);
-  return up ? Reachability::ReachableViaLocalAreaNetwork : Reachability::NotReachable;
+  return InterfaceWatch::RealSystem()->ReadInterfaces();
 }
 
 PingService::PingService(const Clock* clock) : clock_(clock ? clock : &steady_) {}

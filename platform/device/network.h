@@ -13,22 +13,22 @@
 #include <memory>
 #include <string>
 
+#include "platform/device/interface_watch.h"
+#include "platform/device/reachability.h"
 #include "platform/scene/clock.h"
 
 namespace vg {
 
 // [SECTION] Reachability
 
-enum class Reachability {
-  NotReachable,
-  ReachableViaCarrierDataNetwork,
-  ReachableViaLocalAreaNetwork
-};
-
 class Network {
  public:
+  // The real provider is the desktop's interfaces, kept by an InterfaceWatch: reading Current()
+  // every frame costs no system call.
   Network();
-  Reachability Current() const { return simulated_ ? simulatedValue_ : real_(); }
+  // The same over other interfaces (a test's), their readings dated by `clock`.
+  Network(std::unique_ptr<InterfaceWatch::System> interfaces, const Clock* clock);
+  Reachability Current() { return simulated_ ? simulatedValue_ : real_(); }
   void Simulate(Reachability r) {
     simulated_ = true;
     simulatedValue_ = r;
@@ -38,10 +38,16 @@ class Network {
   // Replaces the real provider (the app may know better, or an Android build asks the OS).
   void SetRealProvider(std::function<Reachability()> provider) { real_ = std::move(provider); }
 
-  // Local network when an interface other than loopback is up, else not reachable.
+  // A descriptor that turns readable when the desktop's interfaces change, for the loop's wait to
+  // watch (-1 when there is none), and what to call when it does.
+  int ChangeDescriptor() const { return interfaces_.Descriptor(); }
+  void OnChange() { interfaces_.OnReadable(); }
+
+  // Local network when an interface other than loopback is up, else not reachable: read now.
   static Reachability DesktopReachability();
 
  private:
+  InterfaceWatch interfaces_;
   std::function<Reachability()> real_;
   bool simulated_ = false;
   Reachability simulatedValue_ = Reachability::ReachableViaLocalAreaNetwork;

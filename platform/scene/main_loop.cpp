@@ -29,27 +29,39 @@ void MainLoop::RunFrame() {
   for (auto& h : networkHooks_) h();
   scene_.Tick(dt);
   for (auto& h : drawHooks_) h();
+  shownRevision_ = scene_.VisualRevision();
 }
 
 int MainLoop::Run(int framesPerSecond) {
-  const double frame = 1.0 / std::max(1, framesPerSecond);
-  // A frame woken early by input still leaves this much room, so that a flood of pointer motion
-  // cannot run the loop faster than four times its rate.
-  const double least = frame / 4;
+  const double period = 1.0 / std::max(1, framesPerSecond);
+  const double least = period / 4;
+  double due = clock_.Now();
   while (!quit_) {
     const double start = clock_.Now();
     RunFrame();
     if (quit_) break;
-    double left = frame - (clock_.Now() - start);
-    if (left <= 0) continue;
-    if (waiter_) {
-      waiter_(left);
-      left = least - (clock_.Now() - start);
-      if (left <= 0 || quit_) continue;
-    }
-    std::this_thread::sleep_for(std::chrono::duration<double>(left));
+    // On time or a little late, the cadence holds; a frame started early, or one that came so late
+    // that a whole period was lost, starts it again.
+    const bool onCadence = start >= due && start - due < period;
+    due = (onCadence ? due : start) + period;
+    WaitForNextFrame(start, due, least);
   }
   return exitCode_;
+}
+
+void MainLoop::WaitForNextFrame(double start, double due, double least) {
+  for (;;) {
+    const double left = due - clock_.Now();
+    if (left <= 0 || quit_) return;
+    if (!waiter_) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(left));
+      continue;
+    }
+    const WaitEnd end = waiter_(left);
+    if (end == WaitEnd::Input ||
+        (end == WaitEnd::Network && scene_.VisualRevision() != shownRevision_))
+      due = std::min(due, start + least);
+  }
 }
 
 void MainLoop::Quit(int exitCode) {

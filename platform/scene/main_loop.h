@@ -11,6 +11,15 @@
 // and input together until the next frame is due, running network handlers the moment they are
 // ready, so a server event is handled when it arrives and what its handler sends leaves at once.
 // Headless runs the same loop; there is simply no draw hook.
+//
+// Frames start on a fixed cadence (1/60 s), kept to the clock's precision: the next frame is due
+// one period after the last one was, so a wait that wakes a little late does not push every later
+// frame back. A frame that ran longer than a period is followed at once, and the cadence starts
+// again from there instead of catching up with a burst. Two things start a frame before it is due:
+// input, and a network handler that changed what is on the screen; either way no sooner than a
+// quarter period after the last frame began, so that a flood of events or pointer motion cannot run
+// the loop faster than four times its rate.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -21,15 +30,23 @@ namespace vg {
 
 enum class LoopPhase { PlatformEvents, Network, Draw };
 
+// Why a wait between frames returned.
+enum class WaitEnd {
+  Deadline,  // its time was up (or there was nothing to wait for)
+  Input,     // input is waiting
+  Network,   // network handlers ran; there may be time left
+};
+
 class MainLoop {
  public:
   MainLoop(Scene& scene, const Clock& clock) : scene_(scene), clock_(clock) {}
 
   // Hooks run in the order they were added within their phase.
   void AddHook(LoopPhase phase, std::function<void()> hook);
-  // Waits at most `seconds` between two frames; returning early starts the next frame at once
-  // (input is waiting). Without one, Run sleeps until the next frame is due.
-  using Waiter = std::function<void(double seconds)>;
+  // Waits at most `seconds` between two frames and says why it returned; Run calls it again for
+  // what is left when it returns early and no frame is to start yet. Without one, Run sleeps until
+  // the next frame is due.
+  using Waiter = std::function<WaitEnd(double seconds)>;
   void SetWaiter(Waiter waiter) { waiter_ = std::move(waiter); }
 
   // One frame, with the time elapsed since the previous one (the first frame counts 0).
@@ -40,11 +57,16 @@ class MainLoop {
   bool QuitRequested() const { return quit_; }
 
  private:
+  // Waits until `due`, or less when input or a visible change ask for a frame earlier; the last
+  // frame began at `start`.
+  void WaitForNextFrame(double start, double due, double least);
+
   Scene& scene_;
   const Clock& clock_;
   std::vector<std::function<void()>> platformHooks_, networkHooks_, drawHooks_;
   Waiter waiter_;
   double lastFrame_ = -1;
+  std::uint64_t shownRevision_ = 0;  // the scene's visual revision after the last frame
   bool quit_ = false;
   int exitCode_ = 0;
 };

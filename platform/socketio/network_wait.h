@@ -4,8 +4,14 @@
 // next frame to be noticed.
 //
 //   NetworkWaiter waiter(io, window.InputDescriptor());
-//   loop.SetWaiter([&](double seconds) { waiter.Wait(seconds); });
+//   loop.SetWaiter([&](double seconds) { return waiter.Wait(seconds); });
+//
+// The end of a wait is a steady timer of the io_context, which the reactor keeps on a timerfd:
+// the wait ends at its deadline to the microsecond, where a timeout given to epoll_wait would be
+// rounded up to the next whole millisecond and every frame would start up to a millisecond late.
 #include <memory>
+
+#include "platform/scene/main_loop.h"
 
 namespace boost::asio {
 class io_context;
@@ -22,9 +28,11 @@ class NetworkWaiter {
   NetworkWaiter(const NetworkWaiter&) = delete;
   NetworkWaiter& operator=(const NetworkWaiter&) = delete;
 
-  // Runs network handlers as they become ready, for at most `seconds`; returns earlier when input
-  // is waiting. With nothing to wait for it simply sleeps.
-  void Wait(double seconds);
+  // Waits at most `seconds`, running network handlers as they become ready. Returns at the
+  // deadline, when input is waiting, or once network handlers ran (after running whatever else is
+  // ready then), so that the loop can start a frame for what they changed. With nothing to wait
+  // for it simply sleeps.
+  WaitEnd Wait(double seconds);
   // How many waits input cut short.
   long InputWakes() const;
 

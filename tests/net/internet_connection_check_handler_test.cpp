@@ -3,6 +3,7 @@
 #include "net/internet_connection_check_handler.h"
 
 #include "platform/device/network.h"
+#include "tests/support/counted_interfaces.h"
 #include "tests/support/probes.h"
 #include "tests/support/scene_fixture.h"
 
@@ -21,6 +22,7 @@ class SceneTime final : public Clock {
 
 struct MonitorTest : SceneFixture {
   Network network;
+  Network* monitored = &network;  // what the monitor is given
   SceneTime time{scene};
   PingService ping{&time};
   InternetConnectionCheckHandler* monitor = nullptr;
@@ -42,7 +44,7 @@ struct MonitorTest : SceneFixture {
     settings.connections = server.Factory();
     settings.host = &host;
     settings.lifecycle = &lifecycle;
-    settings.network = &network;
+    settings.network = monitored;
     settings.ping = &ping;
     refs = BuildScene(*scene, settings);
     monitor = refs.services->GetComponent<InternetConnectionCheckHandler>();
@@ -85,6 +87,31 @@ TEST_F(MonitorTest, TheNetworkComingBackReconnectsOnceAndHidesBothPanels) {
   EXPECT_FALSE(PanelShown(UIPanelEnum::InternetConnectionPanel));
   EXPECT_FALSE(PanelShown(UIPanelEnum::BadNetworkConnectionPanel));
   EXPECT_TRUE(StaticData::isInternetConnected);
+}
+
+// The real reachability, on interfaces that count what is asked of the system: looked at every
+// frame, read from the system only at a notification or when the last reading is stale.
+TEST_F(MonitorTest, LooksAtTheReachabilityEveryFrameWithoutAskingTheSystemEveryFrame) {
+  CountedInterfaces::Counts counts;
+  Reachability state = Reachability::ReachableViaLocalAreaNetwork;
+  bool notified = false;
+  Network real(std::make_unique<CountedInterfaces>(&counts, &state, &notified), &time);
+  monitored = &real;
+  Rebuild();
+  StartAsEnglishPlayer();
+  const int readsAtStart = counts.reads;
+  Frames(600);  // ten seconds
+  EXPECT_LE(counts.reads - readsAtStart, 6);
+  EXPECT_FALSE(PanelShown(UIPanelEnum::InternetConnectionPanel));
+  // The kernel reports the network gone: the next frame shows it.
+  state = Reachability::NotReachable;
+  notified = true;
+  real.OnChange();
+  Frames(1);
+  EXPECT_TRUE(PanelShown(UIPanelEnum::InternetConnectionPanel));
+  EXPECT_FALSE(StaticData::isInternetConnected);
+  monitored = &network;
+  Rebuild();  // the scene goes before the network it looks at
 }
 
 // A ping of 1.5 s against a time-out of 1 s: looked at first after 2 s it has come back; looked

@@ -96,7 +96,7 @@ TEST(HttpOnTheLoop, AnswersAndTheNextInLineAreTakenInTheWaitNotAtTheNextFrame) {
   SteadyClock clock;
   MainLoop loop(scene, clock);
   NetworkWaiter waiter(io);
-  loop.SetWaiter([&](double seconds) { waiter.Wait(seconds); });
+  loop.SetWaiter([&](double seconds) { return waiter.Wait(seconds); });
   int frames = 0;
   std::vector<std::string> bodies;
   loop.AddHook(LoopPhase::PlatformEvents, [&] {

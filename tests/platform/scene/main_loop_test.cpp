@@ -2,46 +2,132 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <vector>
 
 namespace vg {
 namespace {
 
-// The waiter advances a manual clock the way a real wait would take time.
-TEST(MainLoop, WaitsBetweenFramesForWhatIsLeftOfTheFrame) {
+constexpr double PERIOD = 1.0 / 60;
+
+// A loop on a manual clock: each frame takes `work(n)` seconds of the clock, and the waiter (when
+// `waiter` is set) decides how the clock moves while it waits. Records when each frame began.
+struct Paced {
   Scene scene;
   ManualClock clock;
-  MainLoop loop(scene, clock);
-  int frames = 0;
-  std::vector<double> waits;
-  loop.AddHook(LoopPhase::Network, [&] {
-    clock.Advance(0.004);  // the frame's own work
-    if (++frames == 4) loop.Quit();
-  });
-  loop.SetWaiter([&](double seconds) {
-    waits.push_back(seconds);
-    clock.Advance(seconds);
-  });
-  loop.Run(50);
-  ASSERT_EQ(waits.size(), 3u);  // not after the frame that quit
-  for (double w : waits) EXPECT_NEAR(w, 0.016, 1e-9);
+  MainLoop loop{scene, clock};
+  std::vector<double> starts;
+  std::vector<double> waits;  // what each call of the waiter was given
+
+  Paced(int frames, std::function<double(int)> work) {
+    loop.AddHook(LoopPhase::PlatformEvents, [this, frames, work] {
+      starts.push_back(clock.Now());
+      clock.Advance(work(int(starts.size())));
+      if (int(starts.size()) == frames) loop.Quit();
+    });
+  }
+  void WaitExactly() {
+    loop.SetWaiter([this](double seconds) {
+      waits.push_back(seconds);
+      clock.Advance(seconds);
+      return WaitEnd::Deadline;
+    });
+  }
+};
+
+TEST(MainLoop, FramesStartOnTheCadenceToTheClocksPrecisionNotToWholeMilliseconds) {
+  Paced p(6, [](int) { return 0.0043; });
+  p.WaitExactly();
+  p.loop.Run(60);
+  ASSERT_EQ(p.starts.size(), 6u);
+  for (std::size_t i = 0; i < p.starts.size(); ++i) EXPECT_NEAR(p.starts[i], i * PERIOD, 1e-9);
+  ASSERT_EQ(p.waits.size(), 5u);  // none after the frame that quit
+  for (double w : p.waits) EXPECT_NEAR(w, PERIOD - 0.0043, 1e-9);  // 12.367 ms, not 12 or 13
 }
 
-TEST(MainLoop, InputEndingTheWaitStartsTheNextFrameAtOnce) {
-  Scene scene;
-  ManualClock clock;
-  MainLoop loop(scene, clock);
-  std::vector<double> starts;
-  loop.AddHook(LoopPhase::PlatformEvents, [&] {
-    starts.push_back(clock.Now());
-    if (starts.size() == 3) loop.Quit();
+// What epoll_wait does with a timeout: rounded up to the next whole millisecond. The frames still
+// keep the cadence: each starts less than a millisecond after its time, never later.
+TEST(MainLoop, AWaitRoundedUpToWholeMillisecondsDoesNotPushTheFramesAfterItBack) {
+  Paced p(30, [](int) { return 0.0043; });
+  p.loop.SetWaiter([&p](double seconds) {
+    p.clock.Advance(std::ceil(seconds * 1000 - 1e-9) / 1000);
+    return WaitEnd::Deadline;
   });
-  loop.SetWaiter([&](double) { clock.Advance(0.010); });  // cut short after 10 of 20 ms
-  loop.Run(50);
-  ASSERT_EQ(starts.size(), 3u);
-  EXPECT_NEAR(starts[1] - starts[0], 0.010, 1e-9);
-  EXPECT_NEAR(starts[2] - starts[1], 0.010, 1e-9);
+  p.loop.Run(60);
+  ASSERT_EQ(p.starts.size(), 30u);
+  for (std::size_t i = 1; i < p.starts.size(); ++i) {
+    EXPECT_GE(p.starts[i], i * PERIOD - 1e-9) << "frame " << i;
+    EXPECT_LT(p.starts[i], i * PERIOD + 0.001) << "frame " << i;
+  }
 }
+
+TEST(MainLoop, AFrameLongerThanAPeriodIsFollowedAtOnceAndTheCadenceStartsAgainFromThere) {
+  // The third frame takes 40 ms: the fourth starts as it ends, then one period apart, no burst.
+  Paced p(6, [](int n) { return n == 3 ? 0.040 : 0.002; });
+  p.WaitExactly();
+  p.loop.Run(60);
+  ASSERT_EQ(p.starts.size(), 6u);
+  const double fourth = 2 * PERIOD + 0.040;
+  EXPECT_NEAR(p.starts[3], fourth, 1e-9);
+  EXPECT_NEAR(p.starts[4], fourth + PERIOD, 1e-9);
+  EXPECT_NEAR(p.starts[5], fourth + 2 * PERIOD, 1e-9);
+}
+
+TEST(MainLoop, RunsWithoutAWaiterOnTheSameCadence) {
+  Scene scene;
+  SteadyClock clock;
+  MainLoop loop(scene, clock);
+  int frames = 0;
+  loop.AddHook(LoopPhase::Network, [&] {
+    if (++frames == 3) loop.Quit();
+  });
+  const double start = clock.Now();
+  loop.Run(100);
+  EXPECT_GE(clock.Now() - start, 0.02);  // slept between the three frames
+}
+
+// The first frame takes 1 ms. The waiter's first call after it ends at `wakeAt` with `end`, having
+// run a handler that changed the screen or not; later calls wait out what they are given.
+struct EarlyCase {
+  const char* name;
+  WaitEnd end;
+  bool visibleChange;
+  double wakeAt;
+  double secondFrameAt;
+};
+
+class MainLoopEarlyFrame : public testing::TestWithParam<EarlyCase> {};
+
+TEST_P(MainLoopEarlyFrame, StartsAtOnceForInputOrAVisibleChangeButNotSoonerThanAQuarterPeriod) {
+  const EarlyCase& c = GetParam();
+  Paced p(2, [](int) { return 0.001; });
+  GameObject& shown = p.scene.Root().AddChild("shown");
+  bool woken = false;
+  p.loop.SetWaiter([&](double seconds) {
+    if (woken) {
+      p.clock.Advance(seconds);
+      return WaitEnd::Deadline;
+    }
+    woken = true;
+    p.clock.Advance(c.wakeAt - p.clock.Now());
+    if (c.visibleChange) shown.SetActive(false);
+    return c.end;
+  });
+  p.loop.Run(60);
+  ASSERT_EQ(p.starts.size(), 2u);
+  EXPECT_NEAR(p.starts[1], c.secondFrameAt, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wakes, MainLoopEarlyFrame,
+    testing::Values(
+        EarlyCase{"Input", WaitEnd::Input, false, 0.010, 0.010},
+        EarlyCase{"InputTooSoon", WaitEnd::Input, false, 0.002, PERIOD / 4},
+        EarlyCase{"ShownChange", WaitEnd::Network, true, 0.010, 0.010},
+        EarlyCase{"ShownChangeTooSoon", WaitEnd::Network, true, 0.002, PERIOD / 4},
+        EarlyCase{"NothingShownChanged", WaitEnd::Network, false, 0.010, PERIOD}),
+    [](const testing::TestParamInfo<EarlyCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vg

@@ -1,4 +1,6 @@
 // vellora-games: the games module as a desktop program, against a game server on this machine.
+#include <unistd.h>
+
 #include <boost/asio/io_context.hpp>
 
 #include <cstdio>
@@ -132,7 +134,10 @@ int main(int argc, char** argv) {
     window->Attach(loop);
   }
 
-  vg::NetworkWaiter waiter(io, window ? window->InputDescriptor() : -1);
+  // Input ends the wait between frames: the window's events, and the automation interface's
+  // requests, which a frame reads.
+  const int requests = options->automation == "stdio" ? STDIN_FILENO : -1;
+  vg::NetworkWaiter waiter(io, {window ? window->InputDescriptor() : -1, requests});
   // Interfaces coming and going are taken in the wait, so that the monitor's look at the
   // reachability each frame reads a value instead of asking the system.
   vg::DescriptorWatch interfaces(io, device.network.ChangeDescriptor(),

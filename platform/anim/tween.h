@@ -160,6 +160,8 @@ class Tweens final : public SceneService {
   std::size_t PlayingCount() const { return playing_.size(); }
 
   void Step(float deltaTime) override;
+  // A tween in its delay changes nothing on the screen yet and still needs every frame.
+  bool Busy() const override { return !playing_.empty(); }
 
  private:
   friend class Tween;

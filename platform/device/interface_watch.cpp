@@ -83,7 +83,8 @@ InterfaceWatch::~InterfaceWatch() {
 }
 
 Reachability InterfaceWatch::Current() {
-  if (clock_->Now() - readAt_ >= STALE_AFTER_SECONDS) Read();
+  const double stale = descriptor_ >= 0 ? STALE_WATCHED_SECONDS : STALE_AFTER_SECONDS;
+  if (clock_->Now() - readAt_ >= stale) Read();
   return current_;
 }
 

@@ -2,9 +2,9 @@
 // InterfaceWatch: the desktop's reachability, told by the kernel instead of asked every frame.
 //
 // The interfaces are read once (getifaddrs), and again only when rtnetlink reports that a link or
-// an address changed, or when the last reading is a few seconds old (a safety net for a lost
-// notification or for nobody watching the descriptor). Reading Current() costs no system call,
-// which matters because the connectivity monitor reads it every frame.
+// an address changed, or when the last reading has grown old: after half a minute as a safety net
+// for notifications, after two seconds where there are none. Reading Current() costs no system
+// call, which matters because the connectivity monitor reads it every frame.
 //
 //   InterfaceWatch watch;
 //   watch.Current();                         // each frame
@@ -33,7 +33,9 @@ class InterfaceWatch {
   };
   static std::unique_ptr<System> RealSystem();
 
-  // A reading older than this is taken again at the next Current().
+  // A reading older than this is taken again at the next Current(): with notifications, and
+  // without them.
+  static constexpr double STALE_WATCHED_SECONDS = 30;
   static constexpr double STALE_AFTER_SECONDS = 2;
 
   // `clock` dates the readings; it must outlive the watch.

@@ -170,7 +170,10 @@ void Renderer::Draw(Scene& scene) {
 }
 
 bool Renderer::DrawIfChanged(Scene& scene) {
-  if (!invalidated_ && scene.VisualRevision() == drawnRevision_) return false;
+  const bool draws = invalidated_ || scene.VisualRevision() != drawnRevision_;
+  // The first frame is shown before anything is made ready for later ones.
+  if (framesDrawn_ > 0) fonts_.Step(scene.Root(), View().scale);
+  if (!draws) return false;
   Draw(scene);
   Present();
   return true;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/render/display_list.h"
+#include "platform/render/font_warmup.h"
 #include "platform/render/sdl_painter.h"
 #include "platform/scene/scene.h"
 
@@ -59,7 +60,8 @@ class Renderer {
   // Output pixels the last drawn frame repainted.
   long long LastDamagePixels() const { return lastDamage_; }
   // Draws when something changed since the last frame drawn (or after Invalidate), then presents.
-  // True when it drew.
+  // True when it drew. From the second call on it also warms one of the font sizes the scene's
+  // labels use (FontWarmup), drawn or not, until all are.
   bool DrawIfChanged(Scene& scene);
   void Present();
   // The next DrawIfChanged draws: the window was exposed or resized.
@@ -102,6 +104,7 @@ class Renderer {
   std::uint64_t drawnRevision_ = 0;
   bool invalidated_ = true;
   std::uint64_t framesDrawn_ = 0;
+  FontWarmup fonts_;
 };
 
 // Paints every active graphic of the tree under `root` in drawing order. The renderer's inner

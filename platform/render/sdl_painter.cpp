@@ -252,6 +252,13 @@ void SdlPainter::SetClip(const Rect* clip) {
   SDL_RenderSetClipRect(renderer_, &clip_);
 }
 
+void SdlPainter::FillSolid(const SDL_FRect* rects, int count, Color color) {
+  // Opaque fills need no blending, which the software renderer does pixel by pixel.
+  SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+  SDL_RenderFillRectsF(renderer_, rects, count);
+}
+
 void SdlPainter::Blit(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, Color m) {
   SDL_SetTextureColorMod(t, Byte(m.r), Byte(m.g), Byte(m.b));
   SDL_SetTextureAlphaMod(t, Byte(m.a));
@@ -339,11 +346,8 @@ void SdlPainter::Fill(const Rect& rect, Color color, ShapeStyle shape) {
   const Rect r = view_.ToOutput(rect);
   if (r.w <= 0 || r.h <= 0) return;
   if (shape.shape == Shape::Rect || (shape.shape == Shape::RoundedRect && shape.radius <= 0)) {
-    // Opaque fills need no blending, which the software renderer does pixel by pixel.
-    SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
     const SDL_FRect f{r.x, r.y, r.w, r.h};
-    SDL_RenderFillRectF(renderer_, &f);
+    FillSolid(&f, 1, color);
     return;
   }
   // Made at the drawn size (or pieced from whole pixels), placed on whole pixels: edges stay
@@ -369,21 +373,12 @@ void SdlPainter::Fill(const Rect& rect, Color color, ShapeStyle shape) {
       const SDL_FRect at[4] = {
           {x, y, fc, fc}, {right, y, fc, fc}, {x, bottom, fc, fc}, {right, bottom, fc, fc}};
       for (int i = 0; i < 4; ++i) Blit(t, &corners[i], at[i], color);
-      // The solid parts are cut to the clip here: the renderer would cut their one-pixel source
-      // in proportion, down to nothing.
-      const SDL_Rect solid{c, c, 1, 1};
-      const int ix = int(x), iy = int(y);
-      const SDL_Rect parts[3] = {{ix + c, iy, w - 2 * c, c},
-                                 {ix, iy + c, w, h - 2 * c},
-                                 {ix + c, iy + h - c, w - 2 * c, c}};
-      SDL_Rect output{0, 0, 0, 0};
-      SDL_GetRendererOutputSize(renderer_, &output.w, &output.h);
-      for (SDL_Rect part : parts) {
-        if (!SDL_IntersectRect(&part, &output, &part)) continue;
-        if (clipped_ && !SDL_IntersectRect(&part, &clip_, &part)) continue;
-        Blit(t, &solid, SDL_FRect{float(part.x), float(part.y), float(part.w), float(part.h)},
-             color);
-      }
+      // The solid parts are plain fills: stretching a pixel of the texture over them blends every
+      // pixel through the software renderer's scaling blitter, many times slower.
+      const SDL_FRect parts[3] = {{x + fc, y, float(w - 2 * c), fc},
+                                  {x, y + fc, float(w), float(h - 2 * c)},
+                                  {x + fc, bottom, float(w - 2 * c), fc}};
+      FillSolid(parts, 3, color);
       return;
     }
   }

@@ -95,6 +95,8 @@ class SdlPainter final : public Painter {
   SDL_Texture* MaskedTexture(const TextureRef& picture, const Rect& source, int w, int h,
                              ShapeStyle shape);
   void Blit(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, Color modulate);
+  // Rectangles of one colour, blended when it is not opaque.
+  void FillSolid(const SDL_FRect* rects, int count, Color color);
   // A large circle of w x h output pixels at x, y, span by span.
   void FillCircle(int x, int y, int w, int h, Color color);
 

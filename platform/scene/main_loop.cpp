@@ -36,30 +36,37 @@ int MainLoop::Run(int framesPerSecond) {
   const double period = 1.0 / std::max(1, framesPerSecond);
   const double least = period / 4;
   double due = clock_.Now();
+  bool woken = false;
   while (!quit_) {
     const double start = clock_.Now();
+    const std::uint64_t before = shownRevision_;
     RunFrame();
     if (quit_) break;
+    quietFrames_ = woken || scene_.VisualRevision() != before ? 0 : quietFrames_ + 1;
     // On time or a little late, the cadence holds; a frame started early, or one that came so late
     // that a whole period was lost, starts it again.
     const bool onCadence = start >= due && start - due < period;
     due = (onCadence ? due : start) + period;
-    WaitForNextFrame(start, due, least);
+    const bool idle = quietFrames_ >= QUIET_FRAMES;
+    if (idle) due = start + std::clamp(scene_.NextWorkIn(), period, IDLE_GAP);
+    woken = WaitForNextFrame(start, due, least, idle);
   }
   return exitCode_;
 }
 
-void MainLoop::WaitForNextFrame(double start, double due, double least) {
+bool MainLoop::WaitForNextFrame(double start, double due, double least, bool idle) {
+  bool woken = false;
   for (;;) {
     const double left = due - clock_.Now();
-    if (left <= 0 || quit_) return;
+    if (left <= 0 || quit_) return woken;
     if (!waiter_) {
       std::this_thread::sleep_for(std::chrono::duration<double>(left));
       continue;
     }
     const WaitEnd end = waiter_(left);
-    if (end == WaitEnd::Input ||
-        (end == WaitEnd::Network && scene_.VisualRevision() != shownRevision_))
+    if (end == WaitEnd::Deadline) continue;
+    woken = true;
+    if (end == WaitEnd::Input || idle || scene_.VisualRevision() != shownRevision_)
       due = std::min(due, start + least);
   }
 }

@@ -19,6 +19,13 @@
 // input, and a network handler that changed what is on the screen; either way no sooner than a
 // quarter period after the last frame began, so that a flood of events or pointer motion cannot run
 // the loop faster than four times its rate.
+//
+// While nothing happens the loop lets frames go: once half a second has passed without a visible
+// change, input or network work, and the scene knows of nothing due sooner (Scene::NextWorkIn:
+// no tween, no routine waiting for a frame or a condition), frames come only when a routine's
+// time is due, at the latest every IDLE_GAP seconds, or at once for input or any network work
+// (whose handlers may have changed what a component looks at in its Update), which brings the
+// full rate back.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -39,6 +46,11 @@ enum class WaitEnd {
 
 class MainLoop {
  public:
+  // Frames without a visible change, input or network work before the loop lets frames go.
+  static constexpr int QUIET_FRAMES = 30;
+  // The longest a quiet loop goes without a frame: components' Update methods still see time pass.
+  static constexpr double IDLE_GAP = 0.1;
+
   MainLoop(Scene& scene, const Clock& clock) : scene_(scene), clock_(clock) {}
 
   // Hooks run in the order they were added within their phase.
@@ -57,9 +69,9 @@ class MainLoop {
   bool QuitRequested() const { return quit_; }
 
  private:
-  // Waits until `due`, or less when input or a visible change ask for a frame earlier; the last
-  // frame began at `start`.
-  void WaitForNextFrame(double start, double due, double least);
+  // Waits until `due`, or less when input or a visible change (any network work when `idle`) ask
+  // for a frame earlier; the last frame began at `start`. True when input or the network woke it.
+  bool WaitForNextFrame(double start, double due, double least, bool idle);
 
   Scene& scene_;
   const Clock& clock_;
@@ -67,6 +79,7 @@ class MainLoop {
   Waiter waiter_;
   double lastFrame_ = -1;
   std::uint64_t shownRevision_ = 0;  // the scene's visual revision after the last frame
+  int quietFrames_ = 0;
   bool quit_ = false;
   int exitCode_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/scene/scene.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace vg {
@@ -66,6 +67,31 @@ std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> found;
   CollectTagged(*root_, tag, found, false);
   return found;
+}
+
+double Scene::NextWorkIn() const {
+  double next = std::numeric_limits<double>::infinity();
+  for (const auto& service : serviceOrder_)
+    if (service->Busy()) return 0;
+  for (const Component* c : active_) {
+    if (!c || !c->active_) continue;
+    if (!c->started_) return 0;  // its Start runs on the next frame
+    next = std::min(next, NextWorkIn(*c));
+    if (next <= 0) return 0;
+  }
+  return next;
+}
+
+double Scene::NextWorkIn(const Component& c) const {
+  using Kind = Routine::promise_type::WaitKind;
+  double next = std::numeric_limits<double>::infinity();
+  for (const auto& state : c.routines_) {
+    if (state->finished || state->cancelled) continue;
+    const auto& p = state->handle.promise();
+    if (p.wait != Kind::Seconds) return 0;
+    next = std::min(next, std::max(0.0, p.resumeAt - time_));
+  }
+  return next;
 }
 
 void Scene::Register(Component* c) {

@@ -35,6 +35,8 @@ class SceneService {
   virtual ~SceneService() = default;
   // Called once a frame after routines, with the frame's delta time.
   virtual void Step(float deltaTime) {}
+  // True while the service needs every frame, whether or not its frames change the screen.
+  virtual bool Busy() const { return false; }
 };
 
 class Scene {
@@ -72,6 +74,12 @@ class Scene {
   std::uint64_t VisualRevision() const { return visualRevision_; }
   void MarkVisualChange() { ++visualRevision_; }
 
+  // Seconds of scene time until the scene has work it knows of, for a loop that would let frames
+  // go while nothing happens: 0 when a routine waits for the next frame or for a condition, or a
+  // service is busy; the time until the earliest routine that waits for a time is due; infinity
+  // when nothing waits. Components' Update and FixedUpdate are not counted.
+  double NextWorkIn() const;
+
   // [SECTION] Services
   template <class T>
   T& Service() {
@@ -88,6 +96,7 @@ class Scene {
   friend class Component;
   friend class GameObject;
 
+  double NextWorkIn(const Component& c) const;
   void Register(Component* c);
   void Unregister(Component* c);
   void FlushDestroyed();

@@ -16,12 +16,15 @@ using steady = std::chrono::steady_clock;
 
 // Shared with the pending waits, which may complete after the waiter is gone.
 struct NetworkWaiter::State {
-  explicit State(net::io_context& context) : io(context), input(context), timer(context) {}
+  struct Input {
+    explicit Input(net::io_context& io) : descriptor(io) {}
+    net::posix::stream_descriptor descriptor;
+    bool armed = false;  // its wait is pending
+  };
+  explicit State(net::io_context& context) : io(context), timer(context) {}
   net::io_context& io;
-  net::posix::stream_descriptor input;
+  std::vector<std::unique_ptr<Input>> inputs;
   net::steady_timer timer;
-  bool watching = false;
-  bool armed = false;   // the input wait is pending
   bool ready = false;   // input came during this wait
   bool timing = false;  // the timer's wait is pending
   bool due = false;     // the timer reached the deadline
@@ -31,23 +34,26 @@ struct NetworkWaiter::State {
   long wakes = 0;
 };
 
-NetworkWaiter::NetworkWaiter(net::io_context& io, int inputDescriptor)
+NetworkWaiter::NetworkWaiter(net::io_context& io, std::vector<int> inputDescriptors)
     : state_(std::make_shared<State>(io)) {
-  // A duplicate: the descriptor stays the display's, which closes it.
-  const int own = inputDescriptor >= 0 ? ::dup(inputDescriptor) : -1;
-  if (own < 0) return;
-  boost::system::error_code ec;
-  state_->input.assign(own, ec);
-  if (ec) {
-    ::close(own);
-    return;
+  for (const int descriptor : inputDescriptors) {
+    // A duplicate: the descriptor stays its owner's, who closes it.
+    const int own = descriptor >= 0 ? ::dup(descriptor) : -1;
+    if (own < 0) continue;
+    auto input = std::make_unique<State::Input>(io);
+    boost::system::error_code ec;
+    input->descriptor.assign(own, ec);
+    if (ec) {
+      ::close(own);  // not one the reactor can watch (a regular file)
+      continue;
+    }
+    state_->inputs.push_back(std::move(input));
   }
-  state_->watching = true;
 }
 
 NetworkWaiter::~NetworkWaiter() {
   boost::system::error_code ignored;
-  state_->input.close(ignored);
+  for (auto& input : state_->inputs) input->descriptor.close(ignored);
   state_->timer.cancel();
 }
 
@@ -62,16 +68,18 @@ WaitEnd NetworkWaiter::Wait(double seconds) {
   const std::weak_ptr<State> weak = state_;
   // Input that arrived during the frame was read by its pump; only what comes now counts.
   s.ready = false;
-  if (s.watching && !s.armed) {
-    s.armed = true;
-    s.input.async_wait(net::posix::stream_descriptor::wait_read,
-                       [weak](const boost::system::error_code& ec) {
-                         auto self = weak.lock();
-                         if (!self) return;
-                         ++self->ownRuns;
-                         self->armed = false;
-                         if (!ec) self->ready = true;
-                       });
+  for (std::size_t i = 0; i < s.inputs.size(); ++i) {
+    State::Input& input = *s.inputs[i];
+    if (input.armed) continue;
+    input.armed = true;
+    input.descriptor.async_wait(net::posix::stream_descriptor::wait_read,
+                                [weak, i](const boost::system::error_code& ec) {
+                                  auto self = weak.lock();
+                                  if (!self) return;
+                                  ++self->ownRuns;
+                                  self->inputs[i]->armed = false;
+                                  if (!ec) self->ready = true;
+                                });
   }
   // A wait cut short by the network is usually called again for the same deadline: the timer
   // stays as it is then, which spares setting the timerfd twice.

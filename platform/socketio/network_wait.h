@@ -3,13 +3,14 @@
 // wait ends early once input is waiting, so neither a server event nor a press waits for the
 // next frame to be noticed.
 //
-//   NetworkWaiter waiter(io, window.InputDescriptor());
+//   NetworkWaiter waiter(io, {window.InputDescriptor()});
 //   loop.SetWaiter([&](double seconds) { return waiter.Wait(seconds); });
 //
 // The end of a wait is a steady timer of the io_context, which the reactor keeps on a timerfd:
 // the wait ends at its deadline to the microsecond, where a timeout given to epoll_wait would be
 // rounded up to the next whole millisecond and every frame would start up to a millisecond late.
 #include <memory>
+#include <vector>
 
 #include "platform/scene/main_loop.h"
 
@@ -21,9 +22,10 @@ namespace vg {
 
 class NetworkWaiter {
  public:
-  // `inputDescriptor` becomes readable when input is waiting (the display connection), or is -1
-  // when there is none (headless): then only the network ends a wait early.
-  explicit NetworkWaiter(boost::asio::io_context& io, int inputDescriptor = -1);
+  // Each of `inputDescriptors` becomes readable when input is waiting for the frame to take it
+  // (the display connection, the automation interface's requests); -1 stands for none. Without
+  // any (headless, no automation) only the network ends a wait early.
+  explicit NetworkWaiter(boost::asio::io_context& io, std::vector<int> inputDescriptors = {});
   ~NetworkWaiter();
   NetworkWaiter(const NetworkWaiter&) = delete;
   NetworkWaiter& operator=(const NetworkWaiter&) = delete;

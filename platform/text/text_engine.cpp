@@ -382,6 +382,22 @@ std::shared_ptr<const RenderedText> TextEngine::Rasterise(const TextRequest& r) 
   return out;
 }
 
+bool TextEngine::Warm(const FontHandle& font, float size, float scale) {
+  TextRequest r;
+  r.text = "Aa 1 अक";  // Latin, a digit and Devanagari: each script's run loads its fonts
+  r.style.font = font;
+  r.style.size = size;
+  r.style.richText = false;
+  r.scale = scale;
+  std::string key = (font ? font.families : std::string(FontHandle::LATIN_FAMILIES)) +
+                    (font.bold ? "\1b" : "\1r") +
+                    std::to_string(std::lround(double(size) * (scale > 0 ? scale : 1) * PANGO_SCALE));
+  if (!warmed_.insert(std::move(key)).second) return false;
+  const LayoutPtr layout = CreateLayout(r);
+  pango_layout_get_pixel_extents(layout.get(), nullptr, nullptr);
+  return true;
+}
+
 std::shared_ptr<const RenderedText> TextEngine::Render(const TextRequest& request) {
   std::string key = CacheKey(request);
   if (auto it = index_.find(key); it != index_.end()) {

@@ -101,7 +101,7 @@ TEST_F(MonitorTest, LooksAtTheReachabilityEveryFrameWithoutAskingTheSystemEveryF
   StartAsEnglishPlayer();
   const int readsAtStart = counts.reads;
   Frames(600);  // ten seconds
-  EXPECT_LE(counts.reads - readsAtStart, 6);
+  EXPECT_LE(counts.reads - readsAtStart, 1);  // at most the safety net's, not one a frame
   EXPECT_FALSE(PanelShown(UIPanelEnum::InternetConnectionPanel));
   // The kernel reports the network gone: the next frame shows it.
   state = Reachability::NotReachable;

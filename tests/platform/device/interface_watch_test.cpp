@@ -25,14 +25,18 @@ struct WatchTest : ::testing::Test {
 };
 
 TEST_F(WatchTest, ReadingItEveryFrameAsksTheSystemOnlyWhenTheReadingIsStale) {
-  auto watch = Watch();
-  for (int frame = 0; frame < 600; ++frame) {  // ten seconds at 60 frames a second
-    EXPECT_EQ(watch->Current(), Reachability::ReachableViaLocalAreaNetwork);
-    clock.Advance(1.0 / 60);
+  for (const int descriptor : {99, -1}) {
+    SCOPED_TRACE(descriptor < 0 ? "without notifications" : "with notifications");
+    counts = {};
+    auto watch = Watch(descriptor);
+    for (int frame = 0; frame < 60 * 60; ++frame) {  // a minute at 60 frames a second
+      EXPECT_EQ(watch->Current(), Reachability::ReachableViaLocalAreaNetwork);
+      clock.Advance(1.0 / 60);
+    }
+    // Once at the start, then once each time the last reading had grown old.
+    EXPECT_EQ(counts.reads, descriptor < 0 ? 30 : 2);
+    EXPECT_EQ(counts.drains, 0);
   }
-  // Once at the start, then once each time the last reading was two seconds old.
-  EXPECT_EQ(counts.reads, 5);
-  EXPECT_EQ(counts.drains, 0);
 }
 
 TEST_F(WatchTest, ANotificationIsReadAtOnceAndOnlyAChangeReadsTheInterfacesAgain) {

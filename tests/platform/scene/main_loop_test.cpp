@@ -131,3 +131,97 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace vg
+
+namespace vg {
+namespace {
+
+// A scene where nothing changes: after QUIET_FRAMES frames the loop lets frames go, one every
+// IDLE_GAP, and input or any network work brings a frame at once and the full rate back.
+struct Quiet : Paced {
+  std::function<WaitEnd()> wake;  // how the waiter's next call ends early, once; null: it doesn't
+  explicit Quiet(int frames) : Paced(frames, [](int) { return 0.001; }) {
+    loop.SetWaiter([this](double seconds) {
+      if (wake) {
+        auto end = std::exchange(wake, nullptr)();
+        clock.Advance(seconds / 2);
+        return end;
+      }
+      clock.Advance(seconds);
+      return WaitEnd::Deadline;
+    });
+  }
+  double Gap(std::size_t frame) const { return starts[frame] - starts[frame - 1]; }
+};
+
+TEST(MainLoopIdle, ANothingChangingSceneGetsAFrameEveryIdleGapAfterHalfASecond) {
+  Quiet q(MainLoop::QUIET_FRAMES + 5);
+  q.loop.Run(60);
+  ASSERT_EQ(q.starts.size(), std::size_t(MainLoop::QUIET_FRAMES + 5));
+  EXPECT_NEAR(q.Gap(MainLoop::QUIET_FRAMES), PERIOD, 1e-9);
+  for (int i = MainLoop::QUIET_FRAMES + 1; i < MainLoop::QUIET_FRAMES + 5; ++i)
+    EXPECT_NEAR(q.Gap(std::size_t(i)), MainLoop::IDLE_GAP, 1e-9) << "frame " << i;
+}
+
+class Waits : public Component {
+ public:
+  std::function<Routine(Waits&)> body;
+  double resumedAt = -1;
+
+ protected:
+  void Start() override { StartRoutine(body(*this)); }
+};
+
+TEST(MainLoopIdle, ARoutineWaitingForATimeGetsItsFrameOnTimeAndOneWaitingForAFrameKeepsTheRate) {
+  for (const bool perFrame : {false, true}) {
+    SCOPED_TRACE(perFrame ? "waiting for frames" : "waiting for a time");
+    Quiet q(MainLoop::QUIET_FRAMES + 12);
+    Waits& w = q.scene.Root().AddChild("waits").AddComponent<Waits>();
+    w.body = [perFrame](Waits& self) -> Routine {
+      if (perFrame) {
+        for (;;) co_await NextFrame{};
+      }
+      co_await WaitSeconds{0.95f};
+      self.resumedAt = self.GetScene().Time();
+    };
+    q.scene.Load();
+    q.loop.Run(60);
+    if (perFrame) {
+      for (std::size_t i = 1; i < q.starts.size(); ++i) EXPECT_NEAR(q.Gap(i), PERIOD, 1e-9);
+      continue;
+    }
+    EXPECT_GE(w.resumedAt, 0.95 - 1e-6);
+    EXPECT_LT(w.resumedAt, 0.95 + PERIOD);  // not up to a whole idle gap late
+  }
+}
+
+TEST(MainLoopIdle, InputOrAnyNetworkWorkBringsAFrameAtOnceAndTheFullRateBack) {
+  struct Case {
+    const char* name;
+    WaitEnd end;
+    bool visibleChange;
+  };
+  for (const Case& c : {Case{"input", WaitEnd::Input, false},
+                        Case{"network work", WaitEnd::Network, false},
+                        Case{"a visible change", WaitEnd::Network, true}}) {
+    SCOPED_TRACE(c.name);
+    Quiet q(MainLoop::QUIET_FRAMES + 4);
+    GameObject& shown = q.scene.Root().AddChild("shown");
+    const std::size_t woken = MainLoop::QUIET_FRAMES + 1;
+    q.loop.AddHook(LoopPhase::Draw, [&] {
+      if (q.starts.size() != woken) return;
+      q.wake = [&] {
+        if (c.visibleChange) shown.SetActive(!shown.ActiveSelf());
+        return c.end;
+      };
+    });
+    q.loop.Run(60);
+    ASSERT_EQ(q.starts.size(), std::size_t(MainLoop::QUIET_FRAMES + 4));
+    // Woken halfway through what was left of the gap after the frame's millisecond.
+    EXPECT_NEAR(q.Gap(woken), 0.001 + (MainLoop::IDLE_GAP - 0.001) / 2, 1e-9);
+    EXPECT_NEAR(q.Gap(woken + 1), PERIOD, 1e-9);
+    EXPECT_NEAR(q.Gap(woken + 2), PERIOD, 1e-9);
+  }
+}
+
+}  // namespace
+}  // namespace vg

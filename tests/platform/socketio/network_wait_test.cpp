@@ -49,7 +49,7 @@ TEST(NetworkWaiter, RunsNetworkHandlersAsTheyArriveAndSaysSoSoThatAFrameCanShowT
 TEST(NetworkWaiter, InputWaitingEndsTheWaitAndOnlyNewInputCounts) {
   net::io_context io;
   Pipe input;
-  NetworkWaiter waiter(io, input.fd[0]);
+  NetworkWaiter waiter(io, {input.fd[0]});
   ASSERT_EQ(::write(input.fd[1], "x", 1), 1);
   EXPECT_EQ(waiter.Wait(3600), WaitEnd::Input);  // would hang the test if input did not end it
   EXPECT_EQ(waiter.InputWakes(), 1);
@@ -64,7 +64,7 @@ TEST(NetworkWaiter, InputWaitingEndsTheWaitAndOnlyNewInputCounts) {
 
 TEST(NetworkWaiter, WithNothingToWaitForItSleepsAndReturns) {
   net::io_context io;
-  NetworkWaiter waiter(io, -1);
+  NetworkWaiter waiter(io, {-1});
   EXPECT_EQ(waiter.Wait(0.001), WaitEnd::Deadline);
   EXPECT_EQ(waiter.InputWakes(), 0);
 }
@@ -72,7 +72,7 @@ TEST(NetworkWaiter, WithNothingToWaitForItSleepsAndReturns) {
 TEST(NetworkWaiter, OutlivedByItsPendingWait) {
   net::io_context io;
   Pipe input;
-  { NetworkWaiter(io, input.fd[0]).Wait(0.001); }
+  { NetworkWaiter(io, {input.fd[0]}).Wait(0.001); }
   ASSERT_EQ(::write(input.fd[1], "x", 1), 1);
   io.restart();
   io.poll();  // the cancelled wait completes on its own without touching the waiter

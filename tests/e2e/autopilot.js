@@ -1,0 +1,97 @@
+// A player who never answers but always moves on, for whole sessions in a row: Next Question,
+// Next Round, Show Result, Play Now against the bot, and whatever a game over asks for.
+"use strict";
+const fs = require("node:fs");
+
+// Short sessions at high speed: two questions, two matches and two emoji questions a session.
+const QUICK_SESSION = {
+  minSearchBeforePair: 1, pairReveal: 2, greeting: 1, startCountdown: 2, roundIntro: 1,
+  yesOrNoQuestions: 2, yesOrNoQuestionTime: 6, yesOrNoPause: 1, nextQuestionButton: 2, nextQuestionExtraWait: 2,
+  lastQuestionHold: 1, tikoraMatches: 2, tikoraTurnTime: 3, tikoraResultHold: 1, tikoraMatchPause: 1, tikoraLastHold: 1,
+  emojiQuestions: 2, emojiQuestionTime: 8, emojiPause: 1, nextRoundWait: 8, resultWait: 8, playAgainTime: 15,
+};
+// The server's arguments for these durations.
+const durationArgs = (d) => Object.entries(d).flatMap(([k, v]) => ["--duration", `${k}=${v}`]);
+
+// Resident memory of a process, MB.
+const rss = (pid) => Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, "utf8"))[1]) / 1024;
+
+// Presses the first of these buttons that is shown and can be pressed; true if one was.
+async function press(c, panel, names) {
+  for (const name of names) {
+    const p = await c.pathOf(panel, name).catch(() => null);
+    if (p && (await c.click(p)).ok) return true;
+  }
+  return false;
+}
+
+// The buttons a step presses, by the panel that shows them, in the order they are tried.
+const MOVES = [
+  ["NextQuestionClickReminderPanel", ["nextQuestionBtn"]],
+  ["ResultGameplayRoundOverPanel", ["nextRoundButton", "showGameResultButton"]],
+  ["ConfirmExitGameplayRoundPanel", ["yesBtn"]],
+  ["GameplayInviteReceived", ["inviteRequestAcceptBtn"]],
+];
+
+// One step on the panels `shown`; `onGameOver` decides what follows a game over. True when a
+// button was pressed.
+async function step(c, shown, { onGameOver }) {
+  const has = (p) => shown.includes(p);
+  if (has("PartnerLeftGameplayRoundPanel")) throw new Error("the partner left");
+  for (const [panel, names] of MOVES) if (has(panel)) return press(c, panel, names);
+  if (has("GameOverResultOnlineOpponentPlayerPanel") || has("GameOverResultOnlineOpponentBotPanel")) return onGameOver();
+  if (has("PairMatchingPanel")) return press(c, "PairMatchingPanel", ["playWithBotBtn"]);
+  return false;
+}
+
+// Looks up the paths of every button the steps against the bot press, so that no step has to read
+// a panel's tree while a session runs.
+async function learnBotMoves(c) {
+  for (const [panel, names] of [...MOVES, ["PairMatchingPanel", ["playWithBotBtn"]],
+    ["GameOverResultOnlineOpponentBotPanel", ["exitGameBtn"]]])
+    for (const name of names) await c.pathOf(panel, name).catch(() => null);
+}
+
+const isGameOver = (shown) => shown.some((p) => p.startsWith("GameOverResultOnlineOpponent"));
+
+// Leaves a game over against the bot for a new search, where the bot is offered again.
+const leaveBotGame = (c) => press(c, "GameOverResultOnlineOpponentBotPanel", ["exitGameBtn"]);
+
+// Plays on with `clients` until each has seen `sessions` game overs; `onGameOver(i, c)` presses what
+// follows one. Returns each client's resident memory at each of its game overs. Throws when no
+// game over came for `limitMs`: a panel left without a way on.
+async function playSessions(clients, { sessions, onGameOver, limitMs = 120000 }) {
+  const seen = clients.map(() => 0);
+  const wasOver = clients.map(() => false);
+  const handled = clients.map(() => false);  // this game over's button is pressed
+  const rssAt = clients.map(() => []);
+  let last = Date.now();
+  while (seen.some((n) => n < sessions)) {
+    for (const [i, c] of clients.entries()) {
+      const shown = await c.shown();
+      const over = isGameOver(shown);
+      if (over && !wasOver[i]) {
+        seen[i] += 1;
+        rssAt[i].push(rss(c.child.pid));
+        last = Date.now();
+      }
+      wasOver[i] = over;
+      if (!over) handled[i] = false;
+      if (seen[i] >= sessions) continue;
+      await step(c, shown, {
+        onGameOver: async () => {
+          if (!handled[i]) handled[i] = await onGameOver(i, c);
+          return handled[i];
+        },
+      });
+    }
+    if (Date.now() - last > limitMs) {
+      const panels = await Promise.all(clients.map((c) => c.shown()));
+      throw new Error(`no game over for ${limitMs} ms after ${seen.join(" and ")} sessions; shown: ${JSON.stringify(panels)}`);
+    }
+    await new Promise((r) => setTimeout(r, 150));
+  }
+  return rssAt;
+}
+
+module.exports = { press, step, learnBotMoves, isGameOver, leaveBotGame, playSessions, rss, QUICK_SESSION, durationArgs };

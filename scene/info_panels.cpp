@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/fit_height.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/scroll_rect.h"
@@ -183,11 +184,11 @@ constexpr float CARD_HEIGHT = 1640;
 constexpr float VIEW_WIDTH = 920;
 constexpr float TEXT_WIDTH = 840;
 
-// A label exactly as tall as its text at the body's width.
+// A label exactly as tall as its text at the body's width, once it is shown.
 Label& FittedText(GameObject& parent, const std::string& name, const std::string& text,
                   const TextLook& look) {
   Label& label = Text(parent, name, At(0, 0, TEXT_WIDTH, 10), text, look);
-  label.Object().Rect().SetSize({TEXT_WIDTH, label.PreferredSize(TEXT_WIDTH).y + 4});
+  label.Object().AddComponent<FitHeightToText>();
   return label;
 }
 

@@ -212,19 +212,8 @@ function spread(values, format = f1) {
   return v.length === 1 ? format(v[0]) : `${format(percentile(v, 0.5))} (${format(Math.min(...v))}-${format(Math.max(...v))})`;
 }
 
-async function main() {
-  if (!process.env.DISPLAY) throw new Error("no display: run it under xvfb-run");
-  if (!fs.existsSync(PROBE)) throw new Error(`no frame probe at ${PROBE}: build the bench preset`);
-  const results = Object.fromEntries(builds.map(([name]) => [name, []]));
-  for (let r = 1; r <= ROUNDS; ++r) {
-    for (const [name, program] of builds) {
-      const f = await feel(program);
-      results[name].push(f);
-      process.stdout.write(`round ${r} ${name}: search ${f1(f.search.fps)} presents/s (${f.search.gaps} gaps in ${f.search.frames}); `
-        + `timer p50 ${f1(percentile(f.timer, 0.5))} ms; longest busy ${f1(f.longest.wall)} ms (CPU ${f1(f.longest.cpu)}); `
-        + `idle ${f2(f.idleCpu)} % CPU\n`);
-    }
-  }
+// The rounds' figures, each build's median with its spread, then each panel switch of the last.
+function report(results) {
   const rows = [
     ["search: presents per second", (f) => f.search.fps],
     ["search: median interval, ms", (f) => f.search.medianMs],
@@ -253,6 +242,22 @@ async function main() {
     for (const s of results[name][results[name].length - 1].switches)
       process.stdout.write(`  ${name.padEnd(9)} ${f1(s.wall).padStart(6)} (${f1(s.cpu).padStart(5)})  ${s.panels}\n`);
 
+}
+
+async function main() {
+  if (!process.env.DISPLAY) throw new Error("no display: run it under xvfb-run");
+  if (!fs.existsSync(PROBE)) throw new Error(`no frame probe at ${PROBE}: build the bench preset`);
+  const results = Object.fromEntries(builds.map(([name]) => [name, []]));
+  for (let r = 1; r <= ROUNDS; ++r) {
+    for (const [name, program] of builds) {
+      const f = await feel(program);
+      results[name].push(f);
+      process.stdout.write(`round ${r} ${name}: search ${f1(f.search.fps)} presents/s (${f.search.gaps} gaps in ${f.search.frames}); `
+        + `timer p50 ${f1(percentile(f.timer, 0.5))} ms; longest busy ${f1(f.longest.wall)} ms (CPU ${f1(f.longest.cpu)}); `
+        + `idle ${f2(f.idleCpu)} % CPU\n`);
+    }
+  }
+  if (ROUNDS > 0) report(results);
   if (SESSIONS > 0) {
     const series = await memory(SESSIONS);
     process.stdout.write(`\nresident memory at each game over, MB (${SESSIONS} sessions against the bot, speed 4):\n`);

@@ -108,7 +108,8 @@ std::vector<double> ThroughTheLoop(Mode mode, const std::string& url, int trips,
   auto http =
       mode == Mode::Loop ? std::make_unique<HttpClient>(io) : std::make_unique<HttpClient>();
 
-  bench::RunningLoop running(io, "Profile", /*waits=*/true, [&] {
+  const auto screen = bench::OneLabel("Profile");
+  bench::RunningLoop running(io, *screen, /*waits=*/true, [&] {
     if (mode == Mode::PolledLoop) http->Poll();
   });
   MainLoop& loop = running.Loop();

@@ -1,15 +1,17 @@
 // An echo through the running program next to the bare transport's, against the npm server:
 //   - bare: our client on a context that runs nothing else, the answer's handler sending the
 //     next echo at once (what the transport itself costs);
-//   - loop: the same echo inside the frame loop as the game runs it (60 frames a second, its
-//     wait between frames, an offscreen renderer that draws only when something changed): server
-//     event -> socket handler -> channel -> a handler that parses the payload and emits -> server;
+//   - loop: the same echo inside the frame loop as the game runs it, over the program's own scene
+//     on its pairing screen while it searches for a partner, which moves every frame (60 frames a
+//     second, its wait between frames, each frame drawn into an offscreen surface of the window's
+//     size): server event -> socket handler -> channel -> a handler that parses the payload and
+//     emits -> server;
 //   - sleeping loop: the same loop without its wait, polling once a frame and sleeping, as it did
 //     before; fewer trips, since each costs a frame.
 // The modes run in alternating rounds so that a noisy machine affects them alike. Each sample is
 // the time from one arrival to the next, so the handler's own work is counted in both.
 //
-//   loop_echo [rounds=5] [trips per round=300]
+//   loop_echo [rounds=5] [trips per round=3000]
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
@@ -18,6 +20,7 @@
 
 #include "bench/support/percentile.h"
 #include "bench/support/running_loop.h"
+#include "bench/ui/pairing_fixture.h"
 #include "platform/json/json.h"
 #include "platform/scene/channel.h"
 #include "platform/scene/main_loop.h"
@@ -55,7 +58,8 @@ struct Echoer {
 
 enum class Mode { Bare, Loop, SleepingLoop };
 
-std::vector<double> Run(Mode mode, const std::string& url, int trips, std::uint64_t* drawn) {
+std::vector<double> Run(Mode mode, const std::string& url, int trips, std::uint64_t* drawn,
+                        std::uint64_t* frames) {
   boost::asio::io_context io;
   SocketIoManager manager(io, url);
   SocketIoSocket& socket = manager.Socket();
@@ -84,8 +88,12 @@ std::vector<double> Run(Mode mode, const std::string& url, int trips, std::uint6
     return echoer.samplesUs;
   }
 
-  bench::RunningLoop running(io, "Echo", /*waits=*/mode == Mode::Loop);
+  // The scene as the program builds it, searching on its pairing screen.
+  Pairing pairing;
+  pairing.StartAsEnglishPlayer();
+  bench::RunningLoop running(io, *pairing.scene, /*waits=*/mode == Mode::Loop);
   MainLoop& loop = running.Loop();
+  loop.AddHook(LoopPhase::PlatformEvents, [frames] { ++*frames; });
   echoer.done = [&] { loop.Quit(); };
   echoer.last = steady::now();
   socket.Emit("echo", PAYLOAD);
@@ -99,14 +107,15 @@ std::vector<double> Run(Mode mode, const std::string& url, int trips, std::uint6
 
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::stoi(argv[1]) : 5;
-  const int trips = argc > 2 ? std::stoi(argv[2]) : 300;
-  vg::test::NodeServer server;
+  const int trips = argc > 2 ? std::stoi(argv[2]) : 3000;
+  vg::test::NodeServer server({"--quiet"});
   std::vector<double> bare, loop, sleeping;
-  std::uint64_t drawn = 0;
+  std::uint64_t drawn = 0, frames = 0;
   for (int r = 0; r < rounds; ++r) {
-    const auto b = vg::Run(vg::Mode::Bare, server.Url(), trips, &drawn);
-    const auto l = vg::Run(vg::Mode::Loop, server.Url(), trips, &drawn);
-    const auto s = vg::Run(vg::Mode::SleepingLoop, server.Url(), std::max(10, trips / 10), &drawn);
+    const auto b = vg::Run(vg::Mode::Bare, server.Url(), trips, &drawn, &frames);
+    const auto l = vg::Run(vg::Mode::Loop, server.Url(), trips, &drawn, &frames);
+    const auto s = vg::Run(vg::Mode::SleepingLoop, server.Url(), std::max(10, trips / 10), &drawn,
+                           &frames);
     bare.insert(bare.end(), b.begin(), b.end());
     loop.insert(loop.end(), l.begin(), l.end());
     sleeping.insert(sleeping.end(), s.begin(), s.end());
@@ -123,7 +132,7 @@ int main(int argc, char** argv) {
               vg::bench::Percentile(loop, 0.99), l50 / b50);
   std::printf("%-26s %9.1f us %9.1f us %12.2f\n", "sleeping loop (before)", s50,
               vg::bench::Percentile(sleeping, 0.99), s50 / b50);
-  std::printf("frames drawn during the echoes (nothing visible changed): %llu\n",
-              static_cast<unsigned long long>(drawn));
+  std::printf("frames drawn during the echoes: %llu of %llu (the search moves every frame)\n",
+              static_cast<unsigned long long>(drawn), static_cast<unsigned long long>(frames));
   return 0;
 }

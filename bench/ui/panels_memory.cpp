@@ -1,8 +1,10 @@
 // Resident memory of the program's scene at the canvas's full size (1080 x 1920, the offscreen
 // renderer the automation interface takes screenshots with): after building it (the baseline),
-// with every panel shown once and shot, after 200 and 400 further panel switches, each drawn, and
-// the peak while the finding-partner circles grow across the screen, drawn every frame (the peak
-// is reset before it, where the system allows). The last line sums it up for scripts.
+// with every panel shown once, after 200 and 400 further panel switches, each drawn, and the peak
+// while the finding-partner circles grow across the screen, drawn every frame. Between the first
+// showing and the switches every panel is shot for review; that peak is the screenshots' (PNG
+// encoding of the whole canvas), reported apart, and the peak is reset before and after it where
+// the system allows. The last line sums it up for scripts, its peak the module's own.
 // VG_DEFAULT_MALLOC=1 leaves the allocator as the C library sets it, for comparison.
 // The time a switch takes is printed too: memory saved by making things again is paid there.
 //
@@ -92,15 +94,23 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < vg::UI_PANEL_COUNT; ++i) {
     const double before = Now().peak;
     show(i);
-    const double shownPeak = Now().peak;
+    if (getenv("VG_PEAKS") && Now().peak > before + 1)
+      std::printf("  peak rose to %.1f MiB showing %s\n", Now().peak,
+                  std::string(vg::UI_PANEL_NAMES[i]).c_str());
+  }
+  const Resident shown = Report("every panel shown once");
+  ExitIf("shown");
+  // The screenshots for review: writing a PNG of the whole canvas is this program's own doing, and
+  // its peak is told apart from the module's.
+  const bool shootingPeakAlone = ResetPeak();
+  for (std::size_t i = 0; i < vg::UI_PANEL_COUNT; ++i) {
+    show(i);
     renderer->Screenshot(*pairing.scene,
                          folder + "/" + std::string(vg::UI_PANEL_NAMES[i]) + ".png");
-    if (getenv("VG_PEAKS") && Now().peak > before + 1)
-      std::printf("  peak rose to %.1f MiB showing %s, %.1f MiB shooting it\n", shownPeak,
-                  std::string(vg::UI_PANEL_NAMES[i]).c_str(), Now().peak);
   }
-  const Resident shown = Report("every panel shown and shot");
-  ExitIf("shown");
+  const Resident shot = Report(shootingPeakAlone ? "every panel shot (peak of the shooting)"
+                                                 : "every panel shot (peak of the run)");
+  ResetPeak();
   auto switches = [&](int n) {
     for (int i = 0; i < n; ++i) {
       const std::size_t panel = std::size_t(i * 7) % vg::UI_PANEL_COUNT;
@@ -145,10 +155,13 @@ int main(int argc, char** argv) {
       (7 * 60);
   const Resident searching = Report(reset ? "searching circles, 7 s (peak of it)"
                                           : "searching circles, 7 s (peak of the run)");
+  // The module's own peak: showing every panel, the switches and the search, not the shooting.
+  const double peak = std::max({shown.peak, after400.peak, searching.peak});
   std::printf(
       "summary built %.1f shown %.1f after200 %.1f after400 %.1f peak %.1f "
-      "searching %.1f searching_peak %.1f ms_per_switch %.2f ms_per_searching_frame %.2f\n",
-      built.rss, shown.rss, after200.rss, after400.rss, after400.peak, searching.rss,
-      searching.peak, msPerSwitch, msPerFrame);
+      "searching %.1f searching_peak %.1f shooting_peak %.1f ms_per_switch %.2f "
+      "ms_per_searching_frame %.2f\n",
+      built.rss, shown.rss, after200.rss, after400.rss, peak, searching.rss, searching.peak,
+      shot.peak, msPerSwitch, msPerFrame);
   return 0;
 }

@@ -115,15 +115,8 @@ WaitEnd NetworkWaiter::Wait(double seconds) {
       return WaitEnd::Deadline;
     }
     if (s.ownRuns != own) continue;
-    // Network work ran. Whatever else is ready now runs with it, within the wait's time, and the
-    // loop decides whether a frame is to start.
-    s.io.restart();
-    while (steady::now() < until && s.io.poll_one() > 0) {
-    }
-    if (s.ready) {
-      ++s.wakes;
-      return WaitEnd::Input;
-    }
+    // Network work ran: the loop decides whether a frame is to start, and calls again for what
+    // is left, which runs what is ready next without asking the system (the reactor queued it).
     return WaitEnd::Network;
   }
 }

@@ -31,9 +31,9 @@ class NetworkWaiter {
   NetworkWaiter& operator=(const NetworkWaiter&) = delete;
 
   // Waits at most `seconds`, running network handlers as they become ready. Returns at the
-  // deadline, when input is waiting, or once network handlers ran (after running whatever else is
-  // ready then), so that the loop can start a frame for what they changed. With nothing to wait
-  // for it simply sleeps.
+  // deadline, when input is waiting, or once a network handler ran, so that the loop can start a
+  // frame for what it changed. Called again for the same deadline (what is left of it), it keeps
+  // the timer as it is.
   WaitEnd Wait(double seconds);
   // How many waits input cut short.
   long InputWakes() const;

@@ -3,7 +3,7 @@
 // client itself through control events.
 //
 //   node sio_server.js [--port 0] [--ping-interval ms] [--ping-timeout ms]
-//                      [--tls-cert file --tls-key file] [--greet] [--require-token T]
+//                      [--tls-cert file --tls-key file] [--greet] [--require-token T] [--quiet]
 //
 // Prints "PORT <n>" once listening, then one line per connection: "CONNECTION <json>" with the
 // handshake query exactly as the server parsed it, so tests of the connect query can read it from
@@ -16,6 +16,8 @@
 //   whatQuery              -> "handshakeQuery" with the query as JSON text
 //   disconnectMe           -> the server disconnects the socket (a Socket.IO disconnect packet)
 //   burst <json>           -> {"event":name,"args":[...],"count":n}: n emits in one go
+//   spaced <json>          -> {"event":name,"args":[...],"count":n,"intervalMs":t}: n emits, one
+//                             every t ms, then "spacedDone"
 //   rawFrame <text>        -> the text goes out as one WebSocket frame, bypassing the encoder
 //   freeze                 -> the server goes silent on this connection: no more pings, no more
 //                             packets, and it stops timing the client out; the TCP stays open
@@ -23,7 +25,8 @@
 // Every namespace connect prints "AUTH <json>": the auth payload as the server parsed it. With
 // --require-token a connect whose payload is not {"token": T} is refused with a connect error
 // ({"message":"not signed in: bad token","data":{"code":"unauthorized"}}), as a game server does.
-// Every event a client sends is also printed as "EVENT <name> <json array of its arguments>".
+// Every event a client sends is also printed as "EVENT <name> <json array of its arguments>",
+// unless --quiet: a benchmark's server does nothing it need not.
 "use strict";
 const fs = require("fs");
 const http = require("http");
@@ -48,6 +51,7 @@ const io = new Server(web, {
 });
 const greet = process.argv.includes("--greet");
 const requiredToken = option("--require-token", null);
+const quiet = process.argv.includes("--quiet");
 
 io.use((socket, next) => {
   process.stdout.write(`AUTH ${JSON.stringify(socket.handshake.auth)}\n`);
@@ -74,7 +78,7 @@ io.on("connection", (socket) => {
   process.stdout.write(`CONNECTION ${JSON.stringify(query)}\n`);
   if (greet) socket.emit("welcome", JSON.stringify({ sid: socket.id }));
 
-  socket.onAny((name, ...args) => process.stdout.write(`EVENT ${name} ${JSON.stringify(args)}\n`));
+  if (!quiet) socket.onAny((name, ...args) => process.stdout.write(`EVENT ${name} ${JSON.stringify(args)}\n`));
   socket.on("echo", (...args) => socket.emit("echo", ...args));
   socket.on("emitToClient", (text) => {
     let order;
@@ -88,6 +92,16 @@ io.on("connection", (socket) => {
   socket.on("burst", (text) => {
     const order = JSON.parse(text);
     for (let i = 0; i < order.count; ++i) socket.emit(order.event, ...(order.args || []));
+  });
+  socket.on("spaced", (text) => {
+    const order = JSON.parse(text);
+    let sent = 0;
+    const next = () => {
+      if (sent++ === order.count) return socket.emit("spacedDone");
+      socket.emit(order.event, ...(order.args || []));
+      setTimeout(next, order.intervalMs);
+    };
+    next();
   });
   socket.on("whatQuery", () => socket.emit("handshakeQuery", JSON.stringify(query)));
   socket.on("disconnectMe", () => socket.disconnect());

@@ -3,6 +3,7 @@
 // in the same run. Each round plays one whole session against the bot with each build in turn,
 // through a proxy that notes when each server event passed, and with the frame probe preloaded
 // (bench/app/frame_probe.c: when frames are presented, when the loop blocks). It reports:
+//   - the time from starting the program to its first frame presented;
 //   - distinct frames per second while the search animates, and the double-frame gaps in it;
 //   - server event to the next present (questionTimerAction, tikoraTimerAction, every event);
 //   - the longest busy stretch (the loop not waiting, so not presenting) around each panel switch;
@@ -128,6 +129,7 @@ async function feel(program) {
   const server = await startServer({ speed: 2, botAfter: 12, extra: autopilot.durationArgs(autopilot.QUICK_SESSION) });
   const proxy = await startEventProxy(server.port);
   const probeFile = path.join(tempDir("vg-feel-"), "frames.bin");
+  const spawned = now();
   const c = new Client({ server: proxy.url, handshake: { gametype: "matchfinding", playerId: "u1001" },
     configDir: tempDir("vg-feel-"), headless: false, command: [program], env: { ...process.env, LD_PRELOAD: PROBE, VG_FRAME_PROBE: probeFile } });
   const switches = [];  // [previous look, the look that saw the new panels]
@@ -166,12 +168,13 @@ async function feel(program) {
     }
     const idleSeconds = ms(idle.to - idle.from) / 1000;
     return {
+      coldStartMs: presents.length ? ms(presents[0] - spawned) : NaN,
       search: cadence(presents, searchFrom, searchTo),
       timer: latencies(proxy.events, presents, ["questionTimerAction"]),
       tikora: latencies(proxy.events, presents, ["tikoraTimerAction"]),
       all: latencies(proxy.events, presents, []),
       switches: switches.map((s) => ({ panels: s.panels.join("+"), ...longestBusy(waits, s.from, s.to) })),
-      longest: longestBusy(waits, 0n, idle.from),
+      longest: longestBusy(waits, searchFrom, idle.from),  // start-up left out
       idleCpu: (100 * idle.cpu) / idleSeconds,
       idlePresents: presents.filter((p) => p >= idle.from && p <= idle.to).length,
       idleWaitsPerSecond: waits.filter(([b]) => b >= idle.from && b <= idle.to).length / idleSeconds,
@@ -191,9 +194,10 @@ async function memory(sessions) {
       configDir: tempDir("vg-feel-memory-"), headless: false, command: [program] });
     try {
       await c.ready();
-      const [series] = await autopilot.playSessions([c], { sessions, onGameOver: (k, client) => autopilot.leaveBotGame(client) });
+      const [figures] = await autopilot.playSessions([c], { sessions, countObjects: true,
+        onGameOver: (k, client) => autopilot.leaveBotGame(client) });
       await c.quit();
-      return series;
+      return figures;
     } finally {
       c.kill();
       server.stop();
@@ -215,6 +219,7 @@ function spread(values, format = f1) {
 // The rounds' figures, each build's median with its spread, then each panel switch of the last.
 function report(results) {
   const rows = [
+    ["start to the first frame presented, ms", (f) => f.coldStartMs],
     ["search: presents per second", (f) => f.search.fps],
     ["search: median interval, ms", (f) => f.search.medianMs],
     ["search: double-frame gaps", (f) => f.search.gaps, (x) => x.toFixed(0)],
@@ -262,11 +267,16 @@ async function main() {
     const series = await memory(SESSIONS);
     process.stdout.write(`\nresident memory at each game over, MB (${SESSIONS} sessions against the bot, speed 4):\n`);
     for (const [i, [name]] of builds.entries()) {
-      const s = series[i];
+      const { rss: s, anon, objects } = series[i];
       const third = s[Math.min(2, s.length - 1)];
       process.stdout.write(`  ${name.padEnd(9)} after 1: ${f1(s[0])}, after 3: ${f1(third)}, after ${s.length}: `
         + `${f1(s[s.length - 1])}; 3 -> ${s.length}: ${(s[s.length - 1] - third).toFixed(2)} MB\n`);
       process.stdout.write(`            ${s.map(f1).join(" ")}\n`);
+      const anonThird = anon[Math.min(2, anon.length - 1)];
+      process.stdout.write(`            of it its own (RssAnon, not files' pages): after 3: ${f1(anonThird)}, after `
+        + `${anon.length}: ${f1(anon[anon.length - 1])}; 3 -> ${anon.length}: ${(anon[anon.length - 1] - anonThird).toFixed(2)} MB\n`);
+      process.stdout.write(`            ${anon.map(f1).join(" ")}\n`);
+      process.stdout.write(`            scene objects (the sessions' content differs): ${objects.join(" ")}\n`);
     }
   }
 }

@@ -6,7 +6,8 @@
 // it. Deterministic: the same file gives the same frames, so that a change can be measured
 // frame by frame, and the program can be run under a profiler.
 //
-//   session_replay <events.jsonl> [width=540 height=960] [runs=3] [events=all]
+//   session_replay [events.jsonl=tests/scene/bot_session.jsonl] [width=540 height=960] [runs=3]
+//                  [events=all]
 //
 // Under a profiler, `events` stops the run after that many events (and a second of frames), to
 // look at the start of a session alone.
@@ -16,41 +17,19 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "bench/support/percentile.h"
 #include "bench/ui/pairing_fixture.h"
 #include "platform/render/renderer.h"
 #include "platform/text/text_engine.h"
+#include "tests/support/recorded_session.h"
 
 namespace vg {
 namespace {
 
-struct Recorded {
-  double ms;
-  std::string name, payload;
-};
-
-std::vector<Recorded> Read(const std::string& file) {
-  std::vector<Recorded> events;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) {
-    const auto record = nlohmann::json::parse(line, nullptr, false);
-    if (!record.is_object() || !record["packet"].is_string()) continue;
-    const std::string packet = record["packet"];
-    const auto array = nlohmann::json::parse(packet.substr(2), nullptr, false);
-    if (!array.is_array() || array.empty() || !array[0].is_string()) continue;
-    Recorded e{record.value("ms", 0.0), array[0], ""};
-    if (array.size() > 1) e.payload = array[1].is_string() ? array[1].get<std::string>() : array[1].dump();
-    events.push_back(std::move(e));
-  }
-  return events;
-}
+using Recorded = testing::RecordedEvent;
 
 double WallMs() {
   timespec t;
@@ -91,10 +70,8 @@ Run PlaySession(const std::vector<Recorded>& events, int width, int height) {
   Pairing p;
   auto renderer = Renderer::Offscreen(width, height);
   // Every picture the events name answers, so that no screen shows a picture's stand-in.
-  const std::regex picture(R"re("([^"]+\.(png|jpg|jpeg|webp))")re");
-  for (const Recorded& e : events)
-    for (std::sregex_iterator m(e.payload.begin(), e.payload.end(), picture), end; m != end; ++m)
-      p.web->AddPicture(NetworkConstants::PROFILE_PIC_BASE_URL + (*m)[1].str(), 256, 256);
+  for (const std::string& path : testing::PicturesNamedIn(events))
+    p.web->AddPicture(NetworkConstants::PROFILE_PIC_BASE_URL + path, 256, 256);
   p.scene->Load();
   p.Frames(1);
   p.server.Last().Connect();
@@ -137,16 +114,14 @@ Run PlaySession(const std::vector<Recorded>& events, int width, int height) {
 }  // namespace vg
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: session_replay <events.jsonl> [width height] [runs]\n");
-    return 2;
-  }
-  auto events = vg::Read(argv[1]);
+  const std::string file =
+      argc > 1 ? argv[1] : std::string(VG_SOURCE_DIR) + "/tests/scene/bot_session.jsonl";
+  auto events = vg::testing::ReadRecordedSession(file);
   if (argc > 5) events.resize(std::min(events.size(), std::size_t(std::atoi(argv[5]))));
   const int width = argc > 3 ? std::atoi(argv[2]) : 540, height = argc > 3 ? std::atoi(argv[3]) : 960;
   const int runs = argc > 4 ? std::atoi(argv[4]) : 3;
   if (events.empty()) {
-    std::fprintf(stderr, "no events in %s\n", argv[1]);
+    std::fprintf(stderr, "no events in %s\n", file.c_str());
     return 1;
   }
   std::printf("%zu events over %.0f s, drawn at %d x %d\n", events.size(), events.back().ms / 1000,

@@ -136,6 +136,10 @@ void Renderer::Draw(Scene& scene) {
                              {0, 0, canvas.x, h},
                              {canvas.x + canvas.w, 0, w - canvas.x - canvas.w, h}};
   painter_->SetView(view);
+  // The software renderer's pixels, for the pictures blended into them directly.
+  painter_->SetSurface(surface_               ? surface_
+                       : software_ && window_ ? SDL_GetWindowSurface(window_)
+                                              : nullptr);
   lastDamage_ = 0;
   for (const SDL_Rect& d : damage_) {
     lastDamage_ += static_cast<long long>(d.w) * d.h;
@@ -205,8 +209,8 @@ ScreenshotResult Renderer::Screenshot(Scene& scene, const std::string& path) {
     result.error = SDL_GetError();
     return result;
   }
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
-                           shot->pitch) != 0) {
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) !=
+      0) {
     result.error = std::string("reading pixels: ") + SDL_GetError();
   } else {
     std::error_code ec;

@@ -465,14 +465,67 @@ void SdlPainter::DrawTexture(const TextureRef& texture, const Rect& source, cons
       Blit(up, nullptr, SDL_FRect{std::round(r.x), std::round(r.y), float(w), float(h)}, modulate);
     return;
   }
-  SDL_Texture* up = Uploaded(texture);
-  if (!up) return;
   const SDL_Rect src{int(source.x), int(source.y), int(source.w), int(source.h)};
   SDL_FRect dst{r.x, r.y, r.w, r.h};
   // Drawn at its own size (text always is): snap to whole pixels so nothing is resampled.
-  if (std::abs(r.w - source.w) < 0.5f && std::abs(r.h - source.h) < 0.5f)
+  const bool unscaled = std::abs(r.w - source.w) < 0.5f && std::abs(r.h - source.h) < 0.5f;
+  if (unscaled) {
     dst = SDL_FRect{std::round(r.x), std::round(r.y), source.w, source.h};
+    if (!texture->rgba.empty() && BlendUnscaled(*texture, src, int(dst.x), int(dst.y), modulate))
+      return;
+  }
+  SDL_Texture* up = Uploaded(texture);
+  if (!up) return;
   Blit(up, &src, dst, modulate);
+}
+
+void SdlPainter::SetSurface(SDL_Surface* surface) {
+  const bool bgra = surface && (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                                surface->format->format == SDL_PIXELFORMAT_RGB888);
+  surface_ = software_ && bgra ? surface : nullptr;
+}
+
+bool SdlPainter::BlendUnscaled(const Texture& picture, const SDL_Rect& source, int x, int y,
+                               Color modulate) {
+  if (!surface_) return false;
+  SDL_Rect area{x, y, source.w, source.h};
+  const SDL_Rect whole{0, 0, surface_->w, surface_->h};
+  if (!SDL_IntersectRect(&area, &whole, &area)) return true;
+  if (clipped_ && !SDL_IntersectRect(&area, &clip_, &area)) return true;
+  const int sx = source.x + area.x - x, sy = source.y + area.y - y;
+  if (sx < 0 || sy < 0 || sx + area.w > picture.width || sy + area.h > picture.height) return false;
+  // What SDL's renderer has queued goes first: the fills under the picture.
+  SDL_RenderFlush(renderer_);
+  const std::uint32_t mr = Byte(modulate.r), mg = Byte(modulate.g), mb = Byte(modulate.b);
+  const std::uint32_t ma = Byte(modulate.a);
+  const bool keepsAlpha = surface_->format->Amask != 0;
+  if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+  for (int row = 0; row < area.h; ++row) {
+    const std::uint8_t* s =
+        &picture.rgba[(std::size_t(sy + row) * std::size_t(picture.width) + std::size_t(sx)) * 4];
+    auto* d = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface_->pixels) +
+                                               std::size_t(area.y + row) * surface_->pitch) +
+              area.x;
+    for (int col = 0; col < area.w; ++col, s += 4, ++d) {
+      // SDL_Blit_ABGR8888_ARGB8888_Modulate_Blend, step by step.
+      std::uint32_t a = s[3] * ma / 255;
+      if (a == 0) continue;  // leaves the pixel as the blend would
+      std::uint32_t r = s[0] * mr / 255, g = s[1] * mg / 255, b = s[2] * mb / 255;
+      if (a < 255) {
+        r = r * a / 255;
+        g = g * a / 255;
+        b = b * a / 255;
+      }
+      const std::uint32_t p = *d;
+      const std::uint32_t dr = r + (255 - a) * (p >> 16 & 0xFF) / 255;
+      const std::uint32_t dg = g + (255 - a) * (p >> 8 & 0xFF) / 255;
+      const std::uint32_t db = b + (255 - a) * (p & 0xFF) / 255;
+      const std::uint32_t da = keepsAlpha ? a + (255 - a) * (p >> 24) / 255 : 0;
+      *d = da << 24 | dr << 16 | dg << 8 | db;
+    }
+  }
+  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+  return true;
 }
 
 void SdlPainter::DrawLine(Vec2 from, Vec2 to, float width, Color color) {

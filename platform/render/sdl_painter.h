@@ -29,6 +29,10 @@ class SdlPainter final : public Painter {
   SdlPainter& operator=(const SdlPainter&) = delete;
 
   void SetView(const CanvasView& view) { view_ = view; }
+  // The pixels SDL's software renderer draws into, when it does (the offscreen surface, the
+  // window's surface); null otherwise. With it, a picture drawn at its own size is blended
+  // straight into them (see BlendUnscaled).
+  void SetSurface(SDL_Surface* surface);
   // Limits every drawing to this output rectangle, under the widgets' own clips; null removes it.
   void SetDamage(const SDL_Rect* damage);
   const CanvasView& View() const { return view_; }
@@ -97,11 +101,17 @@ class SdlPainter final : public Painter {
   void Blit(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, Color modulate);
   // Rectangles of one colour, blended when it is not opaque.
   void FillSolid(const SDL_FRect* rects, int count, Color color);
+  // The picture's pixels blended into the surface at x, y, unscaled, cut to the clip, with the
+  // same arithmetic as SDL's blitter. Texts are such pictures, most of their pixels transparent:
+  // SDL's blitter for a modulated picture (a fading text) works through every one of them, this
+  // skips them. False when it cannot (no surface, or one of another pixel format).
+  bool BlendUnscaled(const Texture& picture, const SDL_Rect& source, int x, int y, Color modulate);
   // A large circle of w x h output pixels at x, y, span by span.
   void FillCircle(int x, int y, int w, int h, Color color);
 
   SDL_Renderer* renderer_;
   bool software_ = false;
+  SDL_Surface* surface_ = nullptr;
   CanvasView view_;
   bool clipped_ = false;
   SDL_Rect clip_{};

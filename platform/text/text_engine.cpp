@@ -400,14 +400,18 @@ bool TextEngine::Warm(const FontHandle& font, float size, float scale) {
 
 std::shared_ptr<const RenderedText> TextEngine::Render(const TextRequest& request) {
   std::string key = CacheKey(request);
+  const double now = clock_->Now();
   if (auto it = index_.find(key); it != index_.end()) {
     ++stats_.hits;
     lru_.splice(lru_.begin(), lru_, it->second);
-    return it->second->value;
+    it->second->usedAt = now;
+    auto value = it->second->value;
+    Evict();
+    return value;
   }
   ++stats_.misses;
   auto value = Rasterise(request);
-  lru_.push_front(Entry{key, value});
+  lru_.push_front(Entry{key, value, now});
   index_.emplace(std::move(key), lru_.begin());
   ++stats_.entries;
   stats_.bytes += value->Bytes();
@@ -416,7 +420,9 @@ std::shared_ptr<const RenderedText> TextEngine::Render(const TextRequest& reques
 }
 
 void TextEngine::Evict() {
-  while (stats_.bytes > limitBytes_ && lru_.size() > 1) {
+  const double unusedSince = clock_->Now() - UNUSED_SECONDS;
+  while (lru_.size() > 1 &&
+         (stats_.bytes > limitBytes_ || lru_.back().usedAt < unusedSince)) {
     Entry& last = lru_.back();
     stats_.bytes -= last.value->Bytes();
     --stats_.entries;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/render/texture.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/math.h"
 #include "platform/text/font.h"
 
@@ -138,6 +139,13 @@ class TextEngine {
   CacheStats Stats() const { return stats_; }
   // Least recently used entries go once the textures pass this many bytes (default 64 MiB).
   void SetCacheLimit(std::size_t bytes);
+  // Entries not used for this long go as well, whatever room is left: the texts a session showed
+  // and the next does not show again do not stay, so the cache holds what the screens of the last
+  // minutes showed, not everything since the program started, and memory stays level from one
+  // session to the next. A panel shown again within it finds its texts.
+  static constexpr double UNUSED_SECONDS = 30;
+  // The clock that ages the entries (a test's); null: the steady clock.
+  void SetClock(const Clock* clock) { clock_ = clock ? clock : &steady_; }
   // Empties the cache and restarts the counts.
   void ClearCache();
 
@@ -145,6 +153,7 @@ class TextEngine {
   struct Entry {
     std::string key;
     std::shared_ptr<const RenderedText> value;
+    double usedAt = 0;  // seconds of clock_
   };
   std::shared_ptr<const RenderedText> Rasterise(const TextRequest& request) const;
   void Evict();
@@ -160,6 +169,8 @@ class TextEngine {
   std::unordered_map<std::string, std::list<Entry>::iterator> index_;
   std::size_t limitBytes_ = 64u << 20;
   CacheStats stats_;
+  SteadyClock steady_;
+  const Clock* clock_ = &steady_;
 };
 
 // Straight-alpha RGBA bytes from Cairo's premultiplied, native-endian ARGB32 words.

@@ -13,8 +13,10 @@ const QUICK_SESSION = {
 // The server's arguments for these durations.
 const durationArgs = (d) => Object.entries(d).flatMap(([k, v]) => ["--duration", `${k}=${v}`]);
 
-// Resident memory of a process, MB.
-const rss = (pid) => Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, "utf8"))[1]) / 1024;
+// Resident memory of a process, MB: all of it, or `kind` alone ("RssAnon": its own memory;
+// "RssFile": pages of the files it maps, fonts and libraries, which the system may take back).
+const rss = (pid, kind = "VmRSS") =>
+  Number(new RegExp(`${kind}:\\s+(\\d+)`).exec(fs.readFileSync(`/proc/${pid}/status`, "utf8"))[1]) / 1024;
 
 // Presses the first of these buttons that is shown and can be pressed; true if one was.
 async function press(c, panel, names) {
@@ -57,14 +59,35 @@ const isGameOver = (shown) => shown.some((p) => p.startsWith("GameOverResultOnli
 // Leaves a game over against the bot for a new search, where the bot is offered again.
 const leaveBotGame = (c) => press(c, "GameOverResultOnlineOpponentBotPanel", ["exitGameBtn"]);
 
+// How many objects the client's scene has, shown or not, once what a screen fills in as answers
+// come (a game over's history) is in: the same count twice in a row, 300 ms apart.
+async function objectCount(c) {
+  const once = async () => {
+    const { tree } = await c.request("tree", { all: true });
+    const count = (nodes) => nodes.reduce((n, node) => n + 1 + count(node.children || []), 0);
+    return count(Array.isArray(tree) ? tree : [tree]);
+  };
+  let last = await once();
+  for (let i = 0; i < 10; ++i) {
+    await new Promise((r) => setTimeout(r, 300));
+    const now = await once();
+    if (now === last) return now;
+    last = now;
+  }
+  return last;
+}
+
 // Plays on with `clients` until each has seen `sessions` game overs; `onGameOver(i, c)` presses what
-// follows one. Returns each client's resident memory at each of its game overs. Throws when no
-// game over came for `limitMs`: a panel left without a way on.
-async function playSessions(clients, { sessions, onGameOver, limitMs = 120000 }) {
+// follows one. Returns each client's resident memory at each of its game overs, and with
+// `countObjects` its own part of it and its scene's object count there too ({rss, anon,
+// objects}). Throws when no game over came for `limitMs`: a panel left without a way on.
+async function playSessions(clients, { sessions, onGameOver, limitMs = 120000, countObjects = false }) {
   const seen = clients.map(() => 0);
   const wasOver = clients.map(() => false);
   const handled = clients.map(() => false);  // this game over's button is pressed
   const rssAt = clients.map(() => []);
+  const objectsAt = clients.map(() => []);
+  const anonAt = clients.map(() => []);
   let last = Date.now();
   while (seen.some((n) => n < sessions)) {
     for (const [i, c] of clients.entries()) {
@@ -73,6 +96,10 @@ async function playSessions(clients, { sessions, onGameOver, limitMs = 120000 })
       if (over && !wasOver[i]) {
         seen[i] += 1;
         rssAt[i].push(rss(c.child.pid));
+        if (countObjects) {
+          objectsAt[i].push(await objectCount(c));
+          anonAt[i].push(rss(c.child.pid, "RssAnon"));
+        }
         last = Date.now();
       }
       wasOver[i] = over;
@@ -91,7 +118,7 @@ async function playSessions(clients, { sessions, onGameOver, limitMs = 120000 })
     }
     await new Promise((r) => setTimeout(r, 150));
   }
-  return rssAt;
+  return countObjects ? clients.map((c, i) => ({ rss: rssAt[i], anon: anonAt[i], objects: objectsAt[i] })) : rssAt;
 }
 
 module.exports = { press, step, learnBotMoves, isGameOver, leaveBotGame, playSessions, rss, QUICK_SESSION, durationArgs };

@@ -181,7 +181,7 @@ TEST(PartialRedraw, HiddenPanelsReleaseTheirUploads) {
   auto r = Renderer::Offscreen(540, 960);
   r->DrawIfChanged(scene);
   const std::size_t one = r->UploadCount();
-  EXPECT_GE(one, 6u);  // five pictures and a text
+  EXPECT_GE(one, 5u);  // five pictures; the text is blended from its own pixels, not uploaded
   for (int k = 0; k < 60; ++k) {
     for (int p = 0; p < 3; ++p) panels[std::size_t(p)]->SetActive(p == k % 3);
     scene.Tick(1 / 60.f);

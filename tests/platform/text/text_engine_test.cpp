@@ -114,6 +114,28 @@ TEST(TextEngine, EvictsLeastRecentlyUsedPastTheLimit) {
   e.SetCacheLimit(64u << 20);
 }
 
+// Level memory over sessions: what no screen showed for half a minute goes, however much room is
+// left, and what was shown again meanwhile stays.
+TEST(TextEngine, EntriesUnusedForHalfAMinuteGoWhateverRoomIsLeft) {
+  TextEngine& e = TextEngine::Instance();
+  ManualClock clock;
+  e.SetClock(&clock);
+  e.ClearCache();
+  e.Render(Request("old"));
+  e.Render(Request("shown again"));
+  clock.Advance(20);
+  e.Render(Request("shown again"));
+  clock.Advance(TextEngine::UNUSED_SECONDS - 10);
+  e.Render(Request("new"));
+  EXPECT_EQ(e.Stats().entries, 2u);
+  const auto misses = e.Stats().misses;
+  e.Render(Request("shown again"));
+  e.Render(Request("old"));
+  EXPECT_EQ(e.Stats().misses, misses + 1) << "the old one was kept, or the other one went";
+  e.SetClock(nullptr);
+  e.ClearCache();
+}
+
 TEST(TextEngine, WrapsAtTheWidthAndKeepsTagsOfMembersLiteral) {
   TextRequest r = Request("one two three four five six seven eight nine ten");
   r.width = 200;

@@ -17,6 +17,8 @@ class FontWarmup {
   // Warms at most one size not warmed before; true while some are left.
   bool Step(GameObject& root, float scale);
   std::size_t Left() const { return pending_.size() - next_; }
+  // Every size of the labels read at the last scale is warm (false before the first Step).
+  bool Finished() const { return scale_ != 0 && next_ >= pending_.size(); }
 
  private:
   struct Size {

@@ -175,8 +175,9 @@ void Renderer::Draw(Scene& scene) {
 
 bool Renderer::DrawIfChanged(Scene& scene) {
   const bool draws = invalidated_ || scene.VisualRevision() != drawnRevision_;
-  // The first frame is shown before anything is made ready for later ones.
-  if (framesDrawn_ > 0) fonts_.Step(scene.Root(), View().scale);
+  // The first frame is shown before anything is made ready for later ones. Once every size is
+  // warm, only a drawn frame looks again (the scale may have changed with the output's size).
+  if (framesDrawn_ > 0 && (draws || !fonts_.Finished())) fonts_.Step(scene.Root(), View().scale);
   if (!draws) return false;
   Draw(scene);
   Present();

@@ -487,7 +487,10 @@ void SdlPainter::SetSurface(SDL_Surface* surface) {
 
 bool SdlPainter::BlendUnscaled(const Texture& picture, const SDL_Rect& source, int x, int y,
                                Color modulate) {
-  if (!surface_) return false;
+  // Unmodulated, SDL's own blitter skips transparent pixels too, and blends faster.
+  if (!surface_ ||
+      (Byte(modulate.r) & Byte(modulate.g) & Byte(modulate.b) & Byte(modulate.a)) == 255)
+    return false;
   SDL_Rect area{x, y, source.w, source.h};
   const SDL_Rect whole{0, 0, surface_->w, surface_->h};
   if (!SDL_IntersectRect(&area, &whole, &area)) return true;
@@ -499,6 +502,8 @@ bool SdlPainter::BlendUnscaled(const Texture& picture, const SDL_Rect& source, i
   const std::uint32_t mr = Byte(modulate.r), mg = Byte(modulate.g), mb = Byte(modulate.b);
   const std::uint32_t ma = Byte(modulate.a);
   const bool keepsAlpha = surface_->format->Amask != 0;
+  // x / 255 for x up to 255 * 255, exactly, without a division.
+  auto div255 = [](std::uint32_t x) { return ((x + 1) * 257) >> 16; };
   if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
   for (int row = 0; row < area.h; ++row) {
     const std::uint8_t* s =
@@ -508,19 +513,20 @@ bool SdlPainter::BlendUnscaled(const Texture& picture, const SDL_Rect& source, i
               area.x;
     for (int col = 0; col < area.w; ++col, s += 4, ++d) {
       // SDL_Blit_ABGR8888_ARGB8888_Modulate_Blend, step by step.
-      std::uint32_t a = s[3] * ma / 255;
+      std::uint32_t a = s[3];
       if (a == 0) continue;  // leaves the pixel as the blend would
-      std::uint32_t r = s[0] * mr / 255, g = s[1] * mg / 255, b = s[2] * mb / 255;
-      if (a < 255) {
-        r = r * a / 255;
-        g = g * a / 255;
-        b = b * a / 255;
+      a = div255(a * ma);
+      if (a == 0) continue;
+      const std::uint32_t r = div255(s[0] * mr), g = div255(s[1] * mg), b = div255(s[2] * mb);
+      if (a == 255) {
+        *d = (keepsAlpha ? 0xFF000000u : 0u) | r << 16 | g << 8 | b;
+        continue;
       }
-      const std::uint32_t p = *d;
-      const std::uint32_t dr = r + (255 - a) * (p >> 16 & 0xFF) / 255;
-      const std::uint32_t dg = g + (255 - a) * (p >> 8 & 0xFF) / 255;
-      const std::uint32_t db = b + (255 - a) * (p & 0xFF) / 255;
-      const std::uint32_t da = keepsAlpha ? a + (255 - a) * (p >> 24) / 255 : 0;
+      const std::uint32_t rest = 255 - a, p = *d;
+      const std::uint32_t dr = div255(r * a) + div255(rest * (p >> 16 & 0xFF));
+      const std::uint32_t dg = div255(g * a) + div255(rest * (p >> 8 & 0xFF));
+      const std::uint32_t db = div255(b * a) + div255(rest * (p & 0xFF));
+      const std::uint32_t da = keepsAlpha ? a + div255(rest * (p >> 24)) : 0;
       *d = da << 24 | dr << 16 | dg << 8 | db;
     }
   }

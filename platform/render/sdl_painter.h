@@ -30,8 +30,8 @@ class SdlPainter final : public Painter {
 
   void SetView(const CanvasView& view) { view_ = view; }
   // The pixels SDL's software renderer draws into, when it does (the offscreen surface, the
-  // window's surface); null otherwise. With it, a picture drawn at its own size is blended
-  // straight into them (see BlendUnscaled).
+  // window's surface); null otherwise. With it, a modulated picture drawn at its own size is
+  // blended straight into them (see BlendUnscaled).
   void SetSurface(SDL_Surface* surface);
   // Limits every drawing to this output rectangle, under the widgets' own clips; null removes it.
   void SetDamage(const SDL_Rect* damage);
@@ -101,10 +101,11 @@ class SdlPainter final : public Painter {
   void Blit(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, Color modulate);
   // Rectangles of one colour, blended when it is not opaque.
   void FillSolid(const SDL_FRect* rects, int count, Color color);
-  // The picture's pixels blended into the surface at x, y, unscaled, cut to the clip, with the
-  // same arithmetic as SDL's blitter. Texts are such pictures, most of their pixels transparent:
-  // SDL's blitter for a modulated picture (a fading text) works through every one of them, this
-  // skips them. False when it cannot (no surface, or one of another pixel format).
+  // The picture's pixels blended into the surface at x, y, unscaled, cut to the clip, modulated
+  // with the same arithmetic as SDL's blitter. Texts are such pictures, most of their pixels
+  // transparent: SDL's blitter for a modulated picture (a fading or tinted text) works through
+  // every one of them, this skips them. False when it does not apply: no surface, or nothing to
+  // modulate, which SDL's blitter for plain blending does as fast.
   bool BlendUnscaled(const Texture& picture, const SDL_Rect& source, int x, int y, Color modulate);
   // A large circle of w x h output pixels at x, y, span by span.
   void FillCircle(int x, int y, int w, int h, Color color);

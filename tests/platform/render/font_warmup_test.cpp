@@ -24,9 +24,11 @@ TEST(FontWarmup, WarmsEverySizeTheLabelsAskForHiddenOnesAndTheirOwnTagsIncludedO
   hidden.SetActive(false);
   label(hidden, 33.5f, "under it <size=200%>big</size> and <b>bold</b>");
   FontWarmup warmup;
+  EXPECT_FALSE(warmup.Finished());
   int steps = 0;
   while (warmup.Step(scene.Root(), 0.5f)) ASSERT_LT(++steps, 10) << "never done";
   EXPECT_EQ(steps, 4);  // five sizes, the last one warmed by the step that says it is done
+  EXPECT_TRUE(warmup.Finished());
   TextEngine& text = TextEngine::Instance();
   const FontHandle bold = FontHandle::LatinBold();
   for (const auto& [font, size] : {std::pair{FontHandle::LatinRegular(), 31.5f},
@@ -38,6 +40,7 @@ TEST(FontWarmup, WarmsEverySizeTheLabelsAskForHiddenOnesAndTheirOwnTagsIncludedO
   // At another scale the pixel sizes are others, and the labels are read again.
   EXPECT_TRUE(warmup.Step(scene.Root(), 0.25f));
   EXPECT_EQ(warmup.Left(), 4u);
+  EXPECT_FALSE(warmup.Finished());
 }
 
 }  // namespace

@@ -391,7 +391,7 @@ bool TextEngine::Warm(const FontHandle& font, float size, float scale) {
   r.scale = scale;
   std::string key = (font ? font.families : std::string(FontHandle::LATIN_FAMILIES)) +
                     (font.bold ? "\1b" : "\1r") +
-                    std::to_string(std::lround(double(size) * (scale > 0 ? scale : 1) * PANGO_SCALE));
+                    std::to_string(std::lround(double(DrawnTextSize(size)) * (scale > 0 ? scale : 1) * PANGO_SCALE));
   if (!warmed_.insert(std::move(key)).second) return false;
   const LayoutPtr layout = CreateLayout(r);
   pango_layout_get_pixel_extents(layout.get(), nullptr, nullptr);

@@ -10,10 +10,12 @@
 #include <optional>
 
 #include "platform/json/json.h"
+#include "platform/render/sdl_keys.h"
 #include "platform/scene/log.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_walk.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
@@ -337,6 +339,20 @@ json Automation::Run(const json& request, bool& defer) {
       f->SetText(text);
     }
     return json::object();
+  }
+  if (cmd == "key") {
+    const std::string name = args.Text("key");
+    const bool shift = args.Flag("shift", false);
+    if (!args.error.empty()) return fail(args.error);
+    const SDL_Keycode key = KeycodeFromName(name);
+    if (key == SDLK_UNKNOWN) return fail("unknown key \"" + name + "\"");
+    EventSystem& events = EventSystem::Of(scene_);
+    // Text input is on or off for the whole stroke, as it was when the key went down: a key that
+    // gives a field the focus does not type into it.
+    for (const SDL_Event& e : KeyStroke(key, shift, events.WantsTextInput()))
+      DeliverKeyboardEvent(events, e);
+    GameObject* focus = events.KeyFocus();
+    return json{{"focus", focus ? json(focus->Path()) : json(nullptr)}};
   }
   if (cmd == "wait") {
     const auto it = request.find("seconds");

@@ -6,6 +6,7 @@
 
 #include "platform/scene/log.h"
 #include "platform/ui/canvas_walk.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/layout_group.h"
 
@@ -28,6 +29,7 @@ void PaintTree(GameObject& root, Painter& painter) {
     return true;
   });
   painter.SetClip(nullptr);
+  EventSystem::Of(root.GetScene()).PaintFocusRing(painter);
 }
 
 std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window) {

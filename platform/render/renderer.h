@@ -107,8 +107,8 @@ class Renderer {
   FontWarmup fonts_;
 };
 
-// Paints every active graphic of the tree under `root` in drawing order. The renderer's inner
-// loop, public for tests that paint with their own painter.
+// Paints every active graphic of the tree under `root` in drawing order, then the keyboard focus
+// ring. The renderer's inner loop, public for tests that paint with their own painter.
 void PaintTree(GameObject& root, Painter& painter);
 
 }  // namespace vg

@@ -2,6 +2,7 @@
 
 #include <SDL_syswm.h>
 
+#include "platform/render/sdl_keys.h"
 #include "platform/scene/log.h"
 #include "platform/ui/event_system.h"
 
@@ -189,38 +190,9 @@ void Window::HandleEvent(const SDL_Event& e) {
       break;
     }
     case SDL_KEYDOWN:
-      switch (e.key.keysym.sym) {
-        case SDLK_BACKSPACE:
-          events.KeyDown(Key::Backspace);
-          break;
-        case SDLK_DELETE:
-          events.KeyDown(Key::Delete);
-          break;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-          events.KeyDown(Key::Enter);
-          break;
-        case SDLK_ESCAPE:
-          events.KeyDown(Key::Escape);
-          break;
-        case SDLK_LEFT:
-          events.KeyDown(Key::Left);
-          break;
-        case SDLK_RIGHT:
-          events.KeyDown(Key::Right);
-          break;
-        case SDLK_HOME:
-          events.KeyDown(Key::Home);
-          break;
-        case SDLK_END:
-          events.KeyDown(Key::End);
-          break;
-        default:
-          break;
-      }
-      break;
+    case SDL_KEYUP:
     case SDL_TEXTINPUT:
-      events.TextInput(e.text.text);
+      DeliverKeyboardEvent(events, e);
       break;
     default:
       break;

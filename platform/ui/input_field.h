@@ -13,14 +13,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui/keys.h"
 #include "platform/ui/label.h"
 #include "platform/ui/pointer.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_event.h"
 
 namespace vg {
-
-enum class Key { Backspace, Delete, Enter, Escape, Left, Right, Home, End };
 
 class InputField : public Selectable, public PointerHandler {
  public:

@@ -153,6 +153,33 @@ TEST_F(AutomationTest, SelectTypeAndDeselectRunTheFieldsNotifications) {
   EXPECT_EQ(log, (std::vector<std::string>{"select", "change:<b>hello</b>", "deselect"}));
 }
 
+TEST_F(AutomationTest, KeyDeliversAStrokeToTheFocusedFieldOrTheFocusAndRepliesWithTheFocus) {
+  scene.Root().Find("PairMatchingPanel")->SetActive(true);
+  const std::string field = "PairMatchingPanel/chatMessageInputField";
+  auto replies = Send({{{"id", 1}, {"cmd", "select"}, {"path", field}},
+                       {{"id", 2}, {"cmd", "key"}, {"key", "h"}, {"shift", true}},
+                       {{"id", 3}, {"cmd", "key"}, {"key", "i"}},
+                       {{"id", 4}, {"cmd", "key"}, {"key", "Return"}},
+                       {{"id", 5}, {"cmd", "key"}, {"key", "x"}},  // no field: types nothing
+                       {{"id", 6}, {"cmd", "get"}, {"path", field}},
+                       // The two bot buttons lie on the same spot, the second with nothing a tap
+                       // lands on: only the first is reached.
+                       {{"id", 7}, {"cmd", "key"}, {"key", "Tab"}},
+                       {{"id", 8}, {"cmd", "key"}, {"key", "space"}},
+                       {{"id", 9}, {"cmd", "key"}, {"key", "Hyper Return"}},
+                       {{"id", 10}, {"cmd", "key"}},
+                       {{"id", 11}, {"cmd", "key"}, {"key", "Tab"}, {"shift", "yes"}}});
+  ASSERT_EQ(replies.size(), 11u);
+  EXPECT_EQ(replies[1], (json{{"id", 2}, {"ok", true}, {"focus", nullptr}}));
+  EXPECT_EQ(replies[5]["object"]["input"], (json{{"text", "Hi"}, {"focused", false}}));
+  EXPECT_EQ(replies[6], (json{{"id", 7}, {"ok", true}, {"focus", "PairMatchingPanel/playWithBotBtn"}}));
+  EXPECT_EQ(replies[7]["ok"], true);
+  EXPECT_EQ(replies[8]["error"], "unknown key \"Hyper Return\"");
+  EXPECT_EQ(replies[9]["error"], "missing \"key\"");
+  EXPECT_EQ(replies[10]["error"], "not true or false: \"shift\"");
+  EXPECT_EQ(log, (std::vector<std::string>{"select", "change:H", "change:Hi", "deselect", "bot"}));
+}
+
 TEST_F(AutomationTest, WaitHoldsLaterRequestsWhileTheLoopRuns) {
   int frames = 0;
   loop.AddHook(LoopPhase::Network, [&] { ++frames; });

@@ -53,21 +53,46 @@ std::optional<KeyInput> KeyPressOf(const SDL_Keysym& key, bool repeat) {
   k.shift = (key.mod & KMOD_SHIFT) != 0;
   k.repeat = repeat;
   switch (key.sym) {
-    case SDLK_BACKSPACE: k.key = Key::Backspace; return k;
-    case SDLK_DELETE: k.key = Key::Delete; return k;
+    case SDLK_BACKSPACE:
+      k.key = Key::Backspace;
+      return k;
+    case SDLK_DELETE:
+      k.key = Key::Delete;
+      return k;
     case SDLK_RETURN:
     case SDLK_RETURN2:
-    case SDLK_KP_ENTER: k.key = Key::Enter; return k;
-    case SDLK_ESCAPE: k.key = Key::Escape; return k;
-    case SDLK_TAB: k.key = Key::Tab; return k;
-    case SDLK_SPACE: k.key = Key::Space; return k;
-    case SDLK_LEFT: k.key = Key::Left; return k;
-    case SDLK_RIGHT: k.key = Key::Right; return k;
-    case SDLK_UP: k.key = Key::Up; return k;
-    case SDLK_DOWN: k.key = Key::Down; return k;
-    case SDLK_HOME: k.key = Key::Home; return k;
-    case SDLK_END: k.key = Key::End; return k;
-    default: break;
+    case SDLK_KP_ENTER:
+      k.key = Key::Enter;
+      return k;
+    case SDLK_ESCAPE:
+      k.key = Key::Escape;
+      return k;
+    case SDLK_TAB:
+      k.key = Key::Tab;
+      return k;
+    case SDLK_SPACE:
+      k.key = Key::Space;
+      return k;
+    case SDLK_LEFT:
+      k.key = Key::Left;
+      return k;
+    case SDLK_RIGHT:
+      k.key = Key::Right;
+      return k;
+    case SDLK_UP:
+      k.key = Key::Up;
+      return k;
+    case SDLK_DOWN:
+      k.key = Key::Down;
+      return k;
+    case SDLK_HOME:
+      k.key = Key::Home;
+      return k;
+    case SDLK_END:
+      k.key = Key::End;
+      return k;
+    default:
+      break;
   }
   if (const char32_t c = KeypadCharacter(key.sym)) {
     k.character = c;

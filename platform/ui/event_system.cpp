@@ -233,11 +233,15 @@ void EventSystem::SetKeyFocus(GameObject* widget) {
     const Rect view = ViewOf(list->Object()).canvasRect;
     const Rect r = ViewOf(*widget).canvasRect;
     float dy = 0;
-    if (r.y < view.y) dy = r.y - view.y;
-    else if (r.y + r.h > view.y + view.h) dy = std::min(r.y - view.y, r.y + r.h - view.y - view.h);
+    if (r.y < view.y)
+      dy = r.y - view.y;
+    else if (r.y + r.h > view.y + view.h)
+      dy = std::min(r.y - view.y, r.y + r.h - view.y - view.h);
     float dx = 0;
-    if (r.x < view.x) dx = r.x - view.x;
-    else if (r.x + r.w > view.x + view.w) dx = std::min(r.x - view.x, r.x + r.w - view.x - view.w);
+    if (r.x < view.x)
+      dx = r.x - view.x;
+    else if (r.x + r.w > view.x + view.w)
+      dx = std::min(r.x - view.x, r.x + r.w - view.x - view.w);
     if (dx != 0 || dy != 0) list->ScrollBy(Vec2{dx, dy});
   }
 }
@@ -332,7 +336,8 @@ void EventSystem::Scroll(const KeyInput& key) {
     // The topmost list in reach: a help page, the chat's messages.
     GameObject& root = scene_.Root();
     WalkCanvas(root, RootView(root), [&](GameObject& o, const NodeView&) {
-      if (auto* l = o.GetComponent<ScrollRect>(); l && l->IsActiveAndEnabled() && Within(TapTarget(o), o))
+      if (auto* l = o.GetComponent<ScrollRect>();
+          l && l->IsActiveAndEnabled() && Within(TapTarget(o), o))
         list = l;
       return true;
     });

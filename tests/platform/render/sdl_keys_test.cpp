@@ -34,12 +34,16 @@ TEST(SdlKeys, KeysBecomeWhatTheWidgetsTake) {
     char32_t character;
   };
   const Case cases[] = {
-      {SDLK_RETURN, false, Key::Enter, 0},   {SDLK_KP_ENTER, false, Key::Enter, 0},
-      {SDLK_TAB, true, Key::Tab, 0},         {SDLK_ESCAPE, false, Key::Escape, 0},
+      {SDLK_RETURN, false, Key::Enter, 0},
+      {SDLK_KP_ENTER, false, Key::Enter, 0},
+      {SDLK_TAB, true, Key::Tab, 0},
+      {SDLK_ESCAPE, false, Key::Escape, 0},
       {SDLK_BACKSPACE, false, Key::Backspace, 0},
-      {SDLK_SPACE, false, Key::Space, 0},    {SDLK_y, false, Key::Character, U'y'},
+      {SDLK_SPACE, false, Key::Space, 0},
+      {SDLK_y, false, Key::Character, U'y'},
       {SDLK_y, true, Key::Character, U'y'},  // a letter as typed without Shift
-      {SDLK_5, false, Key::Character, U'5'}, {SDLK_KP_5, false, Key::Character, U'5'},
+      {SDLK_5, false, Key::Character, U'5'},
+      {SDLK_KP_5, false, Key::Character, U'5'},
       {SDLK_SLASH, false, Key::Character, U'/'},
       {SDLK_SLASH, true, Key::Character, U'?'},  // where the US layout has it
       {SDLK_QUESTION, false, Key::Character, U'?'},

@@ -82,8 +82,8 @@ TEST_F(Keyboard, TabGoesOverWhatATapCouldReachInReadingOrder) {
   Place("cover", {300, 1100, 500, 300}).AddComponent<Image>();  // catches presses over "covered"
   Slider& slider = Place("slider", {100, 1700, 600, 40}).AddComponent<Slider>();
   slider.Object().AddComponent<Image>();
-  EXPECT_EQ(Order(), (std::vector<std::string>{"rowLeft", "rowMiddle", "rowRight", "bottom",
-                                               "slider"}));
+  EXPECT_EQ(Order(),
+            (std::vector<std::string>{"rowLeft", "rowMiddle", "rowRight", "bottom", "slider"}));
 
   events.KeyDown(Key::Tab);
   EXPECT_EQ(FocusName(), "rowLeft");

@@ -220,6 +220,7 @@ GameObject& PickerCard(GameObject& strip, const char* name, const char* title, C
   Button& close = TextButton(card, "chatPromptsCloseBtn", At(455, 50, 84, 84), "×",
                              "chatPromptsCloseBtnTxt", closeLook);
   close.onClick.AddListener([&chat] { chat.OnChatPromptsCloseBtnClick(); });
+  Keys(card).Add(Key::Escape, close);
   card.SetActive(false);
   setting = &card;
   return card;
@@ -295,6 +296,7 @@ ChatManager& BuildChatStrip(GameObject& strip) {
   // Enter sends, as the send button does.
   input.onSubmit.AddListener([&chat](const std::string&) { chat.OnMessageSendBtnClick(); });
   chat.chatMessageInputField = &input;
+  Keys(strip).Add(U"/", input);
 
   // White while the field is empty, the accent colour once there is something to send.
   Button& send = IconButton(strip, "chatMessageSendBtn", 482, theme::TEXT, "💌", "chat-send");

@@ -6,6 +6,7 @@
 #include "games/emoji/emoji_game_answer_guess_letter_handler.h"
 #include "games/emoji/emoji_game_input_answer_letter_handler.h"
 #include "games/emoji/emoji_gameplay_section_handler.h"
+#include "games/emoji/emoji_keys.h"
 #include "games/emoji/emoji_letter_components.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/layout_group.h"
@@ -236,6 +237,8 @@ EmojiGameplaySectionHandler& BuildEmojiGameplaySection(GameObject& section, Pane
   h.emojiGameNoOfBalanceHintsTxt =
       &Text(badge.Object(), "emojiGameNoOfBalanceHintsTxt", Fill(), "3", badgeLook);
   hintButton.onClick.AddListener([&h] { h.OnEmojiHintButtonClick(); });
+  Keys(section).Add(U"?", hintButton);
+  section.AddComponent<EmojiKeys>().section = &h;
   hint.SetActive(false);
   return h;
 }

@@ -98,6 +98,7 @@ void Header(GameObject& root, GamePlayPanelHandler& h, UIManager& ui) {
   exitLook.caption.size = 72;
   Button& exit = TextButton(root, "exitBtn", At(-450, 88, 110, 110), "×", "exitBtnTxt", exitLook);
   exit.onClick.AddListener([&ui] { ui.OnExitButtonClick(); });
+  Keys(root).Add(Key::Escape, exit);
   TextLook title = Bold(56);
   title.wrap = false;
   h.currentGameToBePlayedTitleText =

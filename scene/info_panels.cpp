@@ -258,6 +258,7 @@ GameObject& InfoCard(PanelContext& panel, const char* titleName, const char* tit
   Button& closeButton =
       TextButton(card, "closeBtn", At(410, 90, 110, 110), "×", "closeBtnTxt", Secondary());
   closeButton.onClick.AddListener(std::move(close));
+  Keys(panel.root).Add(Key::Escape, closeButton);
   return card;
 }
 

@@ -96,6 +96,11 @@ Button& TextButton(GameObject& parent, std::string name, const Place& place, std
   return button;
 }
 
+KeyShortcuts& Keys(GameObject& object) {
+  if (auto* keys = object.GetComponent<KeyShortcuts>()) return *keys;
+  return object.AddComponent<KeyShortcuts>();
+}
+
 GameObject& PanelRoot(GameObject& canvas, UIPanelEnum key) {
   GameObject& root = Node(canvas, std::string(ToString(key)), Fill());
   root.SetActive(false);

@@ -10,6 +10,7 @@
 #include "platform/text/text_engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/key_shortcuts.h"
 #include "platform/ui/label.h"
 #include "platform/ui/painter.h"
 
@@ -61,6 +62,10 @@ ButtonLook Secondary();  // a raised surface
 // A rounded button with a caption label as its child, named captionName.
 Button& TextButton(GameObject& parent, std::string name, const Place& place, std::string caption,
                    std::string captionName, const ButtonLook& look);
+
+// The keys of a screen or an overlay (platform/ui/key_shortcuts.h): the object's shortcuts, made on
+// first use. An overlay's close button goes on its Escape.
+KeyShortcuts& Keys(GameObject& object);
 
 // A panel root: covers the canvas, named by its key, inactive until the panel manager shows it.
 GameObject& PanelRoot(GameObject& canvas, UIPanelEnum key);

@@ -164,6 +164,7 @@ void BuildPairMatchingPanel(PanelContext& panel) {
   exitLook.caption.size = 72;
   Button& exit = TextButton(root, "exitBtn", At(-440, 110, 120, 120), "×", "exitBtnTxt", exitLook);
   exit.onClick.AddListener([&ui = panel.ui] { ui.OnExitButtonClick(); });
+  Keys(root).Add(Key::Escape, exit);
   ButtonLook helpLook = Secondary();
   helpLook.caption.size = 60;
   Button& faq = TextButton(root, "faqBtn", At(-160, 110, 120, 120), "?", "faqBtnTxt", helpLook);

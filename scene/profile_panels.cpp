@@ -163,6 +163,7 @@ void BuildMatchedPartnerProfilePanel(PanelContext& panel) {
   Button& close =
       TextButton(card, "closeBtn", At(370, 80, 100, 100), "×", "closeBtnTxt", Secondary());
   close.onClick.AddListener([&h] { h.OnCloseBtnClick(); });
+  Keys(root).Add(Key::Escape, close);
   Box(card, "PictureFrame", At(0, 340, 384, 384), theme::ACCENT, Shape::RoundedRect, 60);
   Box(card, "PictureGround", At(0, 340, 360, 360), theme::SURFACE_RAISED, Shape::RoundedRect, 50);
   h.matchedPlayerProfilePicRawImage =
@@ -189,6 +190,7 @@ void BuildOwnPlayerProfilePanel(PanelContext& panel) {
   backLook.caption.size = 72;
   Button& back = TextButton(card, "backBtn", At(-420, 80, 100, 100), "‹", "backBtnTxt", backLook);
   back.onClick.AddListener([&h] { h.OnOwnProfilePanelBackBtnClick(); });
+  Keys(root).Add(Key::Escape, back);
   h.ownProfileTitleTxt = &Text(card, "ownProfileTitleTxt", At(0, 80, 600, 90), "Profile", Bold(56));
   Box(card, "PictureRing", At(0, 245, 232, 232), theme::ACCENT, Shape::Circle);
   h.ownPlayerProfilePicRawImage =

@@ -20,6 +20,7 @@ void BuildConfirmExitGameplayRoundPanel(PanelContext& panel) {
                           Secondary());
   no.onClick.AddListener([&h] { h.OnYesNoButtonClick(false); });
   h.noBtnTxt = no.Object().Find("noBtnTxt")->GetComponent<Label>();
+  Keys(panel.root).Add(Key::Escape, no);
   Button& yes = TextButton(card, "yesBtn", At(200, 610, 340, theme::BUTTON_HEIGHT), "Yes",
                            "yesBtnTxt", Primary());
   yes.onClick.AddListener([&h] { h.OnYesNoButtonClick(true); });

@@ -47,6 +47,7 @@ SoundSettingsPanelHandler& AddSoundSettingsOverlay(GameObject& screen, const Pla
   Button& close =
       TextButton(card, "closeBtn", At(370, 70, 100, 100), "×", "closeBtnTxt", Secondary());
   close.onClick.AddListener([&h] { h.OnCloseBtnClick(); });
+  Keys(overlay).Add(Key::Escape, close);
   h.soundSettingsTitleTxt =
       &Text(card, "soundSettingsTitleTxt", At(0, 300, 800, 90), "Sound & Music", Bold(56));
   Button& sound = TextButton(card, "soundToggleBtn", At(0, 440, 560, 110), "Sound: Off",

@@ -84,6 +84,7 @@ void BuildBadNetworkConnectionPanel(PanelContext& panel) {
   Button& close =
       TextButton(card, "closeBtn", At(370, 70, 100, 100), "×", "closeBtnTxt", Secondary());
   close.onClick.AddListener([&h] { h.OnCloseBtnClick(); });
+  Keys(panel.root).Add(Key::Escape, close);
 }
 
 void BuildServerDisconnectedPanel(PanelContext& panel) {

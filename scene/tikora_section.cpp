@@ -122,7 +122,12 @@ TikoraGameplaySectionHandler& BuildTikoraGameplaySection(GameObject& section, Pa
   GameObject& holder =
       Node(board, "tikoraGameplayAreaChildObject", FromCentre(0, 0, HOLDER_SIZE, HOLDER_SIZE));
   h.tikoraGameplayAreaChildObject = &holder;
-  for (int i = 0; i < 9; ++i) h.tikoraBoxHandlerList.push_back(&BuildBox(holder, h, i));
+  for (int i = 0; i < 9; ++i) {
+    h.tikoraBoxHandlerList.push_back(&BuildBox(holder, h, i));
+    // 1 to 9 in reading order, on the top row of digits and on the keypad alike.
+    Keys(section).Add(std::u32string(1, U'1' + char32_t(i)),
+                      *h.tikoraBoxHandlerList.back()->boxButton);
+  }
   // Last, so that it is drawn over the boxes; its points are offsets from the holder's centre.
   GameObject& line = Node(holder, "winningPatternLineObject", FromCentre(0, 0, 0, 0));
   auto& renderer = line.AddComponent<LineRenderer>();

@@ -96,6 +96,9 @@ YesOrNoGameplaySectionHandler& BuildYesOrNoGameplaySection(GameObject& section,
   h.noAnswerBtn =
       &AnswerButton(answers, "noAnswerBtn", 245, "No", "noBtnTxt", h.noBtnImage, h.noBtnTxt);
   h.noAnswerBtn->onClick.AddListener([&h] { h.OnAnswerBtnClick(false); });
+  // Y and N whatever the language, and the first letters of the Hindi words on a Hindi layout.
+  Keys(section).Add(U"yह", *h.yesAnswerBtn);
+  Keys(section).Add(U"nन", *h.noAnswerBtn);
 
   GameObject& next = Node(section, "nextQuestionButtonObject", At(0, 700, 1080, 300));
   h.nextQuestionButtonObject = &next;

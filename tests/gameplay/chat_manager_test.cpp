@@ -77,6 +77,29 @@ TEST_F(ChatTest, SendingSendsTheTextEmptiesTheFieldAndResumes) {
   EXPECT_EQ(SentNamed("sendChatMessage").size(), 2u);
 }
 
+TEST_F(ChatTest, SlashTakesTheFieldEnterSendsAndEscapeClosesThePickerThenAsksToLeave) {
+  TypeKeys(U"/");
+  ASSERT_TRUE(Input().IsFocused());
+  EXPECT_EQ(Input().Text(), "") << "the key that takes the field types nothing";
+  EventSystem::Of(*scene).TextInput("hi");
+  PressKey(Key::Enter);
+  const auto sent = SentNamed("sendChatMessage");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]["message"], "hi");
+  EXPECT_FALSE(Input().IsFocused());
+
+  TypeKeys(U"/");
+  PressKey(Key::Escape);  // leaves the field only
+  EXPECT_FALSE(Input().IsFocused());
+  EXPECT_FALSE(PanelShown(UIPanelEnum::ConfirmExitGameplayRoundPanel));
+  ASSERT_TRUE(Click(play::PHRASES_BUTTON));
+  PressKey(Key::Escape);  // closes the picker
+  EXPECT_FALSE(Shown(play::PHRASE_PICKER));
+  EXPECT_FALSE(PanelShown(UIPanelEnum::ConfirmExitGameplayRoundPanel));
+  PressKey(Key::Escape);  // the screen's ×
+  EXPECT_TRUE(PanelShown(UIPanelEnum::ConfirmExitGameplayRoundPanel));
+}
+
 TEST_F(ChatTest, APhraseFillsTheFieldAndWaitsForSend) {
   EXPECT_TRUE(Click(play::PHRASES_BUTTON));
   EXPECT_TRUE(Shown(play::PHRASE_PICKER));

@@ -14,6 +14,7 @@
 #include "platform/device/host_bridge.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/label.h"
 #include "scene/builder.h"
 #include "session/game_manager.h"
@@ -100,6 +101,19 @@ struct SceneFixture : ::testing::Test {
   bool Click(const std::string& path) {
     Button* b = Get(path).GetComponent<Button>();
     return b && b->Press();
+  }
+  // Keys as the keyboard gives them, to the focused field, the screen's key handlers or the focus.
+  void PressKey(Key key, bool shift = false) {
+    KeyInput k{key};
+    k.shift = shift;
+    EventSystem::Of(*scene).KeyDown(k);
+  }
+  void TypeKeys(std::u32string_view characters) {
+    for (char32_t c : characters) {
+      KeyInput k;
+      k.character = c;
+      EventSystem::Of(*scene).KeyDown(k);
+    }
   }
   bool PanelShown(UIPanelEnum key) const { return refs.Panel(key).ActiveSelf(); }
   GameManager& Game() const { return *refs.gameManager; }

@@ -160,6 +160,26 @@ TEST_F(TikoraTest, APressDisablesEveryBoxAndTheSymbolWaitsForTheServer) {
   EXPECT_EQ(InteractableBoxes(), All());
 }
 
+TEST_F(TikoraTest, TheDigitsPressTheBoxesInReadingOrderOnTheOwnTurnOnly) {
+  AgainstBot();
+  Symbols(1);
+  TypeKeys(U"5");  // not the own turn yet
+  EXPECT_NE(LastSentEvent(), "checkMoveTikoraGameAI");
+  Turn(OWN, "X");
+  TypeKeys(U"0");  // no box
+  EXPECT_NE(LastSentEvent(), "checkMoveTikoraGameAI");
+  TypeKeys(U"9");
+  EXPECT_EQ(LastSentEvent(), "checkMoveTikoraGameAI");
+  EXPECT_EQ(LastSent()["index"], 8);
+  Place(8, "X");
+  Turn(BOT, "O");
+  Place(0, "O");
+  Turn(OWN, "X");
+  TypeKeys(U"1");  // taken
+  TypeKeys(U"4");
+  EXPECT_EQ(LastSent()["index"], 3);
+}
+
 TEST_F(TikoraTest, BetweenPeopleThePressGoesUnderThePlainName) {
   AgainstPartner();
   Symbols(1);

@@ -58,6 +58,30 @@ TEST_P(YesOrNoSectionInBothLanguages, AnAnswerGoesOutInTheOwnLanguageAndLocksBot
   EXPECT_FALSE(Shown(yon::VERDICT_OBJECT));
 }
 
+TEST_P(YesOrNoSectionInBothLanguages, YAndNAnswerByKeyAndTheHindiLettersToo) {
+  StartRound(Hindi());
+  Question(1);
+  TypeKeys(U"x");  // no answer key
+  EXPECT_EQ(CountSent("checkYesOrNoGameAnswer"), 0);
+  TypeKeys(U"n");
+  EXPECT_EQ(LastSent()["answer"], Pick("No", "नहीं"));
+  TypeKeys(U"y");  // the buttons are locked now
+  EXPECT_EQ(CountSent("checkYesOrNoGameAnswer"), 1);
+  Question(2);
+  TypeKeys(U"ह");
+  EXPECT_EQ(LastSent()["answer"], Pick("Yes", "हाँ"));
+  Question(3);
+  // Under the exit confirmation the keys are the overlay's.
+  ASSERT_TRUE(Click("GamePlayPanel/exitBtn"));
+  ASSERT_TRUE(PanelShown(UIPanelEnum::ConfirmExitGameplayRoundPanel));
+  TypeKeys(U"yन");
+  EXPECT_EQ(CountSent("checkYesOrNoGameAnswer"), 2);
+  PressKey(Key::Escape);  // its No
+  EXPECT_FALSE(PanelShown(UIPanelEnum::ConfirmExitGameplayRoundPanel));
+  TypeKeys(U"y");
+  EXPECT_EQ(CountSent("checkYesOrNoGameAnswer"), 3);
+}
+
 TEST_P(YesOrNoSectionInBothLanguages, TheOwnCorrectAnswerMarksItsButtonAndScores) {
   StartRound(Hindi());
   Question(1);

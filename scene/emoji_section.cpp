@@ -112,7 +112,17 @@ void BuildBox(GameObject& o) {
   look.color = LETTER_ON_BOX;
   look.wrap = false;
   Label& letter = Text(o, "emojiInputAnswerText", Fill(), "", look);
+  // At the top right corner, like the mark of a letter button.
+  auto mark = [&o](const char* name, const Sprite& sprite) {
+    Image& m = Box(o, name, At(26, 4, 30, 30), theme::TEXT);
+    m.SetSprite(sprite);
+    m.SetRaycastTarget(false);
+    m.Object().SetActive(false);
+    return &m.Object();
+  };
   auto& h = o.AddComponent<EmojiGameInputAnswerLetterHandler>();
+  h.correctMarkObject = mark("correctMarkObject", RightMarkSprite());
+  h.incorrectMarkObject = mark("incorrectMarkObject", WrongMarkSprite());
   h.emojiInputAnswerInputFieldBtn = &button;
   h.emojiInputAnswerText = &letter;
   h.emojiInputAnswerImage = &face;

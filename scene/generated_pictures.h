@@ -1,6 +1,8 @@
 #pragma once
 // Pictures the client makes itself instead of shipping files: the default profile pictures and
-// the like button's faces, drawn from colour emoji on a plain square.
+// the like button's faces, drawn from colour emoji on a plain square; the marks of right, wrong and
+// a winning line, drawn as shapes.
+#include <cstdint>
 #include <string>
 
 #include "platform/render/texture.h"
@@ -19,5 +21,15 @@ TextureRef DefaultMalePicture();
 TextureRef DefaultFemalePicture();
 Sprite LikeSprite();    // a filled heart
 Sprite UnlikeSprite();  // an outlined heart
+
+// Round badges that tell right from wrong by their shape, whatever colours a player sees: a light
+// disc with a dark tick, or with a dark cross.
+Sprite RightMarkSprite();
+Sprite WrongMarkSprite();
+// The same badge drawn over a picture's straight-alpha RGBA pixels, centred at (cx, cy), in pixels.
+void DrawMark(bool right, std::uint8_t* rgba, int width, int height, float cx, float cy,
+              float radius);
+// A light outline of a rounded square, drawn around a box of the winning line.
+Sprite WinningFrameSprite();
 
 }  // namespace vg

@@ -80,7 +80,14 @@ TikoraBoxHandler& BuildBox(GameObject& holder, TikoraGameplaySectionHandler& h, 
   highlight.AddState({"", AnimatorEffectKind::Pulse, Color{1, 1, 1, 1}, 0.16f, 0.7f});
   highlight.SetEnabled(false);
 
+  Image& frame = Box(o, "winningFrameObject", FromCentre(0, 0, BOX_SIZE + 12, BOX_SIZE + 12),
+                     theme::TEXT);
+  frame.SetSprite(WinningFrameSprite());
+  frame.SetRaycastTarget(false);
+  frame.Object().SetActive(false);
+
   auto& box = o.AddComponent<TikoraBoxHandler>();
+  box.winningFrameObject = &frame.Object();
   box.boxIndex = index;
   box.allotedGameSymbolRectTransform = &symbol.Object();
   box.allotedGameSymbolImage = &symbol;

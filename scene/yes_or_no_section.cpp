@@ -6,6 +6,7 @@
 #include "games/yes_or_no/answered_alike_counter.h"
 #include "games/yes_or_no/yes_or_no_gameplay_section_handler.h"
 #include "scene/gameplay_sections.h"
+#include "scene/generated_pictures.h"
 #include "scene/kit.h"
 #include "scene/panels.h"
 #include "scene/theme.h"
@@ -15,9 +16,13 @@ namespace {
 
 using namespace kit;
 
-// A face of the answer buttons: a soft top-to-bottom gradient; the button's shape rounds it.
-Sprite AnswerFace(Color top, Color bottom, const char* name) {
-  constexpr int W = 128, H = 96;
+enum class FaceMark { None, Right, Wrong };
+
+// A face of the answer buttons: a soft top-to-bottom gradient; the button's shape rounds it. A
+// decided face carries its badge at the top right, so that right and wrong differ in shape too.
+// The face has the button's proportions, so the badge stays round.
+Sprite AnswerFace(Color top, Color bottom, FaceMark mark, const char* name) {
+  constexpr int W = 220, H = 140;
   auto face = std::make_shared<Texture>();
   face->width = W;
   face->height = H;
@@ -33,24 +38,61 @@ Sprite AnswerFace(Color top, Color bottom, const char* name) {
       p[3] = 255;
     }
   }
+  if (mark != FaceMark::None)
+    DrawMark(mark == FaceMark::Right, face->rgba.data(), W, H, W - 34, 34, 22);
   return Sprite::Of(face);
 }
 
 const Sprite& DefaultFace() {
-  static const Sprite s = AnswerFace(Color::Hex(0x6A46A0), theme::SURFACE_RAISED, "answer-default");
+  static const Sprite s =
+      AnswerFace(Color::Hex(0x6A46A0), theme::SURFACE_RAISED, FaceMark::None, "answer-default");
   return s;
 }
 const Sprite& CorrectFace() {
-  static const Sprite s = AnswerFace(Color::Hex(0x5BEBA6), Color::Hex(0x1E9E5E), "answer-correct");
+  static const Sprite s =
+      AnswerFace(Color::Hex(0x5BEBA6), Color::Hex(0x1E9E5E), FaceMark::Right, "answer-correct");
   return s;
 }
 const Sprite& IncorrectFace() {
   static const Sprite s =
-      AnswerFace(Color::Hex(0xFF8A8A), Color::Hex(0xC9343F), "answer-incorrect");
+      AnswerFace(Color::Hex(0xFF8A8A), Color::Hex(0xC9343F), FaceMark::Wrong, "answer-incorrect");
   return s;
 }
 
 constexpr float ANSWER_W = 440, ANSWER_H = 280;
+constexpr float MARK = 56;  // the verdict's badge
+
+// Keeps a badge just before the text of a centred label, level with its middle, wherever the
+// text's length puts its start.
+class MarkBeforeText : public Component {
+ public:
+  void Bind(Label& text, GameObject& mark) {
+    text_ = &text;
+    mark_ = &mark;
+  }
+
+ protected:
+  void Update() override {
+    if (!text_ || !mark_) return;
+    const float width = ViewOf(text_->Object()).local.w;
+    // Measured again only when the text, its size or its box changes: a layout costs more than a
+    // frame.
+    const float size = text_->Style().size;
+    if (text_->Text() == measured_ && width == measuredWidth_ && size == measuredSize_) return;
+    measured_ = text_->Text();
+    measuredWidth_ = width;
+    measuredSize_ = size;
+    const float textWidth = std::min(width, text_->PreferredSize(width).x);
+    mark_->Rect().SetAnchoredPosition({-textWidth / 2 - MARK / 2 - 16, 0});
+  }
+
+ private:
+  Label* text_ = nullptr;
+  GameObject* mark_ = nullptr;
+  std::string measured_;
+  float measuredWidth_ = -1;
+  float measuredSize_ = -1;
+};
 
 // An answer button: its face image, the button, and its caption.
 Button& AnswerButton(GameObject& parent, const char* name, float x, const char* caption,
@@ -112,6 +154,13 @@ YesOrNoGameplaySectionHandler& BuildYesOrNoGameplaySection(GameObject& section,
   h.receivedAnswerResponseObject = &verdict;
   h.receivedAnswerResponseTxt =
       &Text(verdict, "receivedAnswerResponseTxt", Fill(), "", Bold(46));
+  h.receivedAnswerResponseMarkImage =
+      &Box(verdict, "receivedAnswerResponseMarkImage", FromCentre(0, 0, MARK, MARK), theme::TEXT);
+  h.receivedAnswerResponseMarkImage->SetRaycastTarget(false);
+  h.correctVerdictMarkSprite = RightMarkSprite();
+  h.incorrectVerdictMarkSprite = WrongMarkSprite();
+  verdict.AddComponent<MarkBeforeText>().Bind(*h.receivedAnswerResponseTxt,
+                                              h.receivedAnswerResponseMarkImage->Object());
   verdict.SetActive(false);
 
   GameObject& comment = Node(section, "commentOnQuestionObject", At(0, 1055, 960, 110));

@@ -41,6 +41,7 @@ void TikoraBoxHandler::ManageShowingWinningAnimationOnBox(
   if (std::find(boxIndices.begin(), boxIndices.end(), boxIndex) == boxIndices.end()) return;
   log::TraceIf(isLogsEnable, "TikoraBoxHandler", "-> highlight " + std::to_string(boxIndex));
   if (allotedGameSymbolImageAnimator) allotedGameSymbolImageAnimator->SetEnabled(true);
+  if (winningFrameObject) winningFrameObject->SetActive(true);
 }
 
 void TikoraBoxHandler::OnEnable() {
@@ -51,6 +52,7 @@ void TikoraBoxHandler::OnEnable() {
 void TikoraBoxHandler::OnDisable() {
   if (allotedGameSymbolImageAnimator && allotedGameSymbolImageAnimator->Enabled())
     allotedGameSymbolImageAnimator->SetEnabled(false);
+  if (winningFrameObject && winningFrameObject->ActiveSelf()) winningFrameObject->SetActive(false);
   // A grow still running would bring the symbol back while the board is away.
   if (symbolScale_) symbolScale_->Kill();
   if (allotedGameSymbolRectTransform) allotedGameSymbolRectTransform->Rect().SetScale(0);

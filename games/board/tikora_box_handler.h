@@ -25,6 +25,7 @@ class TikoraBoxHandler : public Component {
   Image* allotedGameSymbolImage = nullptr;               // the symbol
   Button* boxButton = nullptr;                           // the box press
   Animator* allotedGameSymbolImageAnimator = nullptr;    // the winning highlight
+  GameObject* winningFrameObject = nullptr;  // with it, a frame: the line's boxes told by shape
   // State.
   bool isSymbolAddedToThisBox = false;
 

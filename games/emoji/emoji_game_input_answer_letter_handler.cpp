@@ -1,6 +1,7 @@
 #include "games/emoji/emoji_game_input_answer_letter_handler.h"
 
 #include "core/action_manager.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/log.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/button.h"
@@ -8,6 +9,13 @@
 #include "platform/ui/label.h"
 
 namespace vg {
+namespace {
+
+void ShowMark(GameObject* mark, bool on) {
+  if (mark && mark->ActiveSelf() != on) mark->SetActive(on);
+}
+
+}  // namespace
 
 std::string EmojiGameInputAnswerLetterHandler::EmojiInputAnswerTextString() const {
   return emojiInputAnswerText ? emojiInputAnswerText->Text() : std::string{};
@@ -20,6 +28,8 @@ void EmojiGameInputAnswerLetterHandler::SetEmojiInputAnswerTextString(const std:
 void EmojiGameInputAnswerLetterHandler::SetLetterEnteredIsCorrect(bool correct) {
   letterEnteredIsCorrect = correct;
   if (correct && emojiInputAnswerImage) emojiInputAnswerImage->SetColor(CORRECT_COLOR);
+  ShowMark(correctMarkObject, correct);
+  if (correct) ShowMark(incorrectMarkObject, false);
 }
 
 void EmojiGameInputAnswerLetterHandler::SetIsThisInputFieldSelected(bool selected) {
@@ -84,6 +94,7 @@ void EmojiGameInputAnswerLetterHandler::ShowAnimationForEnteredAnswer(bool isEnt
     if (isEnterdAnswerCorrrect) answerInputImageAnimator->SetBool("incorrectAnswer", false);
   }
   answerInputImageAnimator->SetBool(parameter, toStartAnimation);
+  if (!isEnterdAnswerCorrrect) ShowMark(incorrectMarkObject, toStartAnimation);
 }
 
 }  // namespace vg

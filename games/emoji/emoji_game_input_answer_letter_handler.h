@@ -12,6 +12,7 @@ namespace vg {
 
 class Animator;
 class Button;
+class GameObject;
 class Image;
 class Label;
 
@@ -27,6 +28,10 @@ class EmojiGameInputAnswerLetterHandler : public Component {
   Color answerInputUnselected_Color{1, 1, 1, 1};
   // A box the question time ran out on shows its right letter on this face.
   Color answerInputRevealed_Color{1, 0.79f, 0.3f, 1};
+  // Marks that say by shape what the box's colour and shake say: locked right, or part of a wrong
+  // entry while it is shown.
+  GameObject* correctMarkObject = nullptr;
+  GameObject* incorrectMarkObject = nullptr;
 
   static constexpr Color CORRECT_COLOR{0, 1, 0, 1};
 

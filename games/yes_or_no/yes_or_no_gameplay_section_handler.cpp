@@ -120,6 +120,8 @@ void YesOrNoGameplaySectionHandler::ShowVerdict(const std::string& text, bool co
   SetText(receivedAnswerResponseTxt, text);
   if (receivedAnswerResponseTxt)
     receivedAnswerResponseTxt->SetColor(correct ? VERDICT_GREEN : VERDICT_RED);
+  SetFace(receivedAnswerResponseMarkImage,
+          correct ? correctVerdictMarkSprite : incorrectVerdictMarkSprite);
   Show(receivedAnswerResponseObject, true);
 }
 

@@ -39,6 +39,10 @@ class YesOrNoGameplaySectionHandler : public Component {
   Label* noBtnTxt = nullptr;
   GameObject* receivedAnswerResponseObject = nullptr;
   Label* receivedAnswerResponseTxt = nullptr;  // the verdict line, green or red
+  // Beside the verdict line: the right or the wrong mark, which tells it by shape as well.
+  Image* receivedAnswerResponseMarkImage = nullptr;
+  Sprite correctVerdictMarkSprite;
+  Sprite incorrectVerdictMarkSprite;
   GameObject* commentOnQuestionObject = nullptr;
   Label* commentOnQuestionTxt = nullptr;
   GameObject* answerButtonsObject = nullptr;

@@ -1,8 +1,10 @@
 #pragma once
-// SoundSettingsPanelHandler: the small sound-and-music overlay opened from a screen's header: a
-// switch and a volume for each. It is the only writer of the four stored settings, and writes
-// each change at once, so the audio manager applies it at once. The header button shows whether
-// anything is on: a speaker while sound or music is, a muted speaker while both are off.
+// SoundSettingsPanelHandler: the small settings overlay opened from a screen's header: a switch
+// and a volume for sound and for music, the text size (normal, large, largest, in turn) and a
+// switch for reduced motion. It is the only writer of these stored settings, and writes each
+// change at once, so the audio manager and TextAndMotionSettings apply it at once. The header
+// button shows whether anything is on: a speaker while sound or music is, a muted speaker while
+// both are off.
 #include "platform/render/texture.h"
 #include "platform/scene/component.h"
 
@@ -25,6 +27,8 @@ class SoundSettingsPanelHandler : public Component {
   RawImage* soundSettingsBtnIcon = nullptr;
   TextureRef audibleIcon;
   TextureRef mutedIcon;
+  Label* textSizeTxt = nullptr;
+  Label* reducedMotionTxt = nullptr;
 
   void OnSettingsBtnClick();  // opens or closes the overlay
   void OnCloseBtnClick();
@@ -32,6 +36,8 @@ class SoundSettingsPanelHandler : public Component {
   void OnMusicToggleClick();
   void OnSoundVolumeChanged(float value);
   void OnMusicVolumeChanged(float value);
+  void OnTextSizeClick();  // the next size, after the largest the normal one again
+  void OnReducedMotionClick();
 
  protected:
   void OnEnable() override;

@@ -47,4 +47,18 @@ void StaticPlayerPrefsData::SetMusicVolumeSliderValue(float value) {
   ActionManager::Get().CallToControlAudioSources.Publish(EnumGameAudioControl::MusicSourceControl);
 }
 
+std::string StaticPlayerPrefsData::TextSizeSetting() {
+  return Store().GetString(strTextSize);
+}
+void StaticPlayerPrefsData::SetTextSizeSetting(const std::string& value) {
+  Store().SetString(strTextSize, value);
+}
+
+std::string StaticPlayerPrefsData::ReducedMotionTglBtnState() {
+  return Store().GetString(strReducedMotionTglBtnState);
+}
+void StaticPlayerPrefsData::SetReducedMotionTglBtnState(const std::string& value) {
+  Store().SetString(strReducedMotionTglBtnState, value);
+}
+
 }  // namespace vg

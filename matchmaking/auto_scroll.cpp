@@ -1,6 +1,7 @@
 #include "matchmaking/auto_scroll.h"
 
 #include "core/action_manager.h"
+#include "platform/anim/motion.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/log.h"
 #include "platform/scene/scene.h"
@@ -52,6 +53,8 @@ void AutoScroll::SetLocalPosition(Vec2 position) {
 
 void AutoScroll::Update() {
   if (!startScrolling || !thisObjectRectTransform) return;
+  // With reduced motion the strip stands still: its pictures show without running past.
+  if (Motion::Of(GetScene()).Reduced()) return;
   Vec2 p = LocalPosition();
   p.y += scrollSpeed * GetScene().DeltaTime();
   if (p.y >= targetPositionToReach) p = {p.x, startPositionToBegin};

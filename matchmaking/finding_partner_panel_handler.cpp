@@ -8,6 +8,7 @@
 #include "core/static_data.h"
 #include "matchmaking/matchmaking_texts.h"
 #include "matchmaking/partner_data_manager.h"
+#include "platform/anim/motion.h"
 #include "platform/json/json.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/log.h"
@@ -53,7 +54,15 @@ void FindingPartnerPanelHandler::StartSearchingCircles() {
   for (const Circle& c : circles) {
     const bool second = c.delay > 0;
     if (c.transform) {
-      c.size = tweens.Size(*c.transform, targetSizeAnimateCircle, d);
+      // With reduced motion a circle keeps its size and only fades, pulse after pulse.
+      GameObject& o = *c.transform;
+      const Vec2 start = o.Rect().Size();
+      c.size = tweens.Vector(
+          &o, [&o] { return o.Rect().Size(); },
+          [this, &o, start](Vec2 s) {
+            o.Rect().SetSize(Motion::Of(GetScene()).Reduced() ? start : s);
+          },
+          targetSizeAnimateCircle, d);
       c.size->SetEase(Ease::Linear).SetDelay(c.delay);
       c.size->OnComplete([this, &size = c.size, second] { RestartCircle(*size, second); });
     }

@@ -1,6 +1,7 @@
 #include "scene/builder.h"
 
 #include "audio/audio_setup.h"
+#include "audio/text_and_motion_settings.h"
 #include "core/constants.h"
 #include "net/game_in_native_android_manager.h"
 #include "net/internet_connection_check_handler.h"
@@ -81,6 +82,7 @@ SceneRefs BuildScene(Scene& scene, const SceneSettings& settings) {
     monitor.serverAddress = NetworkConstants::PING_HOST;
   }
   if (settings.audio) AddAudioManager(services);
+  services.AddComponent<TextAndMotionSettings>();
   auto& panelsHandler = services.AddComponent<UIPanelsHandler>();
   refs.uiManager = &services.AddComponent<UIManager>();
   UIManager& ui = *refs.uiManager;

@@ -43,13 +43,13 @@ SoundSettingsPanelHandler& AddSoundSettingsOverlay(GameObject& screen, const Pla
 
   GameObject& overlay = Node(holder, "soundSettingsCardObject", Fill());
   h.soundSettingsCardObject = &overlay;
-  GameObject& card = OverlayCard(overlay, "🎵", 900);
+  GameObject& card = OverlayCard(overlay, "🎵", 1200);
   Button& close =
       TextButton(card, "closeBtn", At(370, 70, 100, 100), "×", "closeBtnTxt", Secondary());
   close.onClick.AddListener([&h] { h.OnCloseBtnClick(); });
   Keys(overlay).Add(Key::Escape, close);
   h.soundSettingsTitleTxt =
-      &Text(card, "soundSettingsTitleTxt", At(0, 300, 800, 90), "Sound & Music", Bold(56));
+      &Text(card, "soundSettingsTitleTxt", At(0, 300, 800, 90), "Settings", Bold(56));
   Button& sound = TextButton(card, "soundToggleBtn", At(0, 440, 560, 110), "Sound: Off",
                              "soundToggleTxt", Secondary());
   h.soundToggleTxt = sound.Object().Find("soundToggleTxt")->GetComponent<Label>();
@@ -62,6 +62,14 @@ SoundSettingsPanelHandler& AddSoundSettingsOverlay(GameObject& screen, const Pla
   music.onClick.AddListener([&h] { h.OnMusicToggleClick(); });
   h.musicVolumeSlider = &VolumeSlider(card, "musicVolumeSlider", 790);
   h.musicVolumeSlider->onValueChanged.AddListener([&h](float v) { h.OnMusicVolumeChanged(v); });
+  Button& text = TextButton(card, "textSizeBtn", At(0, 930, 640, 110), "Text size: Normal",
+                            "textSizeTxt", Secondary());
+  h.textSizeTxt = text.Object().Find("textSizeTxt")->GetComponent<Label>();
+  text.onClick.AddListener([&h] { h.OnTextSizeClick(); });
+  Button& motion = TextButton(card, "reducedMotionBtn", At(0, 1070, 640, 110), "Reduce motion: Off",
+                              "reducedMotionTxt", Secondary());
+  h.reducedMotionTxt = motion.Object().Find("reducedMotionTxt")->GetComponent<Label>();
+  motion.onClick.AddListener([&h] { h.OnReducedMotionClick(); });
   return h;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The sound-and-music overlay of a screen: a header button that opens a small card with a switch
-// and a volume slider for each.
+// The settings overlay of a screen: a header button that opens a small card with a switch and a
+// volume slider for sound and for music, the text size and a switch for reduced motion.
 #include "scene/kit.h"
 
 namespace vg {

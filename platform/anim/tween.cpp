@@ -2,9 +2,19 @@
 
 #include <algorithm>
 
+#include "platform/anim/motion.h"
+
 namespace vg {
 
-Tween::Tween(Tweens& owner, const GameObject* target, float duration)
+namespace {
+
+bool Springy(Ease e) {
+  return e == Ease::OutBounce || e == Ease::OutElastic || e == Ease::OutBack;
+}
+
+}  // namespace
+
+Tween::Tween(Tweens& owner, GameObject* target, float duration)
     : owner_(owner), target_(target), duration_(duration) {
   if (target) lifetime_ = target->Lifetime();
 }
@@ -51,15 +61,17 @@ bool Tween::Step(float dt) {
   }
   elapsed_ += dt;
   if (elapsed_ < delay_) return true;
+  const bool still = Springy(ease_) && Motion::Of(owner_.scene_).Reduced();
   if (!started_) {
     started_ = true;
     CaptureStart();
+    if (still && target_) owner_.FadeIn(*target_);
     if (onStart_) onStart_();
     if (!playing_) return false;
   }
   const float run = elapsed_ - delay_;
   const bool done = duration_ <= 0 || run >= duration_;
-  Apply(done ? 1.f : Evaluate(ease_, run / duration_), snap_);
+  Apply(done || still ? 1.f : Evaluate(ease_, run / duration_), snap_);
   if (onUpdate_) onUpdate_();
   if (!done) return playing_;
   playing_ = false;
@@ -131,6 +143,12 @@ FloatTweenRef Tweens::Scale(GameObject& o, float to, float duration) {
 FloatTweenRef Tweens::Alpha(GameObject& o, float to, float duration) {
   return Float(
       &o, [&o] { return o.Rect().Alpha(); }, [&o](float a) { o.Rect().SetAlpha(a); }, to, duration);
+}
+
+void Tweens::FadeIn(GameObject& target) {
+  const float to = target.Rect().Alpha();
+  if (to <= 0) return;
+  Alpha(target, to, Motion::FADE_SECONDS)->From(0).SetEase(Ease::Linear);
 }
 
 void Tweens::KillAll(const GameObject& target) {

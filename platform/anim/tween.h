@@ -8,6 +8,7 @@
 // A tween starts playing when it is created. Its start value is read from the target when the
 // delay is over, unless From() gave one. A finished tween can be restarted through its handle; it
 // replays from the same start value. Killing or losing the target stops it without callbacks.
+// With reduced motion (platform/anim/motion.h) a springy one shows its end at once and fades in.
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -68,7 +69,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void Complete();
 
  protected:
-  Tween(Tweens& owner, const GameObject* target, float duration);
+  Tween(Tweens& owner, GameObject* target, float duration);
   virtual void CaptureStart() = 0;
   virtual void Apply(float eased, bool snap) = 0;
 
@@ -78,7 +79,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool TargetGone() const;
 
   Tweens& owner_;
-  const GameObject* target_;  // compared only; read through lifetime_ while it has not expired
+  GameObject* target_;  // used only while lifetime_ has not expired
   std::weak_ptr<void> lifetime_;
   float duration_;
   float delay_ = 0;
@@ -96,7 +97,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
 template <class T>
 class ValueTween final : public Tween {
  public:
-  ValueTween(Tweens& owner, const GameObject* target, std::function<T()> get,
+  ValueTween(Tweens& owner, GameObject* target, std::function<T()> get,
              std::function<void(T)> set, T to, float duration)
       : Tween(owner, std::move(target), duration),
         get_(std::move(get)),
@@ -169,6 +170,9 @@ class Tweens final : public SceneService {
   template <class T>
   std::shared_ptr<ValueTween<T>> Make(GameObject* target, std::function<T()> get,
                                       std::function<void(T)> set, T to, float duration);
+
+  // A springy tween under reduced motion: its object fades in where it ends.
+  void FadeIn(GameObject& target);
 
   Scene& scene_;
   std::vector<std::shared_ptr<Tween>> playing_;

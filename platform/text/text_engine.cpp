@@ -343,6 +343,9 @@ std::shared_ptr<const RenderedText> TextEngine::Rasterise(const TextRequest& r) 
   const float scale = r.scale > 0 ? r.scale : 1;
   out->scale = scale;
   LayoutPtr layout = CreateLayout(r);
+  out->cut = pango_layout_is_ellipsized(layout.get()) ||
+             (pango_layout_get_width(layout.get()) >= 0 &&
+              pango_layout_get_wrap(layout.get()) == PANGO_WRAP_WORD_CHAR);
   PangoRectangle ink, logical;
   pango_layout_get_pixel_extents(layout.get(), &ink, &logical);
   out->logical =

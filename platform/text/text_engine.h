@@ -85,6 +85,8 @@ struct RenderedText {
   Rect bounds;   // where the texture goes
   Rect logical;  // the text's line boxes: what alignment and measuring use
   float scale = 1;
+  // The text did not fit its box or a texture: cut with an ellipsis, or a word broken inside.
+  bool cut = false;
   std::size_t Bytes() const { return texture ? texture->rgba.size() : 0; }
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/anim/motion.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 
@@ -70,6 +71,8 @@ bool Animator::IsPlaying() const {
 
 AnimatorEffect Animator::CurrentEffect() const {
   constexpr float TAU = 2 * std::numbers::pi_v<float>;
+  // With reduced motion nothing swells or shakes; the tints still say what the motion said.
+  const bool still = Motion::Of(GetScene()).Reduced();
   AnimatorEffect e;
   for (const Playing& p : states_) {
     if (!p.on) continue;
@@ -81,9 +84,10 @@ AnimatorEffect Animator::CurrentEffect() const {
     Color tint = s.tint;
     switch (s.kind) {
       case AnimatorEffectKind::Pulse:
-        e.scale = e.scale * (1 + s.amplitude * swell);
+        if (!still) e.scale = e.scale * (1 + s.amplitude * swell);
         break;
       case AnimatorEffectKind::Shake: {
+        if (still) break;
         // Side to side, dying out over each cycle (or over the whole run of a one-shot).
         const float span = s.duration > 0 ? s.duration : s.period;
         const float t = resting || span <= 0 ? 1 : std::fmod(p.time, span) / span;

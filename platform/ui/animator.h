@@ -9,7 +9,8 @@
 // A state plays while the animator is enabled and its parameter is true (a state with no
 // parameter plays whenever the animator is enabled). Effects apply when the object is drawn, as a
 // scale about its pivot, an offset and a tint of its own graphics, so they never fight the tweens
-// or the layout over the rectangle. As in the game engines the screens were designed for, an
+// or the layout over the rectangle. With reduced motion (platform/anim/motion.h) pulses and shakes
+// keep still and only tints play. As in the game engines the screens were designed for, an
 // animator that is disabled forgets its parameters.
 #include <map>
 #include <string>

@@ -3,6 +3,7 @@
 #include <pango/pango.h>
 
 #include "platform/scene/game_object.h"
+#include "platform/ui/text_size.h"
 
 namespace vg {
 namespace {
@@ -42,10 +43,14 @@ void Label::SetWrap(bool wrap) {
   if (Assign(wrap_, wrap)) Changed();
 }
 
+float Label::DrawnFontSize() const {
+  return size_ * TextSize::Of(GetScene()).Factor();
+}
+
 TextStyle Label::Style() const {
   TextStyle s;
   s.font = font_;
-  s.size = size_;
+  s.size = DrawnFontSize();
   const Color c = GetColor();
   s.color = Color{c.r, c.g, c.b, 1};  // alpha is a drawing matter; a fade never re-lays the text
   s.align = align_;
@@ -74,6 +79,11 @@ Vec2 Label::PreferredSize(float width) {
   return Vec2{float(logical.width), float(logical.height)};
 }
 
+std::optional<Label::Drawn> Label::LastDrawn() const {
+  if (!rendered_) return std::nullopt;
+  return Drawn{drawnRect_, rendered_->cut};
+}
+
 void Label::OnDisable() {
   Graphic::OnDisable();
   rendered_.reset();
@@ -98,6 +108,8 @@ void Label::Paint(Painter& painter, const NodeView& view) {
       drawn_.width > 0 ? box.x : box.x + (box.w - t.logical.w) * Fraction(align_) - t.logical.x;
   origin.y = box.y + (box.h - t.logical.h) * Fraction(valign_) - t.logical.y;
   const Rect dst{origin.x + t.bounds.x, origin.y + t.bounds.y, t.bounds.w, t.bounds.h};
+  drawnRect_ = view.toCanvas.Apply(
+      Rect{origin.x + t.logical.x, origin.y + t.logical.y, t.logical.w, t.logical.h});
   const Rect source{0, 0, float(t.texture->width), float(t.texture->height)};
   // The text's colours are in the texture; only tints and alpha are applied here.
   Color modulate = Multiply(StateTint(), view.tint);

@@ -9,6 +9,7 @@
 // or the device scale changes; moving, scaling or fading the label reuses the texture. The
 // colour's alpha is applied when drawing.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/text/markup.h"
@@ -33,6 +34,9 @@ class Label : public Graphic {
   void SetFont(const FontHandle& font);
   float FontSize() const { return size_; }
   void SetFontSize(float size);
+  // The size the text is drawn at: its own size at the player's text size (platform/ui/
+  // text_size.h). Every measure and drawing of the label uses this one.
+  float DrawnFontSize() const;
   HAlign HorizontalAlignment() const { return align_; }
   VAlign VerticalAlignment() const { return valign_; }
   void SetAlignment(HAlign horizontal, VAlign vertical = VAlign::Middle);
@@ -47,6 +51,14 @@ class Label : public Graphic {
   Vec2 PreferredSize(float width = 0);
 
   void Paint(Painter& painter, const NodeView& view) override;
+
+  // What the last drawing showed: the text's line boxes on the canvas, and whether the text had
+  // to be cut to fit its box (an ellipsis, or a word broken inside). Nothing before a drawing.
+  struct Drawn {
+    Rect canvasRect;
+    bool cut = false;
+  };
+  std::optional<Drawn> LastDrawn() const;
 
  protected:
   // A hidden label lets its texture go (the text cache may keep it for a while): a panel that is
@@ -65,6 +77,7 @@ class Label : public Graphic {
   bool richText_ = false;
   TextRequest drawn_;  // what rendered_ was made from
   std::shared_ptr<const RenderedText> rendered_;
+  Rect drawnRect_;
 };
 
 }  // namespace vg

@@ -1,7 +1,10 @@
-// The sound-and-music overlay of the pairing screen writes the four stored settings.
+// The settings overlay of the pairing screen writes the stored sound, music, text size and motion
+// settings.
 #include "audio/static_player_prefs_data.h"
+#include "platform/anim/motion.h"
 #include "platform/device/settings.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text_size.h"
 #include "platform/ui/slider.h"
 #include "tests/support/scene_fixture.h"
 
@@ -68,13 +71,48 @@ TEST_F(SoundSettingsTest, TheHeaderButtonShowsWhetherAnythingIsOn) {
   EXPECT_EQ(icon(), "sound-settings-off");
 }
 
+TEST_F(SoundSettingsTest, TextSizeAndReducedMotionAreStoredAndAppliedAtOnceAndAtStart) {
+  settings.SetString(Prefs::strTextSize, "Large");  // from an earlier run
+  StartAsEnglishPlayer();
+  const Label& title = LabelAt(CARD + "/soundSettingsTitleTxt");
+  EXPECT_FLOAT_EQ(TextSize::Of(*scene).Factor(), 1.15f);
+  EXPECT_FLOAT_EQ(title.DrawnFontSize(), title.FontSize() * 1.15f);
+  ASSERT_TRUE(Click(OVERLAY + "/soundSettingsBtn"));
+  EXPECT_EQ(TextAt(CARD + "/textSizeBtn/textSizeTxt"), "Text size: Large");
+  ASSERT_TRUE(Click(CARD + "/textSizeBtn"));
+  EXPECT_EQ(settings.GetString(Prefs::strTextSize), "Largest");
+  EXPECT_EQ(TextAt(CARD + "/textSizeBtn/textSizeTxt"), "Text size: Largest");
+  EXPECT_FLOAT_EQ(title.DrawnFontSize(), title.FontSize() * 1.3f);
+  ASSERT_TRUE(Click(CARD + "/textSizeBtn"));  // round to the normal size
+  EXPECT_EQ(settings.GetString(Prefs::strTextSize), "Normal");
+  EXPECT_FLOAT_EQ(title.DrawnFontSize(), title.FontSize());
+
+  EXPECT_EQ(TextAt(CARD + "/reducedMotionBtn/reducedMotionTxt"), "Reduce motion: Off");
+  EXPECT_FALSE(Motion::Of(*scene).Reduced());
+  ASSERT_TRUE(Click(CARD + "/reducedMotionBtn"));
+  EXPECT_EQ(settings.GetString(Prefs::strReducedMotionTglBtnState), "ON");
+  EXPECT_EQ(TextAt(CARD + "/reducedMotionBtn/reducedMotionTxt"), "Reduce motion: On");
+  EXPECT_TRUE(Motion::Of(*scene).Reduced());
+
+  // Written from outside the overlay (the automation interface's settings request): applied too;
+  // a value nobody knows is the normal size.
+  settings.SetString(Prefs::strTextSize, "Largest");
+  EXPECT_FLOAT_EQ(TextSize::Of(*scene).Factor(), 1.3f);
+  settings.SetString(Prefs::strTextSize, "huge");
+  EXPECT_FLOAT_EQ(TextSize::Of(*scene).Factor(), 1);
+  settings.SetString(Prefs::strReducedMotionTglBtnState, "on");
+  EXPECT_FALSE(Motion::Of(*scene).Reduced()) << "only ON is on";
+}
+
 TEST_F(SoundSettingsTest, HindiTexts) {
   settings.SetString(Prefs::strMusicTglBtnState, "ON");
   StartAsHindiPlayer();
   ASSERT_TRUE(Click(OVERLAY + "/soundSettingsBtn"));
-  EXPECT_EQ(TextAt(CARD + "/soundSettingsTitleTxt"), "ध्वनि और संगीत");
+  EXPECT_EQ(TextAt(CARD + "/soundSettingsTitleTxt"), "सेटिंग्स");
   EXPECT_EQ(TextAt(CARD + "/soundToggleBtn/soundToggleTxt"), "ध्वनि: बंद");
   EXPECT_EQ(TextAt(CARD + "/musicToggleBtn/musicToggleTxt"), "संगीत: चालू");
+  EXPECT_EQ(TextAt(CARD + "/textSizeBtn/textSizeTxt"), "अक्षर का आकार: सामान्य");
+  EXPECT_EQ(TextAt(CARD + "/reducedMotionBtn/reducedMotionTxt"), "कम हलचल: बंद");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/action_manager.h"
+#include "platform/anim/motion.h"
 #include "platform/scene/scene.h"
 
 namespace vg {
@@ -71,6 +72,16 @@ TEST_F(AutoScrollTest, MovesOnEveryFrameByTheFrameTime) {
   }
   EXPECT_EQ(moves, 60);
   EXPECT_NEAR(last, 20 + 120, 1e-3);
+}
+
+TEST_F(AutoScrollTest, WithReducedMotionTheStripStandsStill) {
+  Motion::Of(scene).SetReduced(true);
+  ActionManager::Get().OnStartSearchingPartnerScrolling.Publish(100.f, 50.f, -10.f);
+  Steps(10);
+  EXPECT_FLOAT_EQ(scroll->LocalPosition().y, 20);
+  Motion::Of(scene).SetReduced(false);
+  Steps(1);
+  EXPECT_FLOAT_EQ(scroll->LocalPosition().y, 22);
 }
 
 TEST_F(AutoScrollTest, HearsNothingWhileHidden) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/anim/easing.h"
+#include "platform/anim/motion.h"
 
 namespace vg {
 namespace {
@@ -101,6 +102,28 @@ TEST_F(TweenTest, KillAllStopsOnlyThatTargetsTweens) {
   EXPECT_TRUE(a->IsKilled());
   EXPECT_TRUE(b->IsComplete());
   EXPECT_FLOAT_EQ(card.Rect().AnchoredPosition().x, 0);
+}
+
+TEST_F(TweenTest, WithReducedMotionASpringyGrowShowsItsEndAndFadesInAndKeepsItsTiming) {
+  Motion::Of(scene).SetReduced(true);
+  card.Rect().SetScale(0);
+  bool done = false;
+  tweens.Scale(card, 1, 2)->SetEase(Ease::OutBounce).SetDelay(0.5f).OnComplete([&] { done = true; });
+  auto slide = tweens.AnchorX(card, 100, 1);  // not springy: moves as ever
+  Frames(4);                                   // 0.4 s: still in the delay
+  EXPECT_FLOAT_EQ(card.Rect().Scale().x, 0);
+  Frames(2);  // 0.6 s: started
+  EXPECT_FLOAT_EQ(card.Rect().Scale().x, 1);
+  EXPECT_LT(card.Rect().Alpha(), 1) << "fading in";
+  EXPECT_GT(card.Rect().AnchoredPosition().x, 0);
+  EXPECT_LT(card.Rect().AnchoredPosition().x, 100);
+  Frames(3);  // the fade is short
+  EXPECT_FLOAT_EQ(card.Rect().Alpha(), 1);
+  Frames(15);  // 2.4 s
+  EXPECT_FALSE(done) << "whatever waits for the grow waits as long";
+  Frames(2);  // 2.6 s
+  EXPECT_TRUE(done);
+  EXPECT_FLOAT_EQ(card.Rect().Scale().x, 1);
 }
 
 }  // namespace

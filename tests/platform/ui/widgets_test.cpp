@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/motion.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
@@ -272,6 +273,20 @@ TEST_F(Widgets, AnimatorWithoutParameterPlaysWhenEnabledAndAOneShotComesToRest) 
   Frame(0.5f);
   EXPECT_FALSE(a.IsPlaying());
   EXPECT_EQ(a.CurrentEffect().offset.x, 0);
+}
+
+TEST_F(Widgets, WithReducedMotionPulsesAndShakesKeepStillAndTheirTintsStay) {
+  Motion::Of(scene).SetReduced(true);
+  GameObject& box = Place("box", {0, 0, 100, 100});
+  auto& a = box.AddComponent<Animator>();
+  a.AddState({"", AnimatorEffectKind::Pulse, Color::Hex(0x43A047)});
+  a.AddState({"", AnimatorEffectKind::Shake, Color{}, 20, 0.5f});
+  for (int i = 0; i < 7; ++i) {
+    Frame(0.1f);
+    EXPECT_EQ(a.CurrentEffect().scale, (Vec2{1, 1}));
+    EXPECT_EQ(a.CurrentEffect().offset, (Vec2{}));
+  }
+  EXPECT_EQ(a.CurrentEffect().tint, Color::Hex(0x43A047));
 }
 
 // [Drawing]

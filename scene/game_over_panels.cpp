@@ -88,7 +88,7 @@ ColumnWidgets ScoreColumn(GameObject& parent, const std::string& prefix, float x
 }
 
 Label& WinnerSentence(GameObject& root, float y) {
-  Text(root, "TrophyIcon", At(0, y - 240, 160, 130), "🏆", TextLook{96});
+  Text(root, "TrophyIcon", At(0, y - 240, 160, 130), "🏆", Icon(96));
   return Text(root, "gameWinnerTxt", At(0, y, 1000, 280), "", Bold(64));
 }
 
@@ -147,34 +147,36 @@ void BuildGameOverResultOnlineOpponentPlayerPanel(PanelContext& panel) {
   h.matchedPartnerRound3GameScoreTxt = partner.roundScores[2];
   h.matchedPartnerTotalGameScoreTxt = partner.totalScore;
 
-  GameObject& history = Box(root, "HistoryObject", At(0, 1235, 940, 300), theme::SURFACE,
+  // The pair's history: the count of their matches, then one row per side with its wins, each as
+  // wide as the card, so that a long name and the largest text size still fit.
+  GameObject& history = Box(root, "HistoryObject", At(0, 1275, 940, 390), theme::SURFACE,
                             Shape::RoundedRect, theme::CARD_RADIUS)
                             .Object();
   TextLook title = Bold(theme::CAPTION);
   title.color = theme::GOLD;
-  h.historyTitleTxt = &Text(history, "historyTitleTxt", At(0, 40, 600, 50), "History", title);
+  h.historyTitleTxt = &Text(history, "historyTitleTxt", At(0, 36, 600, 50), "History", title);
   h.bothPlayersTotalGameplayCountTxt =
-      &Text(history, "bothPlayersTotalGameplayCountTxt", At(0, 105, 900, 70), "", Body());
-  h.playerPicGameHistoryRawImage =
-      &Picture(history, "playerPicGameHistoryRawImage", At(-380, 220, 90, 90), Shape::Circle);
+      &Text(history, "bothPlayersTotalGameplayCountTxt", At(0, 128, 900, 110), "", Body());
   TextLook won = Bold(theme::BODY);
   won.align = HAlign::Left;
   won.wrap = false;
+  h.playerPicGameHistoryRawImage =
+      &Picture(history, "playerPicGameHistoryRawImage", At(-380, 250, 80, 80), Shape::Circle);
   h.playerGameHistoryWonCountTxt =
-      &Text(history, "playerGameHistoryWonCountTxt", At(-175, 220, 300, 70), "", won);
-  h.matchedPartnerPicGameHistoryRawImage =
-      &Picture(history, "matchedPartnerPicGameHistoryRawImage", At(80, 220, 90, 90), Shape::Circle);
+      &Text(history, "playerGameHistoryWonCountTxt", At(50, 250, 760, 70), "", won);
+  h.matchedPartnerPicGameHistoryRawImage = &Picture(history, "matchedPartnerPicGameHistoryRawImage",
+                                                    At(-380, 336, 80, 80), Shape::Circle);
   h.matchedPartnerGameHistoryWonCountTxt =
-      &Text(history, "matchedPartnerGameHistoryWonCountTxt", At(285, 220, 300, 70), "", won);
+      &Text(history, "matchedPartnerGameHistoryWonCountTxt", At(50, 336, 760, 70), "", won);
 
   TextLook invite = Body();
   invite.color = theme::TEXT_MUTED;
-  h.nextGameInviteTextTxt = &Text(root, "nextGameInviteTextTxt", At(0, 1440, 960, 120), "", invite);
-  h.playAgainBtn = &TextButton(root, "playAgainBtn", At(0, 1600, 620, theme::BUTTON_HEIGHT),
+  h.nextGameInviteTextTxt = &Text(root, "nextGameInviteTextTxt", At(0, 1540, 960, 120), "", invite);
+  h.playAgainBtn = &TextButton(root, "playAgainBtn", At(0, 1680, 620, theme::BUTTON_HEIGHT),
                                "Play Again", "playAgainBtnTxt", Primary());
   h.playAgainBtnTxt = h.playAgainBtn->Object().Find("playAgainBtnTxt")->GetComponent<Label>();
   h.playAgainBtn->onClick.AddListener([&h] { h.OnPlayAgainBtnClick(); });
-  Button& exit = ExitLink(root, 1760, panel, h.exitGameBtnTxt, &h.exitGameBtnUnderlineTxt);
+  Button& exit = ExitLink(root, 1820, panel, h.exitGameBtnTxt, &h.exitGameBtnUnderlineTxt);
   // The panel's own handler only traces; the exit confirmation is the exit path of every screen.
   exit.onClick.AddListener([&h] { h.OnExitBtnClick(); });
 }

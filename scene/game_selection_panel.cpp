@@ -42,7 +42,7 @@ void BuildGameSelectionPanel(PanelContext& panel) {
     auto& button = o.AddComponent<Button>();
     GameObject& badge =
         Box(o, "Emblem", At(-260, 165, 230, 230), theme::SURFACE_RAISED, Shape::Circle).Object();
-    Text(badge, "EmblemTxt", Fill(), g.emblem, TextLook{130});
+    Text(badge, "EmblemTxt", Fill(), g.emblem, Icon(130));
     TextLook look = Bold(64);
     look.color = g.tint;
     look.align = HAlign::Left;

@@ -184,7 +184,7 @@ constexpr float CARD_HEIGHT = 1640;
 constexpr float VIEW_WIDTH = 920;
 constexpr float TEXT_WIDTH = 840;
 
-// A label exactly as tall as its text at the body's width, once it is shown.
+// A label exactly as tall as its text at the body's width, once it is shown, at whatever text size.
 Label& FittedText(GameObject& parent, const std::string& name, const std::string& text,
                   const TextLook& look) {
   Label& label = Text(parent, name, At(0, 0, TEXT_WIDTH, 10), text, look);

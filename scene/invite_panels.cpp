@@ -24,13 +24,14 @@ Label& CaptionOf(Button& button, const char* name) {
 
 void BuildGameplayInviteSent(PanelContext& panel) {
   auto& h = panel.root.AddComponent<GameplayInviteSentPanelHandler>();
-  GameObject& card = OverlayCard(panel.root, "💌", 820);
-  h.inviteSentTxt = &Text(card, "inviteSentTxt", At(0, 330, 820, 100), "", Bold(theme::HEADING));
+  // Room for two lines of the invitation at the largest text size.
+  GameObject& card = OverlayCard(panel.root, "💌", 880);
+  h.inviteSentTxt = &Text(card, "inviteSentTxt", At(0, 345, 820, 160), "", Bold(theme::HEADING));
   h.responseWaitTxt =
-      &Text(card, "responseWaitTxt", At(0, 430, 820, 80), "Please wait for their response.",
+      &Text(card, "responseWaitTxt", At(0, 482, 820, 80), "Please wait for their response.",
             TextLook{theme::BODY, theme::TEXT_MUTED});
-  h.waitTimerTxt = &Text(card, "waitTimerTxt", At(0, 545, 500, 100), "", TimerLook());
-  Button& exit = TextButton(card, "exitBtn", At(0, 700, 420, theme::BUTTON_HEIGHT), "Exit",
+  h.waitTimerTxt = &Text(card, "waitTimerTxt", At(0, 595, 500, 100), "", TimerLook());
+  Button& exit = TextButton(card, "exitBtn", At(0, 760, 420, theme::BUTTON_HEIGHT), "Exit",
                             "exitBtnTxt", Secondary());
   h.exitBtnTxt = &CaptionOf(exit, "exitBtnTxt");
   exit.onClick.AddListener([&ui = panel.ui] { ui.OnExitButtonClick(); });

@@ -43,6 +43,12 @@ TextLook Bold(float size) {
   return TextLook{size, theme::TEXT, FontHandle::LatinBold()};
 }
 
+TextLook Icon(float size) {
+  TextLook look{size};
+  look.icon = true;
+  return look;
+}
+
 Label& Text(GameObject& parent, std::string name, const Place& place, std::string text,
             const TextLook& look) {
   auto& label = Node(parent, std::move(name), place).AddComponent<Label>();
@@ -51,6 +57,7 @@ Label& Text(GameObject& parent, std::string name, const Place& place, std::strin
   label.SetColor(look.color);
   label.SetAlignment(look.align, VAlign::Middle);
   label.SetWrap(look.wrap);
+  label.SetFollowsTextSize(!look.icon);
   label.SetText(std::move(text));
   return label;
 }
@@ -125,7 +132,7 @@ GameObject& OverlayCard(GameObject& root, const char* icon, float height, float 
   GameObject& card = Box(root, "Card", At(0, centreY, 900, height), theme::SURFACE,
                          Shape::RoundedRect, theme::CARD_RADIUS)
                          .Object();
-  Text(card, "Icon", At(0, 150, 200, 200), icon, TextLook{140});
+  Text(card, "Icon", At(0, 150, 200, 200), icon, Icon(140));
   return card;
 }
 

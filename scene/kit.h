@@ -39,9 +39,11 @@ struct TextLook {
   FontHandle font = FontHandle::LatinRegular();
   HAlign align = HAlign::Center;
   bool wrap = true;
+  bool icon = false;  // an emoji shown as a picture: keeps its size whatever the text size
 };
 TextLook Body();
 TextLook Bold(float size);
+TextLook Icon(float size);
 
 // A std::string is shown as typed; a Markup has its tags read.
 Label& Text(GameObject& parent, std::string name, const Place& place, std::string text,

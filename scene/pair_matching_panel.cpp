@@ -174,7 +174,7 @@ void BuildPairMatchingPanel(PanelContext& panel) {
   disclaimer.onClick.AddListener([&ui = panel.ui] { ui.OnGameDisclaimerButtonClick(); });
 
   GameObject& title = Node(root, "VelloraTitleObject", At(0, 420, 960, 200));
-  Text(title, "LogoTxt", At(0, 60, 200, 120), "💗", TextLook{96});
+  Text(title, "LogoTxt", At(0, 60, 200, 120), "💗", Icon(96));
   Text(title, "TitleTxt", At(0, 155, 900, 90), "Vellora Games", Bold(72));
   h.VelloraTitleObject = &title;
   TextLook exLook = Bold(theme::HEADING);
@@ -192,8 +192,9 @@ void BuildPairMatchingPanel(PanelContext& panel) {
           theme::SURFACE, Shape::RoundedRect, theme::CARD_RADIUS)
           .Object();
   seat.Rect().SetAlpha(0.45f);
-  Text(seat, "SeatTxt", At(0, PICTURE_Y, PICTURE_SIZE, PICTURE_SIZE), "?",
-       TextLook{180, theme::TEXT_MUTED});
+  TextLook seatLook = Icon(180);
+  seatLook.color = theme::TEXT_MUTED;
+  Text(seat, "SeatTxt", At(0, PICTURE_Y, PICTURE_SIZE, PICTURE_SIZE), "?", seatLook);
 
   GameObject& own = Card(cards, "ownPlayerProfilePicFrame");
   h.ownPlayerProfilePicFrame = &own;
@@ -229,7 +230,7 @@ void BuildPairMatchingPanel(PanelContext& panel) {
   GameObject& connecting = Node(cards, "connectingGameChallengePartnerLoadingImageObject",
                                 FromCentre(PairMatchingPanelHandler::CARD_SHOWN_X, 0, 300, 300));
   Box(connecting, "Disc", Fill(), theme::SURFACE_RAISED, Shape::Circle);
-  Text(connecting, "Icon", Fill(), "💌", TextLook{140});
+  Text(connecting, "Icon", Fill(), "💌", Icon(140));
   connecting.AddComponent<Animator>().AddState(
       {"", AnimatorEffectKind::Pulse, Color{1, 1, 1, 1}, 0.08f, 1.2f});
   h.connectingGameChallengePartnerLoadingImageObject = &connecting;
@@ -237,7 +238,7 @@ void BuildPairMatchingPanel(PanelContext& panel) {
   GameObject& heart =
       Box(cards, "vsHeartRectTransform", FromCentre(0, 0, 170, 170), theme::TEXT, Shape::Circle)
           .Object();
-  Text(heart, "HeartTxt", Fill(), "❤️", TextLook{100});
+  Text(heart, "HeartTxt", Fill(), "❤️", Icon(100));
   h.vsHeartRectTransform = &heart;
 
   TextLook details = Body();

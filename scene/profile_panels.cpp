@@ -235,7 +235,7 @@ void BuildOwnPlayerProfilePanel(PanelContext& panel) {
                               theme::SURFACE_RAISED, Shape::RoundedRect, theme::CARD_RADIUS)
                               .Object();
   h.profileNotLoadedObject = &notLoaded;
-  Text(notLoaded, "Icon", At(0, 380, 200, 200), "📭", TextLook{130});
+  Text(notLoaded, "Icon", At(0, 380, 200, 200), "📭", Icon(130));
   h.profileNotLoadedTxt = &Text(notLoaded, "profileNotLoadedTxt", At(0, 540, 880, 120),
                                 "Your profile could not be loaded.", Body());
   Button& retry = TextButton(notLoaded, "retryProfileBtn", At(0, 700, 560, theme::BUTTON_HEIGHT),

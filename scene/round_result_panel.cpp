@@ -1,6 +1,8 @@
 // The round result: the round's title, the two pictures sliding in with the heart between them
 // and the winner's crown, each side's round points and total, the result sentence, the hint and
 // Next Round or Show Result, and Exit.
+#include "platform/ui/fit_height_to_text.h"
+#include "platform/ui/layout_group.h"
 #include "scene/generated_pictures.h"
 #include "scene/kit.h"
 #include "scene/panels.h"
@@ -13,16 +15,20 @@ namespace {
 
 using namespace kit;
 
-constexpr float FRAMES_Y = 720;
+constexpr float TITLE_Y = 150;
+constexpr float DECORATION_Y = 300;
+constexpr float DECORATION_SIZE = 150;
+constexpr float FRAMES_Y = 640;
 constexpr float FRAMES_HEIGHT = 460;
 constexpr float PICTURE_X = 250;
 constexpr float PICTURE_SIZE = 300;
 constexpr float CROWN_SIZE = 130;
-constexpr float ROUND_POINTS_Y = 1035;
-constexpr float TOTAL_POINTS_Y = 1110;
-constexpr float ANSWERED_ALIKE_Y = 1185;
-constexpr float RESULT_Y = 1320;
-constexpr float HINT_Y = 1490;
+constexpr float ROUND_POINTS_Y = 880;
+constexpr float TOTAL_POINTS_Y = 950;
+// The alike line, the result and the hint share the band above the buttons, each as tall as its
+// text: at the largest text size the three need most of it.
+constexpr float TEXTS_TOP = 1000;
+constexpr float TEXTS_BOTTOM = 1585;
 constexpr float MAIN_BUTTON_Y = 1660;
 constexpr float EXIT_BUTTON_Y = 1810;
 
@@ -98,13 +104,15 @@ void BuildResultGameplayRoundOverPanel(PanelContext& panel) {
 
   TextLook title = Bold(84);
   title.color = theme::GOLD;
-  h.roundTitleTxt = &Text(root, "roundTitleTxt", At(0, 170, 900, 120), "Round 1", title);
+  h.roundTitleTxt = &Text(root, "roundTitleTxt", At(0, TITLE_Y, 900, 120), "Round 1", title);
 
-  h.winnerCongratulationsObject = &Node(root, "winnerCongratulationsObject", At(0, 345, 180, 180));
+  h.winnerCongratulationsObject = &Node(root, "winnerCongratulationsObject",
+                                        At(0, DECORATION_Y, DECORATION_SIZE, DECORATION_SIZE));
   h.winnerCongratulationsImage =
       &Box(*h.winnerCongratulationsObject, "winnerCongratulationsImage", Fill(), theme::TEXT);
   h.winnerCongratulationsImage->SetSprite(EmojiSprite("🎉", "round-win"));
-  h.drawCongratulationsObject = &Node(root, "drawCongratulationsObject", At(0, 345, 180, 180));
+  h.drawCongratulationsObject = &Node(root, "drawCongratulationsObject",
+                                      At(0, DECORATION_Y, DECORATION_SIZE, DECORATION_SIZE));
   h.drawCongratulationsImage =
       &Box(*h.drawCongratulationsObject, "drawCongratulationsImage", Fill(), theme::TEXT);
   h.drawCongratulationsImage->SetSprite(EmojiSprite("🤝", "round-draw"));
@@ -148,19 +156,27 @@ void BuildResultGameplayRoundOverPanel(PanelContext& panel) {
   h.matchingPartnerTotalPointsTxt =
       &Text(root, "matchingPartnerTotalPointsTxt", At(PICTURE_X, TOTAL_POINTS_Y, 440, 60),
             "Points: 0", Points(theme::CAPTION, theme::TEXT_MUTED));
+  GameObject& texts = Node(root, "ResultTexts",
+                           At(0, (TEXTS_TOP + TEXTS_BOTTOM) / 2, 980, TEXTS_BOTTOM - TEXTS_TOP));
+  auto& column = texts.AddComponent<VerticalLayoutGroup>();
+  column.spacing = 24;
+  column.alignX = HAlign::Center;
+  column.alignY = VAlign::Middle;
+  auto fitted = [&texts](const char* name, const TextLook& look) -> Label& {
+    Label& label = Text(texts, name, At(0, 0, 980, 60), "", look);
+    label.Object().AddComponent<FitHeightToText>();
+    return label;
+  };
   TextLook alike = Body();
   alike.size = theme::CAPTION;
   alike.color = theme::HIGHLIGHT;
-  h.answeredAlikeTxt = &Text(root, "answeredAlikeTxt", At(0, ANSWERED_ALIKE_Y, 960, 60), "", alike);
+  h.answeredAlikeTxt = &fitted("answeredAlikeTxt", alike);
   h.answeredAlikeTxt->Object().SetActive(false);
-
-  TextLook result = Bold(45);
-  h.GameplayRoundTxt = &Text(root, "GameplayRoundTxt", At(0, RESULT_Y, 980, 220), "", result);
+  h.GameplayRoundTxt = &fitted("GameplayRoundTxt", Bold(45));
   TextLook hint = Body();
   hint.size = 40;
   hint.color = theme::TEXT_MUTED;
-  h.nextMatchStartingTimerTxt =
-      &Text(root, "nextMatchStartingTimerTxt", At(0, HINT_Y, 980, 130), "", hint);
+  h.nextMatchStartingTimerTxt = &fitted("nextMatchStartingTimerTxt", hint);
 
   GameObject& next =
       Node(root, "nextgameButtonObject", At(0, MAIN_BUTTON_Y, 660, theme::BUTTON_HEIGHT));

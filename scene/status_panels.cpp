@@ -54,7 +54,7 @@ void AddRetrySpinner(GameObject& parent, float y) {
 
 void BuildLoadingPanel(PanelContext& panel) {
   ScreenBackground(panel.root);
-  Text(panel.root, "LogoHeart", At(0, 760, 300, 300), "💗", TextLook{220});
+  Text(panel.root, "LogoHeart", At(0, 760, 300, 300), "💗", Icon(220));
   Text(panel.root, "TitleTxt", At(0, 1000, 900, 120), "Vellora Games", Bold(92));
   Text(panel.root, "SubtitleTxt", At(0, 1110, 900, 80), "Play together, fall for each other",
        TextLook{theme::CAPTION, theme::TEXT_MUTED});
@@ -133,7 +133,7 @@ void BuildConnectionRefusedPanel(PanelContext& panel) {
 void BuildDataLoadingPanel(PanelContext& panel) {
   auto& h = panel.root.AddComponent<DataLoadingPanelHandler>();
   OverlayBackdrop(panel.root);
-  Text(panel.root, "Heart", At(0, 860, 200, 200), "💗", TextLook{150});
+  Text(panel.root, "Heart", At(0, 860, 200, 200), "💗", Icon(150));
   h.loadingTxt =
       &Text(panel.root, "loadingTxt", At(0, 1030, 900, 90), "Loading", Bold(theme::HEADING));
 }

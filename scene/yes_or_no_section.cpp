@@ -5,6 +5,8 @@
 
 #include "games/yes_or_no/answered_alike_counter.h"
 #include "games/yes_or_no/yes_or_no_gameplay_section_handler.h"
+#include "platform/ui/fit_height_to_text.h"
+#include "platform/ui/layout_group.h"
 #include "scene/gameplay_sections.h"
 #include "scene/generated_pictures.h"
 #include "scene/kit.h"
@@ -22,7 +24,7 @@ enum class FaceMark { None, Right, Wrong };
 // decided face carries its badge at the top right, so that right and wrong differ in shape too.
 // The face has the button's proportions, so the badge stays round.
 Sprite AnswerFace(Color top, Color bottom, FaceMark mark, const char* name) {
-  constexpr int W = 220, H = 140;
+  constexpr int W = 220, H = 120;
   auto face = std::make_shared<Texture>();
   face->width = W;
   face->height = H;
@@ -59,8 +61,16 @@ const Sprite& IncorrectFace() {
   return s;
 }
 
-constexpr float ANSWER_W = 440, ANSWER_H = 280;
-constexpr float MARK = 56;  // the verdict's badge
+// Band layout, y down from the section's top: the counter, the question card, the answer buttons
+// (or Next Question in their place), and below them the verdict and the comment, stacked as tall
+// as their texts so that the largest text size still fits them.
+constexpr float COUNTER_Y = 70;
+constexpr float CARD_Y = 330, CARD_H = 360;
+constexpr float ANSWERS_Y = 660, ANSWERS_H = 260;
+constexpr float RESPONSES_TOP = 800, RESPONSES_BOTTOM = 1115;
+constexpr float ANSWER_W = 440, ANSWER_H = 240;
+constexpr float MARK = 56;      // the verdict's badge
+constexpr float MARK_GAP = 16;  // between it and the text
 
 // Keeps a badge just before the text of a centred label, level with its middle, wherever the
 // text's length puts its start.
@@ -83,7 +93,7 @@ class MarkBeforeText : public Component {
     measuredWidth_ = width;
     measuredSize_ = size;
     const float textWidth = std::min(width, text_->PreferredSize(width).x);
-    mark_->Rect().SetAnchoredPosition({-textWidth / 2 - MARK / 2 - 16, 0});
+    mark_->Rect().SetAnchoredPosition({-textWidth / 2 - MARK / 2 - MARK_GAP, 0});
   }
 
  private:
@@ -121,16 +131,16 @@ YesOrNoGameplaySectionHandler& BuildYesOrNoGameplaySection(GameObject& section,
   h.incorrectAnswerBtnSprite = IncorrectFace();
 
   h.countOfCurrentQuestionText =
-      &Text(section, "countOfCurrentQuestionText", At(0, 70, 900, 120), "",
+      &Text(section, "countOfCurrentQuestionText", At(0, COUNTER_Y, 900, 120), "",
             TextLook{theme::BODY, theme::GOLD, FontHandle::LatinBold()});
 
-  GameObject& card = Box(section, "QuestionCard", At(0, 330, 960, 360), theme::SURFACE,
+  GameObject& card = Box(section, "QuestionCard", At(0, CARD_Y, 960, CARD_H), theme::SURFACE,
                          Shape::RoundedRect, theme::CARD_RADIUS)
                          .Object();
   h.currentQuestionYesOrNoText =
       &Text(card, "currentQuestionYesOrNoText", Fill(40), "", Bold(theme::HEADING));
 
-  GameObject& answers = Node(section, "answerButtonsObject", At(0, 700, 1080, 300));
+  GameObject& answers = Node(section, "answerButtonsObject", At(0, ANSWERS_Y, 1080, ANSWERS_H));
   h.answerButtonsObject = &answers;
   h.yesAnswerBtn =
       &AnswerButton(answers, "yesAnswerBtn", -245, "Yes", "yesBtnTxt", h.yesBtnImage, h.yesBtnTxt);
@@ -142,18 +152,28 @@ YesOrNoGameplaySectionHandler& BuildYesOrNoGameplaySection(GameObject& section,
   Keys(section).Add(U"yह", *h.yesAnswerBtn);
   Keys(section).Add(U"nन", *h.noAnswerBtn);
 
-  GameObject& next = Node(section, "nextQuestionButtonObject", At(0, 700, 1080, 300));
+  GameObject& next = Node(section, "nextQuestionButtonObject", At(0, ANSWERS_Y, 1080, ANSWERS_H));
   h.nextQuestionButtonObject = &next;
-  h.nextQuestionButton = &TextButton(next, "nextQuestionButton", At(0, 150, 640, 150),
+  h.nextQuestionButton = &TextButton(next, "nextQuestionButton", At(0, ANSWERS_H / 2, 640, 150),
                                      "Next Question", "nextQuestionBtnTxt", Primary());
   h.nextQuestionBtnTxt = next.Find("nextQuestionButton/nextQuestionBtnTxt")->GetComponent<Label>();
   h.nextQuestionButton->onClick.AddListener([&h] { h.OnNextQuestionButtonClick(); });
   next.SetActive(false);
 
-  GameObject& verdict = Node(section, "receivedAnswerResponseObject", At(0, 930, 1000, 130));
+  GameObject& responses =
+      Node(section, "ResponseTexts",
+           At(0, (RESPONSES_TOP + RESPONSES_BOTTOM) / 2, 1000, RESPONSES_BOTTOM - RESPONSES_TOP));
+  auto& column = responses.AddComponent<VerticalLayoutGroup>();
+  column.spacing = 8;
+  column.alignX = HAlign::Center;
+  column.alignY = VAlign::Top;
+  GameObject& verdict = Node(responses, "receivedAnswerResponseObject", At(0, 0, 1000, 130));
   h.receivedAnswerResponseObject = &verdict;
+  // The line keeps room for its mark on either side, so that a full line still has it in view.
+  Place line = Fill();
+  line.size = {-2 * (MARK + MARK_GAP), 0};
   h.receivedAnswerResponseTxt =
-      &Text(verdict, "receivedAnswerResponseTxt", Fill(), "", Bold(46));
+      &Text(verdict, "receivedAnswerResponseTxt", line, "", Bold(46));
   h.receivedAnswerResponseMarkImage =
       &Box(verdict, "receivedAnswerResponseMarkImage", FromCentre(0, 0, MARK, MARK), theme::TEXT);
   h.receivedAnswerResponseMarkImage->SetRaycastTarget(false);
@@ -161,12 +181,16 @@ YesOrNoGameplaySectionHandler& BuildYesOrNoGameplaySection(GameObject& section,
   h.incorrectVerdictMarkSprite = WrongMarkSprite();
   verdict.AddComponent<MarkBeforeText>().Bind(*h.receivedAnswerResponseTxt,
                                               h.receivedAnswerResponseMarkImage->Object());
+  auto& verdictHeight = verdict.AddComponent<FitHeightToText>();
+  verdictHeight.label = h.receivedAnswerResponseTxt;
+  verdictHeight.padding = 20;
   verdict.SetActive(false);
 
-  GameObject& comment = Node(section, "commentOnQuestionObject", At(0, 1055, 960, 110));
+  GameObject& comment = Node(responses, "commentOnQuestionObject", At(0, 0, 960, 110));
   h.commentOnQuestionObject = &comment;
   h.commentOnQuestionTxt = &Text(comment, "commentOnQuestionTxt", Fill(), "",
                                  TextLook{theme::CAPTION, theme::TEXT_MUTED});
+  comment.AddComponent<FitHeightToText>().label = h.commentOnQuestionTxt;
   comment.SetActive(false);
 
   // Beside the sections, active with the panel whatever the round's game.

@@ -350,6 +350,7 @@ std::shared_ptr<const RenderedText> TextEngine::Rasterise(const TextRequest& r) 
   pango_layout_get_pixel_extents(layout.get(), &ink, &logical);
   out->logical =
       Rect{logical.x / scale, logical.y / scale, logical.width / scale, logical.height / scale};
+  out->ink = Rect{ink.x / scale, ink.y / scale, ink.width / scale, ink.height / scale};
   if (ink.width <= 0 || ink.height <= 0) return out;
 
   // The texture covers the ink, which may stick out of the line boxes (accents, matras, emoji).

@@ -84,6 +84,7 @@ struct RenderedText {
   // All in canvas units, relative to the layout's origin (the top left of its first line box).
   Rect bounds;   // where the texture goes
   Rect logical;  // the text's line boxes: what alignment and measuring use
+  Rect ink;      // what the glyphs cover
   float scale = 1;
   // The text did not fit its box or a texture: cut with an ellipsis, or a word broken inside.
   bool cut = false;

@@ -44,7 +44,11 @@ void Label::SetWrap(bool wrap) {
 }
 
 float Label::DrawnFontSize() const {
-  return size_ * TextSize::Of(GetScene()).Factor();
+  return followsTextSize_ ? TextSize::Of(GetScene()).Grown(size_) : size_;
+}
+
+void Label::SetFollowsTextSize(bool on) {
+  if (Assign(followsTextSize_, on)) Changed();
 }
 
 TextStyle Label::Style() const {
@@ -81,7 +85,7 @@ Vec2 Label::PreferredSize(float width) {
 
 std::optional<Label::Drawn> Label::LastDrawn() const {
   if (!rendered_) return std::nullopt;
-  return Drawn{drawnRect_, rendered_->cut};
+  return Drawn{drawnRect_, drawnInk_, rendered_->cut};
 }
 
 void Label::OnDisable() {
@@ -110,6 +114,7 @@ void Label::Paint(Painter& painter, const NodeView& view) {
   const Rect dst{origin.x + t.bounds.x, origin.y + t.bounds.y, t.bounds.w, t.bounds.h};
   drawnRect_ = view.toCanvas.Apply(
       Rect{origin.x + t.logical.x, origin.y + t.logical.y, t.logical.w, t.logical.h});
+  drawnInk_ = view.toCanvas.Apply(Rect{origin.x + t.ink.x, origin.y + t.ink.y, t.ink.w, t.ink.h});
   const Rect source{0, 0, float(t.texture->width), float(t.texture->height)};
   // The text's colours are in the texture; only tints and alpha are applied here.
   Color modulate = Multiply(StateTint(), view.tint);

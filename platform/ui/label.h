@@ -37,6 +37,9 @@ class Label : public Graphic {
   // The size the text is drawn at: its own size at the player's text size (platform/ui/
   // text_size.h). Every measure and drawing of the label uses this one.
   float DrawnFontSize() const;
+  // On by default; off for a label that shows a picture (an emoji as an icon), not a text.
+  bool FollowsTextSize() const { return followsTextSize_; }
+  void SetFollowsTextSize(bool on);
   HAlign HorizontalAlignment() const { return align_; }
   VAlign VerticalAlignment() const { return valign_; }
   void SetAlignment(HAlign horizontal, VAlign vertical = VAlign::Middle);
@@ -52,10 +55,12 @@ class Label : public Graphic {
 
   void Paint(Painter& painter, const NodeView& view) override;
 
-  // What the last drawing showed: the text's line boxes on the canvas, and whether the text had
-  // to be cut to fit its box (an ellipsis, or a word broken inside). Nothing before a drawing.
+  // What the last drawing showed, on the canvas: the text's line boxes and what its glyphs cover,
+  // and whether the text had to be cut to fit its box (an ellipsis, or a word broken inside).
+  // Nothing before a drawing.
   struct Drawn {
     Rect canvasRect;
+    Rect ink;
     bool cut = false;
   };
   std::optional<Drawn> LastDrawn() const;
@@ -75,9 +80,10 @@ class Label : public Graphic {
   VAlign valign_ = VAlign::Middle;
   bool wrap_ = true;
   bool richText_ = false;
+  bool followsTextSize_ = true;
   TextRequest drawn_;  // what rendered_ was made from
   std::shared_ptr<const RenderedText> rendered_;
-  Rect drawnRect_;
+  Rect drawnRect_, drawnInk_;
 };
 
 }  // namespace vg

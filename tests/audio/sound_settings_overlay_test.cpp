@@ -76,13 +76,15 @@ TEST_F(SoundSettingsTest, TextSizeAndReducedMotionAreStoredAndAppliedAtOnceAndAt
   StartAsEnglishPlayer();
   const Label& title = LabelAt(CARD + "/soundSettingsTitleTxt");
   EXPECT_FLOAT_EQ(TextSize::Of(*scene).Factor(), 1.15f);
-  EXPECT_FLOAT_EQ(title.DrawnFontSize(), title.FontSize() * 1.15f);
+  EXPECT_FLOAT_EQ(title.DrawnFontSize(), title.FontSize() * 1.15f) << "a heading grows fully";
   ASSERT_TRUE(Click(OVERLAY + "/soundSettingsBtn"));
   EXPECT_EQ(TextAt(CARD + "/textSizeBtn/textSizeTxt"), "Text size: Large");
   ASSERT_TRUE(Click(CARD + "/textSizeBtn"));
   EXPECT_EQ(settings.GetString(Prefs::strTextSize), "Largest");
   EXPECT_EQ(TextAt(CARD + "/textSizeBtn/textSizeTxt"), "Text size: Largest");
   EXPECT_FLOAT_EQ(title.DrawnFontSize(), title.FontSize() * 1.3f);
+  const Label& icon = LabelAt(CARD + "/Icon");
+  EXPECT_FLOAT_EQ(icon.DrawnFontSize(), icon.FontSize()) << "an emoji shown as a picture";
   ASSERT_TRUE(Click(CARD + "/textSizeBtn"));  // round to the normal size
   EXPECT_EQ(settings.GetString(Prefs::strTextSize), "Normal");
   EXPECT_FLOAT_EQ(title.DrawnFontSize(), title.FontSize());

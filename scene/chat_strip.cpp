@@ -281,7 +281,9 @@ ChatManager& BuildChatStrip(GameObject& strip) {
   typed.size = 38;
   typed.align = HAlign::Left;
   typed.wrap = false;
-  input.SetTextComponent(&Text(field, "Text", Fill(28), "", typed));
+  Label& typedText = Text(field, "Text", Fill(28), "", typed);
+  typedText.Object().AddComponent<RectMask>();  // a long text shows its end, cut at the start
+  input.SetTextComponent(&typedText);
   TextLook hint = typed;
   hint.color = theme::TEXT_MUTED;
   chat.chatMessagePlaceholderTxt = &Text(field, "Placeholder", Fill(28), "Type a message…", hint);

@@ -112,9 +112,9 @@ void BuildBox(GameObject& o) {
   look.color = LETTER_ON_BOX;
   look.wrap = false;
   Label& letter = Text(o, "emojiInputAnswerText", Fill(), "", look);
-  // At the top right corner, like the mark of a letter button.
+  // On the top right corner, clear of the letter at any text size.
   auto mark = [&o](const char* name, const Sprite& sprite) {
-    Image& m = Box(o, name, At(26, 4, 30, 30), theme::TEXT);
+    Image& m = Box(o, name, At(LETTER_WIDTH / 2, 0, 28, 28), theme::TEXT);
     m.SetSprite(sprite);
     m.SetRaycastTarget(false);
     m.Object().SetActive(false);
@@ -136,7 +136,7 @@ void BuildLetterButton(GameObject& o) {
   o.Rect().SetSize({LETTER_WIDTH, BUTTON_HEIGHT});
   auto& face = o.AddComponent<Image>();
   face.SetShape(Shape::RoundedRect, 18);
-  face.SetColor(theme::ACCENT);
+  face.SetColor(theme::ACCENT_STRONG);
   auto& button = o.AddComponent<Button>();
   TextLook look = Bold(50);
   look.wrap = false;
@@ -153,7 +153,7 @@ void BuildLetterButton(GameObject& o) {
   h.guessAnswerLetterBtnTxt = &letter;
   h.guessAnswerLetterBtnImage = &face;
   h.guessAnswerCorrectImageObject = &mark;
-  h.interactableBtnColor = theme::ACCENT;
+  h.interactableBtnColor = theme::ACCENT_STRONG;
   h.nonInteractableBtnColor = BUTTON_DISABLED;
   button.onClick.AddListener([&h] { h.OnGuessAnswerLetterButtonClick(); });
 }

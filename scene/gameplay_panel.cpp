@@ -75,9 +75,9 @@ CardWidgets PlayerCard(GameObject& cards, const char* name, float side, const ch
   points.color = theme::TEXT_MUTED;
   w.points = &Text(card, pointsName, FromCentre(tx, -18, 300, 50), "", points);
 
-  GameObject& score =
-      Box(card, scoreObjectName, FromCentre(tx, 62, 150, 84), theme::ACCENT, Shape::RoundedRect, 42)
-          .Object();
+  GameObject& score = Box(card, scoreObjectName, FromCentre(tx, 62, 150, 84), theme::ACCENT_STRONG,
+                          Shape::RoundedRect, 42)
+                          .Object();
   w.score = &Text(score, scoreName, Fill(), "0", Bold(52));
   score.SetActive(false);
   w.scoreObject = &score;
@@ -132,7 +132,6 @@ void ChatPause(GameObject& root, GamePlayPanelHandler& h) {
                         theme::SCRIM);
   backdrop.Object().SetActive(false);
   h.chatPromptbackgroundObject = &backdrop.Object();
-
 }
 
 void VelloraTitle(GameObject& root, GamePlayPanelHandler& h) {
@@ -212,11 +211,10 @@ void BuildGamePlayPanel(PanelContext& panel) {
 void BuildChatPauseResumeIndicator(PanelContext& panel) {
   GameObject* gameplay = panel.root.Parent()->Find(ToString(UIPanelEnum::GamePlayPanel));
   auto* h = gameplay ? gameplay->GetComponent<GamePlayPanelHandler>() : nullptr;
-  GameObject& indicator =
-      Box(panel.root, "chatPauseResumeIndicatorObject",
-          At(0, theme::GAME_SECTION_TOP + 190, 820, 260), theme::SURFACE_RAISED,
-          Shape::RoundedRect, theme::CARD_RADIUS)
-          .Object();
+  GameObject& indicator = Box(panel.root, "chatPauseResumeIndicatorObject",
+                              At(0, theme::GAME_SECTION_TOP + 190, 820, 260), theme::SURFACE_RAISED,
+                              Shape::RoundedRect, theme::CARD_RADIUS)
+                              .Object();
   Box(indicator, "Icon", FromCentre(-310, 0, 120, 120), theme::TEXT)
       .SetSprite(EmojiIcon("⏸️", "chat-paused"));
   Label& text = Text(indicator, "chatPauseIndicatorTxt", FromCentre(70, 0, 600, 220),

@@ -85,7 +85,7 @@ RawImage& Picture(GameObject& parent, std::string name, const Place& place, Shap
 }
 
 ButtonLook Primary() {
-  return ButtonLook{theme::ACCENT, Bold(theme::BUTTON)};
+  return ButtonLook{theme::ACCENT_STRONG, Bold(theme::BUTTON)};
 }
 
 ButtonLook Secondary() {

@@ -11,6 +11,9 @@ inline const Color SURFACE = Color::Hex(0x2E1A4D);  // cards and panels
 inline const Color SURFACE_RAISED = Color::Hex(0x43276B);
 inline const Color ACCENT = Color::Hex(0xFF4F8B);  // hearts, main buttons
 inline const Color ACCENT_DARK = Color::Hex(0xC7306A);
+// The accent under white text (main buttons, score pills, letter buttons): deep enough for the
+// 4.5:1 contrast that text needs, where the plain accent gives 3.1:1.
+inline const Color ACCENT_STRONG = Color::Hex(0xD12F68);
 inline const Color HIGHLIGHT = Color::Hex(0x01CEFF);  // the cyan of the texts' own colour tags
 inline const Color GOLD = Color::Hex(0xFFC94D);
 inline const Color TEXT = Color::Hex(0xFFFFFF);

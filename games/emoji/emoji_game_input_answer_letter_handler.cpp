@@ -39,7 +39,9 @@ void EmojiGameInputAnswerLetterHandler::SetIsThisInputFieldSelected(bool selecte
 
 void EmojiGameInputAnswerLetterHandler::Paint() {
   if (!emojiInputAnswerImage) return;
-  if (isThisInputFieldSelected)
+  // Under a wrong entry's red every box of it looks alike: the selected colour under the red would
+  // turn grey and hide both what the box is and its letter.
+  if (isThisInputFieldSelected && !showingWrongEntry_)
     emojiInputAnswerImage->SetColor(answerInputSelected_Color);
   else
     emojiInputAnswerImage->SetColor(letterEnteredIsCorrect ? CORRECT_COLOR
@@ -94,7 +96,11 @@ void EmojiGameInputAnswerLetterHandler::ShowAnimationForEnteredAnswer(bool isEnt
     if (isEnterdAnswerCorrrect) answerInputImageAnimator->SetBool("incorrectAnswer", false);
   }
   answerInputImageAnimator->SetBool(parameter, toStartAnimation);
-  if (!isEnterdAnswerCorrrect) ShowMark(incorrectMarkObject, toStartAnimation);
+  if (!isEnterdAnswerCorrrect) {
+    ShowMark(incorrectMarkObject, toStartAnimation);
+    showingWrongEntry_ = toStartAnimation;
+    Paint();
+  }
 }
 
 }  // namespace vg

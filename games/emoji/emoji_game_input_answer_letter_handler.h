@@ -84,6 +84,7 @@ class EmojiGameInputAnswerLetterHandler : public Component {
   void Paint();
 
   bool revealed_ = false;
+  bool showingWrongEntry_ = false;  // a wrong entry's notice: the face as if unselected
 };
 
 }  // namespace vg

@@ -36,6 +36,7 @@ void InputField::SetTextWithoutNotify(std::string text) {
 
 void InputField::SetTextComponent(Label* label) {
   label_ = label;
+  if (label_) label_->SetKeepsEndInView(!multiLine_);
   Show();
 }
 

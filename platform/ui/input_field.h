@@ -33,9 +33,13 @@ class InputField : public Selectable, public PointerHandler {
   void SetTextWithoutNotify(std::string text);
   // Limit in characters (code points); 0 is none.
   void SetCharacterLimit(int limit) { limit_ = limit; }
-  void SetMultiLine(bool on) { multiLine_ = on; }
+  void SetMultiLine(bool on) {
+    multiLine_ = on;
+    if (label_) label_->SetKeepsEndInView(!on);
+  }
 
-  // The label that shows the text and the graphic shown while the text is empty.
+  // The label that shows the text and the graphic shown while the text is empty. A single-line
+  // field's label keeps the end of a long text in view, where typing goes on.
   void SetTextComponent(Label* label);
   void SetPlaceholder(Graphic* placeholder);
   Label* TextComponent() const { return label_; }

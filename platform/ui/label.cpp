@@ -42,6 +42,9 @@ void Label::SetAlignment(HAlign horizontal, VAlign vertical) {
 void Label::SetWrap(bool wrap) {
   if (Assign(wrap_, wrap)) Changed();
 }
+void Label::SetKeepsEndInView(bool on) {
+  if (Assign(keepsEnd_, on)) Changed();
+}
 
 float Label::DrawnFontSize() const {
   return followsTextSize_ ? TextSize::Of(GetScene()).Grown(size_) : size_;
@@ -97,7 +100,7 @@ void Label::Paint(Painter& painter, const NodeView& view) {
   const Color color = DrawColor(view);
   if (text_.empty() || color.a <= 0) return;
   TextRequest request = Request(view.local.w, painter.PixelScale());
-  request.boxWidth = view.local.w;
+  request.boxWidth = keepsEnd_ && !wrap_ ? 0 : view.local.w;
   request.boxHeight = view.local.h;
   if (!rendered_ || !(request == drawn_)) {
     rendered_ = TextEngine::Instance().Render(request);
@@ -108,8 +111,10 @@ void Label::Paint(Painter& painter, const NodeView& view) {
   const Rect& box = view.local;
   Vec2 origin;
   // A wrapped layout is as wide as the box and aligns its lines itself; a single line is placed.
-  origin.x =
-      drawn_.width > 0 ? box.x : box.x + (box.w - t.logical.w) * Fraction(align_) - t.logical.x;
+  const bool showEnd = keepsEnd_ && drawn_.width <= 0 && t.logical.w > box.w;
+  origin.x = drawn_.width > 0 ? box.x
+             : showEnd        ? box.x + box.w - t.logical.w - t.logical.x
+                              : box.x + (box.w - t.logical.w) * Fraction(align_) - t.logical.x;
   origin.y = box.y + (box.h - t.logical.h) * Fraction(valign_) - t.logical.y;
   const Rect dst{origin.x + t.bounds.x, origin.y + t.bounds.y, t.bounds.w, t.bounds.h};
   drawnRect_ = view.toCanvas.Apply(

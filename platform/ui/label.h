@@ -47,6 +47,9 @@ class Label : public Graphic {
   void SetWrap(bool wrap);
   // The text was set as a Markup.
   bool RichText() const { return richText_; }
+  // A line wider than the box shows its end instead of being cut with an ellipsis: what a text
+  // field shows while the caret is at the end. A RectMask on the object cuts off its start.
+  void SetKeepsEndInView(bool on);
 
   TextStyle Style() const;
   // The size the text needs, in canvas units: at the rectangle's width when wrapping, or at
@@ -81,6 +84,7 @@ class Label : public Graphic {
   bool wrap_ = true;
   bool richText_ = false;
   bool followsTextSize_ = true;
+  bool keepsEnd_ = false;
   TextRequest drawn_;  // what rendered_ was made from
   std::shared_ptr<const RenderedText> rendered_;
   Rect drawnRect_, drawnInk_;

@@ -2,6 +2,8 @@
 // and at the canvas's: no text is cut, none leaves its surface, none lies over another or over a
 // button (tests/scene/largest_text_shots.h).
 #include "core/wire_names.h"
+#include "games/emoji/emoji_game_answer_guess_letter_handler.h"
+#include "games/emoji/emoji_gameplay_section_handler.h"
 #include "screens/ui_manager.h"
 #include "tests/gameplay/gameplay_fixture.h"
 #include "tests/scene/largest_text_shots.h"
@@ -48,6 +50,10 @@ TEST_P(LargestText, PairingScreens) {
   Check("settings",
         {Get("PairMatchingPanel/SoundSettingsObject/soundSettingsCardObject").Parent()});
   ASSERT_TRUE(Click("PairMatchingPanel/SoundSettingsObject/soundSettingsCardObject/Card/closeBtn"));
+  PartnerFound();
+  Seconds(2.5f);
+  Check("pair_partner_found", {Panel(UIPanelEnum::PairMatchingPanel)});
+  ShowAlone(UIPanelEnum::PairMatchingPanel);
   PartnerFound(/*exPartner=*/true);
   Seconds(2.5f);
   Check("pair_ex_partner", {Panel(UIPanelEnum::PairMatchingPanel)});
@@ -67,6 +73,17 @@ TEST_P(LargestText, PairingScreens) {
   BotOffered("Riya");
   Seconds(0.2f);
   Check("finding_partner", {Panel(UIPanelEnum::FindingPartnerPanel)});
+  Finish();
+}
+
+TEST_P(LargestText, AChallenge) {
+  StartChallengeAs(Hindi());
+  UseLargest(*scene);
+  Seconds(1.2f);
+  Check("pair_challenge_connecting", {Panel(UIPanelEnum::PairMatchingPanel)});
+  Event("playerNotFoundAction", R"({"status":false})");
+  Seconds(0.2f);
+  Check("pair_challenge_failed", {Panel(UIPanelEnum::PairMatchingPanel)});
   Finish();
 }
 
@@ -113,6 +130,11 @@ TEST_P(LargestText, YesOrNoRoundAndItsOverlays) {
        {"message", Hindi() ? "बहुत अच्छा खेले! 🔥 फिर से खेलें?" : "Well played! 🔥 Shall we play again?"}});
   Seconds(0.3f);
   Check("chat_messages", {Panel(UIPanelEnum::GamePlayPanel)});
+  Input().Select();
+  Input().TypeText(Hindi() ? "मिलते हैं, फिर खेलेंगे" : "See you soon, same time tomorrow?");
+  Seconds(0.2f);
+  Check("chat_typing", {Panel(UIPanelEnum::GamePlayPanel)});
+  Input().Deselect();
   ASSERT_TRUE(Click(play::EXIT));
   Check("confirm_exit", {Panel(UIPanelEnum::ConfirmExitGameplayRoundPanel)});
   ActionManager::Get().OnDisableOneUIPanel.Publish(UIPanelEnum::ConfirmExitGameplayRoundPanel);
@@ -140,12 +162,36 @@ TEST_P(LargestText, TikoraAndGlypharaRoundsAndTheRoundResults) {
   Event("delayBetweenTwoRoundAction", R"({"delayBetweenTwoRoundTimer":4})");
   Seconds(1);
   Check("tikora_result", {Panel(UIPanelEnum::GamePlayPanel)});
+  Event(
+      "yourTikoraSymbolAction",
+      R"({"status":true,"tikoraRound":3,"playerData":[{"playerId":"u1","symbol":"O"},{"playerId":"u2","symbol":"X"}]})");
+  Event("turnAction", R"({"status":true,"playerData":{"playerId":"u2","symbol":"X"}})");
+  Event("tikoraTimerAction", R"({"tikoraTimer":8})");
+  Seconds(0.5f);
+  Check("tikora_partners_turn", {Panel(UIPanelEnum::GamePlayPanel)});
 
   ShowAlone(UIPanelEnum::PairMatchingPanel);
   StaticData::nextGameToBePlayed = EnumGameplay::Emoji;
   ShowAlone(UIPanelEnum::GamePlayPanel);
   EmojiQuestion(Hindi() ? "CHOCOLATE KA TOHFA" : "MOVIE NIGHT", 1);
   Check("emoji_question", {Panel(UIPanelEnum::GamePlayPanel)});
+  ASSERT_TRUE(
+      Click("GamePlayPanel/EmojiGameplaySection/emojiGameHintBtnObject/emojiGameHintButton"));
+  Event(
+      "emojiAnswerAction",
+      R"({"status":true,"playerId":"u2","correctAnswerCount":1,"gamePoints":10,"playerEmojiAnswerCount":1})");
+  Seconds(0.2f);
+  Check("emoji_opponent_first", {Panel(UIPanelEnum::GamePlayPanel)});
+  EmojiQuestion("TEA", 2);
+  auto& emoji =
+      *Get("GamePlayPanel/EmojiGameplaySection").GetComponent<EmojiGameplaySectionHandler>();
+  for (const char letter : std::string("AET"))  // the letters, but in the wrong order
+    for (auto* b : emoji.spawnedEmojiGuessAnswerLetterButtonTemplateList)
+      if (b->GuessAnswerLetterBtnTxtString() == std::string(1, letter) &&
+          b->GuessAnswerLetterButton()->Press())
+        break;
+  Frames(1);
+  Check("emoji_wrong_entry", {Panel(UIPanelEnum::GamePlayPanel)});
   Event("delayBetweenTwoEmojiQuestionAction", R"({"delayBetweenTwoEmojiQuestionTimer":3})");
   Seconds(0.2f);
   Check("emoji_pause", {Panel(UIPanelEnum::GamePlayPanel)});

@@ -69,11 +69,13 @@ CardWidgets PlayerCard(GameObject& cards, const char* name, float side, const ch
   Box(card, "PictureGround", FromCentre(px, -20, PICTURE_SIZE, PICTURE_SIZE), theme::SURFACE_RAISED,
       Shape::Circle);
   w.picture = &Picture(card, pictureName, FromCentre(px, -20, PICTURE_SIZE, PICTURE_SIZE));
-  w.name = &Text(card, nameName, FromCentre(tx, -75, 300, 64), "", OneLine(Bold(44)));
+  // The name and the points keep a line apart, descenders and the Hindi font's taller lines
+  // included, at the largest text size.
+  w.name = &Text(card, nameName, FromCentre(tx, -84, 300, 64), "", OneLine(Bold(44)));
   TextLook points = OneLine(Body());
   points.size = theme::CAPTION;
   points.color = theme::TEXT_MUTED;
-  w.points = &Text(card, pointsName, FromCentre(tx, -18, 300, 50), "", points);
+  w.points = &Text(card, pointsName, FromCentre(tx, -14, 300, 50), "", points);
 
   GameObject& score = Box(card, scoreObjectName, FromCentre(tx, 62, 150, 84), theme::ACCENT_STRONG,
                           Shape::RoundedRect, 42)
@@ -139,7 +141,7 @@ void VelloraTitle(GameObject& root, GamePlayPanelHandler& h) {
                            At(0, BOTTOM_TOP + BOTTOM_HEIGHT / 2, CANVAS_WIDTH, BOTTOM_HEIGHT));
   Box(title, "Logo", FromCentre(-270, 0, 110, 110), theme::TEXT)
       .SetSprite(EmojiIcon("💗", "logo-heart"));
-  Text(title, "TitleTxt", FromCentre(50, 0, 560, 110), "Vellora Games", Bold(68));
+  Text(title, "TitleTxt", FromCentre(50, 0, 560, 110), "Vellora Games", Logo(68));
   title.SetActive(false);
   h.velloraTitleObject = &title;
 }

@@ -45,7 +45,13 @@ TextLook Bold(float size) {
 
 TextLook Icon(float size) {
   TextLook look{size};
-  look.icon = true;
+  look.picture = true;
+  return look;
+}
+
+TextLook Logo(float size) {
+  TextLook look = Bold(size);
+  look.picture = true;
   return look;
 }
 
@@ -57,7 +63,7 @@ Label& Text(GameObject& parent, std::string name, const Place& place, std::strin
   label.SetColor(look.color);
   label.SetAlignment(look.align, VAlign::Middle);
   label.SetWrap(look.wrap);
-  label.SetFollowsTextSize(!look.icon);
+  label.SetFollowsTextSize(!look.picture);
   label.SetText(std::move(text));
   return label;
 }

@@ -39,11 +39,14 @@ struct TextLook {
   FontHandle font = FontHandle::LatinRegular();
   HAlign align = HAlign::Center;
   bool wrap = true;
-  bool icon = false;  // an emoji shown as a picture: keeps its size whatever the text size
+  // Shown as a picture (an emoji as an icon, the product's name as its logo): keeps its size
+  // whatever the player's text size.
+  bool picture = false;
 };
 TextLook Body();
 TextLook Bold(float size);
-TextLook Icon(float size);
+TextLook Icon(float size);  // an emoji as a picture
+TextLook Logo(float size);  // the product's name, bold
 
 // A std::string is shown as typed; a Markup has its tags read.
 Label& Text(GameObject& parent, std::string name, const Place& place, std::string text,

@@ -175,7 +175,7 @@ void BuildPairMatchingPanel(PanelContext& panel) {
 
   GameObject& title = Node(root, "VelloraTitleObject", At(0, 420, 960, 200));
   Text(title, "LogoTxt", At(0, 60, 200, 120), "💗", Icon(96));
-  Text(title, "TitleTxt", At(0, 155, 900, 90), "Vellora Games", Bold(72));
+  Text(title, "TitleTxt", At(0, 155, 900, 90), "Vellora Games", Logo(72));
   h.VelloraTitleObject = &title;
   TextLook exLook = Bold(theme::HEADING);
   exLook.color = theme::GOLD;

@@ -55,7 +55,7 @@ void AddRetrySpinner(GameObject& parent, float y) {
 void BuildLoadingPanel(PanelContext& panel) {
   ScreenBackground(panel.root);
   Text(panel.root, "LogoHeart", At(0, 760, 300, 300), "💗", Icon(220));
-  Text(panel.root, "TitleTxt", At(0, 1000, 900, 120), "Vellora Games", Bold(92));
+  Text(panel.root, "TitleTxt", At(0, 1000, 900, 120), "Vellora Games", Logo(92));
   Text(panel.root, "SubtitleTxt", At(0, 1110, 900, 80), "Play together, fall for each other",
        TextLook{theme::CAPTION, theme::TEXT_MUTED});
 }

@@ -368,8 +368,9 @@ bool EventSystem::OfferToHandlers(const KeyInput& key) {
 void EventSystem::PaintFocusRing(Painter& painter) const {
   GameObject* now = KeyFocus();
   if (!now || !now->ActiveInHierarchy()) return;
+  const ScrollRect* list = ListAround(*now);
+  if (list ? !Within(TapTarget(list->Object()), list->Object()) : !Reachable(*now)) return;
   const NodeView v = ViewOf(*now);
-  if (v.alpha <= 0) return;
   // A light ring outside a dark one, so that it shows on light and dark grounds alike.
   const Color light{1, 1, 1, 1}, dark{0.08f, 0.03f, 0.14f, 1};
   auto frame = [&](float gap, float width, Color color) {
@@ -381,8 +382,8 @@ void EventSystem::PaintFocusRing(Painter& painter) const {
     painter.Fill(Rect{r.x + r.w - width, r.y + width, width, r.h - 2 * width}, color, ShapeStyle{});
   };
   painter.SetClip(nullptr);
-  frame(FOCUS_RING_GAP + FOCUS_RING_WIDTH / 2, FOCUS_RING_WIDTH / 2, light);
-  frame(FOCUS_RING_GAP, FOCUS_RING_WIDTH / 2, dark);
+  frame(FOCUS_RING_GAP + FOCUS_RING_WIDTH / 3, FOCUS_RING_WIDTH * 2 / 3, light);
+  frame(FOCUS_RING_GAP, FOCUS_RING_WIDTH / 3, dark);
 }
 
 }  // namespace vg

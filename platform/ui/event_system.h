@@ -71,11 +71,12 @@ class EventSystem final : public SceneService {
   void SetKeyFocus(GameObject* widget);
   // The widgets Tab goes over, in reading order.
   std::vector<GameObject*> FocusOrder() const;
-  // The ring around the keyboard focus, over everything else; nothing when there is none.
+  // The ring around the keyboard focus, over everything else; nothing when there is none or when
+  // something that catches presses covers it (an overlay opened over it).
   void PaintFocusRing(Painter& painter) const;
   // How far the ring lies outside the focused widget's rectangle, and how thick it is.
   static constexpr float FOCUS_RING_GAP = 6;
-  static constexpr float FOCUS_RING_WIDTH = 8;
+  static constexpr float FOCUS_RING_WIDTH = 12;
 
   // Distance a press may move before a scroll view around it takes it over as a drag.
   static constexpr float DRAG_THRESHOLD = 12;

@@ -37,7 +37,8 @@ class Label : public Graphic {
   // The size the text is drawn at: its own size at the player's text size (platform/ui/
   // text_size.h). Every measure and drawing of the label uses this one.
   float DrawnFontSize() const;
-  // On by default; off for a label that shows a picture (an emoji as an icon), not a text.
+  // On by default; off for a label that shows a picture, not a text: an emoji as an icon, the
+  // product's name as its logo.
   bool FollowsTextSize() const { return followsTextSize_; }
   void SetFollowsTextSize(bool on);
   HAlign HorizontalAlignment() const { return align_; }

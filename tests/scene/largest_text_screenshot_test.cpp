@@ -76,6 +76,14 @@ TEST_P(LargestText, PairingScreens) {
   Finish();
 }
 
+TEST_P(LargestText, AgainstTheBot) {
+  BotRound("tikora", Hindi());
+  UseLargest(*scene);
+  Seconds(0.5f);
+  Check("gameplay_bot", {Panel(UIPanelEnum::GamePlayPanel)});
+  Finish();
+}
+
 TEST_P(LargestText, AChallenge) {
   StartChallengeAs(Hindi());
   UseLargest(*scene);

@@ -57,7 +57,7 @@ inline std::string Describe(const Rect& r) {
 }
 
 // The shown, visible texts under `root`, as last drawn.
-// Emoji shown as pictures (labels that keep their size) are pictures, not texts.
+// Labels shown as pictures (emoji icons, the logo: those that keep their size) are not texts.
 inline std::vector<DrawnText> DrawnTexts(GameObject& root) {
   std::vector<DrawnText> texts;
   std::map<const GameObject*, int> orders;

@@ -275,8 +275,12 @@ TEST_F(Keyboard, TheRingIsDrawnAroundTheFocusOverEverythingAndGoesWithIt) {
     EXPECT_GE(r.x, 100 - reach - 0.01f);
     EXPECT_LE(r.x + r.w, 300 + reach + 0.01f);
   }
-  events.KeyFocus()->SetActive(false);
+  GameObject& overlay = Overlay("overlay");  // covers the button: no ring over the overlay
   painter.ops.clear();
+  events.PaintFocusRing(painter);
+  EXPECT_TRUE(painter.ops.empty());
+  overlay.SetActive(false);
+  events.KeyFocus()->SetActive(false);
   events.PaintFocusRing(painter);
   EXPECT_TRUE(painter.ops.empty());
 }

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "core/network_action_manager.h"
+#include "platform/anim/motion.h"
 #include "tests/matchmaking/matchmaking_fixture.h"
 #include "tests/support/probes.h"
 
@@ -91,6 +92,22 @@ TEST_F(PairMatchingTest, NewSessionAsksForASearchAndTheSameOpponentDoesNot) {
   EXPECT_FLOAT_EQ(ScaleOf(pair::HEART), 1);
   EXPECT_EQ(StripY(), strip);
   EXPECT_EQ(CountSent("findNewPartener"), 1);
+}
+
+// The settings' reduced motion: the strip stands, the heart shows at once and fades in, the
+// greeting's timing is the same.
+TEST_F(PairMatchingTest, WithReducedMotionTheStripStandsAndTheHeartFadesInAtItsSize) {
+  StartAs(false);
+  Motion::Of(*scene).SetReduced(true);
+  const float strip = StripY();
+  Seconds(1.5f);
+  EXPECT_EQ(StripY(), strip) << "no scrolling";
+  PartnerFound();
+  Frames(2);
+  EXPECT_FLOAT_EQ(ScaleOf(pair::HEART), 1) << "no bounce";
+  EXPECT_LT(Get(pair::HEART).Rect().Alpha(), 1) << "a short fade";
+  Seconds(Motion::FADE_SECONDS);
+  EXPECT_FLOAT_EQ(Get(pair::HEART).Rect().Alpha(), 1);
 }
 
 struct PartnerCase {

@@ -1,5 +1,6 @@
 #pragma once
 // Repair of text that arrives from the network before anything parses or displays it.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,8 @@ std::string RepairUtf8(std::string_view text);
 
 // True when the text is well-formed UTF-8.
 bool IsValidUtf8(std::string_view text);
+
+// Appends the UTF-8 encoding of a code point (at most U+10FFFF).
+void AppendUtf8(std::string& out, std::uint32_t cp);
 
 }  // namespace vg

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/json/utf8.h"
+
 namespace vg {
 namespace {
 
@@ -24,26 +26,6 @@ char32_t Shifted(char32_t c) {
   for (std::size_t i = 0; i + 1 < PAIRS.size(); i += 2)
     if (c == char32_t(PAIRS[i])) return char32_t(PAIRS[i + 1]);
   return c;
-}
-
-std::string Utf8(char32_t c) {
-  std::string s;
-  if (c < 0x80) {
-    s += char(c);
-  } else if (c < 0x800) {
-    s += char(0xC0 | (c >> 6));
-    s += char(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    s += char(0xE0 | (c >> 12));
-    s += char(0x80 | ((c >> 6) & 0x3F));
-    s += char(0x80 | (c & 0x3F));
-  } else {
-    s += char(0xF0 | (c >> 18));
-    s += char(0x80 | ((c >> 12) & 0x3F));
-    s += char(0x80 | ((c >> 6) & 0x3F));
-    s += char(0x80 | (c & 0x3F));
-  }
-  return s;
 }
 
 }  // namespace
@@ -144,7 +126,8 @@ std::vector<SDL_Event> KeyStroke(SDL_Keycode key, bool shift, bool textInput) {
     SDL_Event text{};
     text.type = SDL_TEXTINPUT;
     text.text.type = SDL_TEXTINPUT;
-    const std::string utf8 = Utf8(typed);
+    std::string utf8;
+    AppendUtf8(utf8, typed);
     std::memcpy(text.text.text, utf8.data(), std::min(utf8.size(), sizeof text.text.text - 1));
     events.push_back(text);
   }

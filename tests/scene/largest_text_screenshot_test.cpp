@@ -6,6 +6,7 @@
 #include "games/emoji/emoji_gameplay_section_handler.h"
 #include "screens/ui_manager.h"
 #include "tests/gameplay/gameplay_fixture.h"
+#include "tests/games/yes_or_no/yes_or_no_fixture.h"
 #include "tests/scene/largest_text_shots.h"
 
 namespace vg::testing {
@@ -99,18 +100,7 @@ TEST_P(LargestText, YesOrNoRoundAndItsOverlays) {
   Start();
   PairData();
   FirstRound("yesOrNoGame");
-  nlohmann::json q = {
-      {"id", 101},
-      {"questionEnglish", "Do you enjoy long walks together in the evening?"},
-      {"EnglishAnswer", "Yes"},
-      {"commentsEnglish", "Evening walks are a simple way to talk without distractions."},
-      {"questionHindi", "क्या आपको शाम को साथ में लंबी सैर करना पसंद है?"},
-      {"HindiAnswer", "हाँ"},
-      {"commentsHindi", "शाम की सैर बिना किसी रुकावट के बात करने का आसान तरीका है।"}};
-  Event("newQuestionInYesNoGameAction",
-        nlohmann::json{
-            {"status", true}, {"question", q}, {"currentQuestion", 2}, {"totalQuestion", 5}}
-            .dump());
+  Event("newQuestionInYesNoGameAction", RealYesOrNoQuestion(2).dump());
   Event("questionTimerAction", R"({"questionTimer":14})");
   Seconds(0.3f);
   Check("yes_or_no_question", {Panel(UIPanelEnum::GamePlayPanel)});

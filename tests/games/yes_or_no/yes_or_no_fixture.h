@@ -40,6 +40,20 @@ inline const std::string REMINDER_NEXT = REMINDER + "/Card/nextQuestionBtn";
 inline const std::string REMINDER_NEXT_CAPTION = REMINDER_NEXT + "/nextQuestionBtnTxt";
 }  // namespace yon
 
+// "newQuestionInYesNoGameAction" for question n of 5, with a question of a real length in both
+// languages, for screenshots.
+inline nlohmann::json RealYesOrNoQuestion(int n) {
+  nlohmann::json q = {
+      {"id", 101},
+      {"questionEnglish", "Do you enjoy long walks together in the evening?"},
+      {"EnglishAnswer", "Yes"},
+      {"commentsEnglish", "Evening walks are a simple way to talk without distractions."},
+      {"questionHindi", "क्या आपको शाम को साथ में लंबी सैर करना पसंद है?"},
+      {"HindiAnswer", "हाँ"},
+      {"commentsHindi", "शाम की सैर बिना किसी रुकावट के बात करने का आसान तरीका है।"}};
+  return {{"status", true}, {"question", q}, {"currentQuestion", n}, {"totalQuestion", 5}};
+}
+
 // Every value a 64-bit or 32-bit score channel carried, and every overlay request.
 class RoundProbe : public Component {
  public:

@@ -21,18 +21,7 @@ struct YesOrNoShots : YesOrNoFixture, ::testing::WithParamInterface<bool> {
   const char* No() const { return Hindi() ? "नहीं" : "No"; }
 
   void RealQuestion(int n) {
-    nlohmann::json q = {
-        {"id", 101},
-        {"questionEnglish", "Do you enjoy long walks together in the evening?"},
-        {"EnglishAnswer", "Yes"},
-        {"commentsEnglish", "Evening walks are a simple way to talk without distractions."},
-        {"questionHindi", "क्या आपको शाम को साथ में लंबी सैर करना पसंद है?"},
-        {"HindiAnswer", "हाँ"},
-        {"commentsHindi", "शाम की सैर बिना किसी रुकावट के बात करने का आसान तरीका है।"}};
-    Event("newQuestionInYesNoGameAction",
-          nlohmann::json{
-              {"status", true}, {"question", q}, {"currentQuestion", n}, {"totalQuestion", 5}}
-              .dump());
+    Event("newQuestionInYesNoGameAction", RealYesOrNoQuestion(n).dump());
     Frames(1);
   }
 

@@ -15,16 +15,7 @@ namespace vg {
 namespace {
 
 struct Routing : ::testing::Test, testing::UiScene {
-  std::vector<std::string> clicks;
   EventSystem& events = EventSystem::Of(scene);
-
-  Button& MakeButton(GameObject& parent, const std::string& name, Rect r) {
-    GameObject& o = Place(parent, name, r);
-    o.AddComponent<Image>();
-    auto& b = o.AddComponent<Button>();
-    b.onClick.AddListener([this, name] { clicks.push_back(name); });
-    return b;
-  }
   void Tap(Vec2 p) {
     events.PointerDown(p);
     events.PointerUp(p);

@@ -33,16 +33,9 @@ KeyInput ShiftTab() {
 }
 
 struct Keyboard : ::testing::Test, testing::UiScene {
-  std::vector<std::string> clicks;
   EventSystem& events = EventSystem::Of(scene);
 
-  Button& MakeButton(GameObject& parent, const std::string& name, Rect r) {
-    GameObject& o = Place(parent, name, r);
-    o.AddComponent<Image>();
-    auto& b = o.AddComponent<Button>();
-    b.onClick.AddListener([this, name] { clicks.push_back(name); });
-    return b;
-  }
+  using UiScene::MakeButton;
   Button& MakeButton(const std::string& name, Rect r) { return MakeButton(scene.Root(), name, r); }
   InputField& MakeField(const std::string& name, Rect r) {
     GameObject& o = Place(name, r);

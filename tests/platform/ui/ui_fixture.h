@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "platform/scene/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/painter.h"
 
 namespace vg::testing {
 
 struct UiScene {
   Scene scene;
+  std::vector<std::string> clicks;  // the names of the buttons MakeButton made, as pressed
   UiScene() { scene.Load(); }
   // A child with fixed anchors at the parent's top left, so `r` is its rectangle in the parent.
   GameObject& Place(GameObject& parent, const std::string& name, Rect r) {
@@ -18,6 +21,14 @@ struct UiScene {
     return o;
   }
   GameObject& Place(const std::string& name, Rect r) { return Place(scene.Root(), name, r); }
+  // A button a tap lands on (it has an image), that records its presses in `clicks`.
+  Button& MakeButton(GameObject& parent, const std::string& name, Rect r) {
+    GameObject& o = Place(parent, name, r);
+    o.AddComponent<Image>();
+    auto& b = o.AddComponent<Button>();
+    b.onClick.AddListener([this, name] { clicks.push_back(name); });
+    return b;
+  }
   void Frame(float dt = 1 / 60.f) { scene.Tick(dt); }
 };
 

@@ -118,13 +118,14 @@ void BuildConnectionLostNotice(PanelContext& panel) {
 
 void BuildConnectionRefusedPanel(PanelContext& panel) {
   auto& h = panel.root.AddComponent<ConnectionRefusedPanelHandler>();
-  GameObject& card = OverlayCard(panel.root, "🔒", 760);
-  h.connectionRefusedTxt = &Text(card, "connectionRefusedTxt", At(0, 330, 800, 90),
+  // Room for two lines of each text at the largest text size.
+  GameObject& card = OverlayCard(panel.root, "🔒", 800);
+  h.connectionRefusedTxt = &Text(card, "connectionRefusedTxt", At(0, 340, 800, 150),
                                  "Could not join the game", Bold(theme::HEADING));
   h.connectionRefusedHintTxt =
-      &Text(card, "connectionRefusedHintTxt", At(0, 440, 800, 80),
+      &Text(card, "connectionRefusedHintTxt", At(0, 502, 800, 120),
             "Please open it again from the app", TextLook{theme::BODY, theme::TEXT_MUTED});
-  Button& back = TextButton(card, "backToAppBtn", At(0, 620, 560, theme::BUTTON_HEIGHT),
+  Button& back = TextButton(card, "backToAppBtn", At(0, 665, 560, theme::BUTTON_HEIGHT),
                             "Back to the App", "backToAppBtnTxt", Primary());
   h.backToAppBtnTxt = back.Object().Find("backToAppBtnTxt")->GetComponent<Label>();
   back.onClick.AddListener([&h] { h.OnBackToAppBtnClick(); });

@@ -221,7 +221,8 @@ TEST_P(LargestText, StatusAndHelpPanels) {
   auto& a = ActionManager::Get();
   for (UIPanelEnum panel :
        {UIPanelEnum::InternetConnectionPanel, UIPanelEnum::BadNetworkConnectionPanel,
-        UIPanelEnum::ServerDisconnected, UIPanelEnum::DataLoadingPanel}) {
+        UIPanelEnum::ServerDisconnected, UIPanelEnum::DataLoadingPanel,
+        UIPanelEnum::ConnectionRefusedPanel}) {
     a.OnEnableOneUIPanel.Publish(panel);
     Check(std::string("status_") + std::string(ToString(panel)), {Panel(panel)});
     a.OnDisableOneUIPanel.Publish(panel);

@@ -17,6 +17,7 @@
 #include "platform/ui/line_renderer.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text_size.h"
 #include "tests/platform/ui/ui_fixture.h"
 
 namespace vg {
@@ -287,6 +288,32 @@ TEST_F(Widgets, WithReducedMotionPulsesAndShakesKeepStillAndTheirTintsStay) {
     EXPECT_EQ(a.CurrentEffect().offset, (Vec2{}));
   }
   EXPECT_EQ(a.CurrentEffect().tint, Color::Hex(0x43A047));
+}
+
+TEST_F(Widgets, TextGrowsWithTheTextSizeFullyUpToAHeadingAndBeyondItByAsMuch) {
+  GameObject& o = Place("label", {0, 0, 600, 80});
+  auto& label = o.AddComponent<Label>();
+  TextSize& size = TextSize::Of(scene);
+  struct Case {
+    TextSize::Choice choice;
+    float size, drawn;
+  };
+  const Case cases[] = {
+      {TextSize::Choice::Normal, 44, 44},       {TextSize::Choice::Large, 44, 50.6f},
+      {TextSize::Choice::Largest, 44, 57.2f},   {TextSize::Choice::Largest, 56, 72.8f},
+      {TextSize::Choice::Largest, 136, 152.8f},  // display text grows by what a heading does
+  };
+  for (const Case& c : cases) {
+    size.Choose(c.choice);
+    label.SetFontSize(c.size);
+    EXPECT_NEAR(label.DrawnFontSize(), c.drawn, 1e-3) << c.size;
+    EXPECT_NEAR(label.Style().size, c.drawn, 1e-3) << "what the text is laid out at";
+  }
+  label.SetFollowsTextSize(false);  // a picture: an emoji icon, the logo
+  EXPECT_FLOAT_EQ(label.DrawnFontSize(), 136);
+  const std::uint64_t before = scene.VisualRevision();
+  size.Choose(TextSize::Choice::Normal);
+  EXPECT_NE(scene.VisualRevision(), before) << "a new size is drawn";
 }
 
 // [Drawing]

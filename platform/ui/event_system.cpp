@@ -190,7 +190,6 @@ bool Within(const GameObject* o, const GameObject& ancestor) {
 
 }  // namespace
 
-// A tap in the middle of what shows of the object: the handler it reaches first, or null.
 GameObject* EventSystem::TapTarget(const GameObject& object) const {
   if (!object.ActiveInHierarchy() || object.IsDestroyed()) return nullptr;
   const NodeView v = ViewOf(object);
@@ -202,6 +201,11 @@ GameObject* EventSystem::TapTarget(const GameObject& object) const {
 
 bool EventSystem::Reachable(const GameObject& object) const {
   return TapTarget(object) == &object;
+}
+
+bool EventSystem::InReach(const GameObject& widget) const {
+  const ScrollRect* list = ListAround(widget);
+  return list ? Within(TapTarget(list->Object()), list->Object()) : Reachable(widget);
 }
 
 bool EventSystem::PressByKey(Button& button) {
@@ -257,11 +261,8 @@ std::vector<GameObject*> EventSystem::FocusOrder() const {
   WalkCanvas(root, RootView(root), [&](GameObject& o, const NodeView& v) {
     if (v.alpha <= 0) return false;
     if (!Focusable(o)) return true;
-    // A widget a list has scrolled away still counts when the list itself is in reach: focusing
-    // it scrolls it into view.
-    const ScrollRect* list = ListAround(o);
-    if (list ? Within(TapTarget(list->Object()), list->Object()) : Reachable(o))
-      entries.push_back({&o, v.canvasRect});
+    // A widget a list has scrolled away still counts when the list itself is in reach.
+    if (InReach(o)) entries.push_back({&o, v.canvasRect});
     return true;
   });
   // Reading order: rows from the top, each row from the left. A widget joins the row of the first
@@ -368,8 +369,7 @@ bool EventSystem::OfferToHandlers(const KeyInput& key) {
 void EventSystem::PaintFocusRing(Painter& painter) const {
   GameObject* now = KeyFocus();
   if (!now || !now->ActiveInHierarchy()) return;
-  const ScrollRect* list = ListAround(*now);
-  if (list ? !Within(TapTarget(list->Object()), list->Object()) : !Reachable(*now)) return;
+  if (!InReach(*now)) return;
   const NodeView v = ViewOf(*now);
   // A light ring outside a dark one, so that it shows on light and dark grounds alike.
   const Color light{1, 1, 1, 1}, dark{0.08f, 0.03f, 0.14f, 1};

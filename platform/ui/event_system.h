@@ -93,7 +93,10 @@ class EventSystem final : public SceneService {
   static Target Find(GameObject* from, bool (*accept)(PointerHandler&, const PointerEvent&),
                      const PointerEvent& e);
 
+  // The object of the handler that a tap in the middle of what shows of the object reaches first.
   GameObject* TapTarget(const GameObject& object) const;
+  // Reachable, or in a list a tap reaches (focusing it scrolls it into view).
+  bool InReach(const GameObject& widget) const;
   // Offers the key to the key handlers, topmost first; true when one used it.
   bool OfferToHandlers(const KeyInput& key);
   void MoveKeyFocus(int step);

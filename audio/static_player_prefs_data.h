@@ -25,7 +25,8 @@ struct StaticPlayerPrefsData {
   static constexpr const char* STATE_ON = "ON";
   static constexpr const char* STATE_OFF = "OFF";
 
-  // The store the four keys live in: the device's settings unless a test gives its own.
+  // The store the keys live in: the device's settings unless a test gives its own, which must
+  // outlive the scenes that run while it is in use (TextAndMotionSettings listens to it).
   static Settings& Store();
   static void UseStore(Settings* store);
 

@@ -18,7 +18,11 @@ const std::string CARD = OVERLAY + "/soundSettingsCardObject/Card";
 struct SoundSettingsTest : SceneFixture {
   Settings settings;  // in memory
   SoundSettingsTest() { Prefs::UseStore(&settings); }
-  ~SoundSettingsTest() override { Prefs::UseStore(nullptr); }
+  // The scene goes first: its text and motion settings listen to this store.
+  ~SoundSettingsTest() override {
+    scene.reset();
+    Prefs::UseStore(nullptr);
+  }
   Slider& SliderAt(const std::string& path) { return *Get(path).GetComponent<Slider>(); }
 };
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/anim/motion.h"
+#include "platform/ui/fit_height_to_text.h"
 #include "scene/kit.h"
 #include "scene/panels.h"
 #include "scene/theme.h"
@@ -15,6 +17,7 @@ using namespace kit;
 namespace {
 
 // A ring of dots with a brighter one running round it: something is being tried, again and again.
+// With reduced motion nothing runs: the whole ring fades out and in together, once a turn.
 class RetrySpinner : public Component {
  public:
   std::vector<Image*> dots;
@@ -24,11 +27,14 @@ class RetrySpinner : public Component {
   void Update() override {
     if (dots.empty()) return;
     phase_ = std::fmod(phase_ + GetScene().DeltaTime() / TURN_SECONDS, 1.f);
+    const bool still = Motion::Of(GetScene()).Reduced();
     const float head = phase_ * float(dots.size());
     for (std::size_t i = 0; i < dots.size(); ++i) {
       // How far the dot trails the head, in dots: the trail fades over half the ring.
       const float behind = std::fmod(head - float(i) + float(dots.size()), float(dots.size()));
-      const float alpha = 0.2f + 0.8f * std::max(0.f, 1 - behind / (float(dots.size()) / 2));
+      const float alpha = still
+                              ? 0.6f + 0.4f * std::cos(2 * 3.14159265f * phase_)
+                              : 0.2f + 0.8f * std::max(0.f, 1 - behind / (float(dots.size()) / 2));
       if (std::abs(dots[i]->GetColor().a - alpha) > 0.01f) dots[i]->SetColorAlpha(alpha);
     }
   }
@@ -44,9 +50,9 @@ void AddRetrySpinner(GameObject& parent, float y) {
   constexpr float RADIUS = 44, DOT = 22;
   for (int i = 0; i < DOTS; ++i) {
     const float angle = float(i) * 2 * 3.14159265f / DOTS;
-    spinner.dots.push_back(&Box(ring, "Dot", FromCentre(RADIUS * std::sin(angle),
-                                                        -RADIUS * std::cos(angle), DOT, DOT),
-                                theme::ACCENT, Shape::Circle));
+    spinner.dots.push_back(
+        &Box(ring, "Dot", FromCentre(RADIUS * std::sin(angle), -RADIUS * std::cos(angle), DOT, DOT),
+             theme::ACCENT, Shape::Circle));
   }
 }
 
@@ -100,20 +106,24 @@ void BuildServerDisconnectedPanel(PanelContext& panel) {
                             "exitBtnTxt", Secondary());
   h.exitBtnTxt = exit.Object().Find("exitBtnTxt")->GetComponent<Label>();
   exit.onClick.AddListener([&h] { h.OnExitBtnClick(); });
+  Keys(panel.root).Add(Key::Escape, exit);
 }
 
 void BuildConnectionLostNotice(PanelContext& panel) {
   auto& h = panel.root.AddComponent<ConnectionLostNoticeHandler>();
   // Below the headers and the player cards, at the top of the game, where the turn and the question
   // count are told; it takes no presses.
-  Image& strip = Box(panel.root, "noticeObject", At(0, 565, 980, 120), theme::ACCENT,
+  // White text on the strong accent, for contrast; the strip takes a second line when the text
+  // grows past its width.
+  Image& strip = Box(panel.root, "noticeObject", At(0, 565, 980, 120), theme::ACCENT_STRONG,
                      Shape::RoundedRect, 60);
   strip.SetRaycastTarget(false);
-  TextLook look = Bold(theme::CAPTION);
-  look.wrap = false;
-  h.noticeTxt = &Text(strip.Object(), "noticeTxt", Fill(20), "Connection lost: the game is interrupted",
-                      look);
+  h.noticeTxt = &Text(strip.Object(), "noticeTxt", Fill(20),
+                      "Connection lost: the game is interrupted", Bold(theme::CAPTION));
   h.noticeTxt->SetRaycastTarget(false);
+  auto& height = strip.Object().AddComponent<FitHeightToText>();
+  height.label = h.noticeTxt;
+  height.padding = 64;
 }
 
 void BuildConnectionRefusedPanel(PanelContext& panel) {
@@ -129,6 +139,7 @@ void BuildConnectionRefusedPanel(PanelContext& panel) {
                             "Back to the App", "backToAppBtnTxt", Primary());
   h.backToAppBtnTxt = back.Object().Find("backToAppBtnTxt")->GetComponent<Label>();
   back.onClick.AddListener([&h] { h.OnBackToAppBtnClick(); });
+  Keys(panel.root).Add(Key::Escape, back);
 }
 
 void BuildDataLoadingPanel(PanelContext& panel) {

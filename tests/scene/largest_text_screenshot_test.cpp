@@ -222,7 +222,7 @@ TEST_P(LargestText, StatusAndHelpPanels) {
   for (UIPanelEnum panel :
        {UIPanelEnum::InternetConnectionPanel, UIPanelEnum::BadNetworkConnectionPanel,
         UIPanelEnum::ServerDisconnected, UIPanelEnum::DataLoadingPanel,
-        UIPanelEnum::ConnectionRefusedPanel}) {
+        UIPanelEnum::ConnectionRefusedPanel, UIPanelEnum::ConnectionLostNotice}) {
     a.OnEnableOneUIPanel.Publish(panel);
     Check(std::string("status_") + std::string(ToString(panel)), {Panel(panel)});
     a.OnDisableOneUIPanel.Publish(panel);

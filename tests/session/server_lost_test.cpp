@@ -1,6 +1,10 @@
 // The game server lost, on the real scene: the player is told at once, shown the lost-server panel
 // with its retry sign and its way out after 10 s, and can leave the game and the module without a
 // server to confirm it; a server that comes back starts a new search.
+#include <algorithm>
+#include <vector>
+
+#include "audio/static_player_prefs_data.h"
 #include "tests/gameplay/gameplay_fixture.h"
 
 namespace vg::testing {
@@ -108,6 +112,29 @@ TEST_F(ServerLostTest, ThrownOutAfterJoiningIsTheRefusalNotALoss) {
   EXPECT_TRUE(Shown(UIPanelEnum::ConnectionRefusedPanel));
   EXPECT_FALSE(Shown(UIPanelEnum::ConnectionLostNotice));
   EXPECT_FALSE(Shown(UIPanelEnum::ServerDisconnected)) << "nothing is being retried";
+  PressKey(Key::Escape);
+  EXPECT_EQ(hostExits, 1) << "Escape takes the panel's way back to the app";
+}
+
+// With reduced motion the retry sign keeps its dots in place and alike, and only fades; Escape
+// takes the panel's way out, as it is the only one.
+TEST_F(ServerLostTest, WithReducedMotionTheRetrySignOnlyFadesAndEscapeLeaves) {
+  StaticPlayerPrefsData::SetReducedMotionTglBtnState(StaticPlayerPrefsData::STATE_ON);
+  scene->Load();
+  Seconds(10.1f);
+  ASSERT_TRUE(Shown(UIPanelEnum::ServerDisconnected));
+  std::vector<float> seen;
+  for (int step = 0; step < 6; ++step) {
+    for (int dot = 1; dot < 8; ++dot)
+      EXPECT_FLOAT_EQ(SpinnerAlpha(dot), SpinnerAlpha(0)) << "no dot runs ahead, dot " << dot;
+    seen.push_back(SpinnerAlpha(0));
+    Seconds(0.2f);
+  }
+  EXPECT_NE(*std::min_element(seen.begin(), seen.end()),
+            *std::max_element(seen.begin(), seen.end()))
+      << "the ring still shows that something is being tried";
+  PressKey(Key::Escape);
+  EXPECT_EQ(hostExits, 1);
 }
 
 TEST_F(ServerLostTest, AClosedConnectionIsNoLoss) {

@@ -4,8 +4,8 @@
 #include "platform/anim/motion.h"
 #include "platform/device/settings.h"
 #include "platform/ui/image.h"
-#include "platform/ui/text_size.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text_size.h"
 #include "tests/support/scene_fixture.h"
 
 namespace vg::testing {

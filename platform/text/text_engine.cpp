@@ -88,7 +88,7 @@ std::string FindWithSystemFontconfig(FcConfig* system, const FontFile& f) {
   return file;
 }
 
-void AddSpanAttributes(PangoAttrList* list, const RichText& rich, float scale) {
+void AddSpanAttributes(PangoAttrList* list, const RichText& rich, float growth, float scale) {
   for (const StyleSpan& s : rich.spans) {
     PangoAttribute* a = nullptr;
     switch (s.kind) {
@@ -103,7 +103,7 @@ void AddSpanAttributes(PangoAttrList* list, const RichText& rich, float scale) {
       }
       case StyleSpan::Kind::Size:
         a = pango_attr_size_new_absolute(
-            static_cast<int>(std::lround(DrawnTextSize(s.size) * scale * PANGO_SCALE)));
+            static_cast<int>(std::lround(DrawnTextSize(s.size, growth) * scale * PANGO_SCALE)));
         break;
     }
     a->start_index = s.start;
@@ -142,7 +142,7 @@ bool FitsATexture(PangoLayout* layout) {
 // differs from it by rounding only, and must not lose its last line to that). A word wider than
 // the wrap width is broken inside rather than left sticking out.
 void HoldToTheBox(PangoLayout* layout, const TextRequest& r, float scale) {
-  const float character = DrawnTextSize(r.style.size) * scale;
+  const float character = DrawnTextSize(r.style.size, r.style.growth) * scale;
   PangoRectangle logical;
   pango_layout_get_pixel_extents(layout, nullptr, &logical);
   const int wrapWidth = pango_layout_get_width(layout);
@@ -190,6 +190,7 @@ std::string CacheKey(const TextRequest& r) {
   key += r.style.font.bold ? "\1b" : "\1r";
   auto addFloat = [&key](float v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
   addFloat(r.style.size);
+  addFloat(r.style.growth);
   addFloat(r.style.color.r);
   addFloat(r.style.color.g);
   addFloat(r.style.color.b);
@@ -316,8 +317,8 @@ LayoutPtr TextEngine::CreateLayout(const TextRequest& r) const {
   pango_font_description_set_family(desc, families.c_str());
   pango_font_description_set_weight(desc,
                                     r.style.font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_absolute_size(desc,
-                                           double(DrawnTextSize(r.style.size)) * scale * PANGO_SCALE);
+  pango_font_description_set_absolute_size(
+      desc, double(DrawnTextSize(r.style.size, r.style.growth)) * scale * PANGO_SCALE);
   pango_layout_set_font_description(layout.get(), desc);
   pango_font_description_free(desc);
 
@@ -330,7 +331,7 @@ LayoutPtr TextEngine::CreateLayout(const TextRequest& r) const {
                                                                             : PANGO_ALIGN_LEFT);
   pango_layout_set_text(layout.get(), rich.plain.data(), static_cast<int>(rich.plain.size()));
   PangoAttrList* attrs = pango_attr_list_new();
-  AddSpanAttributes(attrs, rich, scale);
+  AddSpanAttributes(attrs, rich, r.style.growth, scale);
   pango_layout_set_attributes(layout.get(), attrs);
   pango_attr_list_unref(attrs);
   HoldToTheBox(layout.get(), r, scale);

@@ -39,8 +39,10 @@ enum class VAlign : std::uint8_t { Top, Middle, Bottom };
 
 struct TextStyle {
   FontHandle font = FontHandle::LatinRegular();
-  float size = 40;  // canvas units
-  Color color;      // the colour of untagged text; its alpha is applied when drawn, not here
+  float size = 40;  // canvas units, as asked: DrawnTextSize() gives what it is drawn at
+  // The player's text size, as the factor text grows by (platform/ui/text_size.h); 1: as asked.
+  float growth = 1;
+  Color color;  // the colour of untagged text; its alpha is applied when drawn, not here
   HAlign align = HAlign::Left;
   bool wrap = true;
   bool richText = true;
@@ -48,13 +50,18 @@ struct TextStyle {
 };
 
 // The size a text is drawn at, in canvas units, for the size it asks for (a label's, or a rich-text
-// span's after its percentage): as asked, but never below a floor that reads on a phone, 24 canvas
-// units (12 pixels in a 540 x 960 window; the floor scales with the canvas like everything else).
-// The design's relative sizes keep their proportions above it. Every size of a layout goes
-// through here, so a setting that scales every text joins it here.
+// span's after its percentage) at the player's text size `growth`. Text grows by the factor up to
+// the size of a heading, and larger text by what a heading grows by, as phones' nonlinear font
+// scaling does: display text is legible already and has the least room to grow, body text needs
+// the growth most. It is never drawn below a floor that reads on a phone, 24 canvas units (12
+// pixels in a 540 x 960 window; the floor scales with the canvas like everything else). The
+// design's relative sizes keep their proportions above it. Every size of a layout goes through
+// here.
 inline constexpr float LEGIBLE_TEXT_SIZE = 24;
-inline float DrawnTextSize(float size) {
-  return size < LEGIBLE_TEXT_SIZE ? LEGIBLE_TEXT_SIZE : size;
+inline constexpr float FULL_GROWTH_UP_TO = 56;
+inline float DrawnTextSize(float size, float growth) {
+  const float grown = size + (growth - 1) * (size < FULL_GROWTH_UP_TO ? size : FULL_GROWTH_UP_TO);
+  return grown < LEGIBLE_TEXT_SIZE ? LEGIBLE_TEXT_SIZE : grown;
 }
 
 // What one text may take, whatever a server sends: longer texts are cut with an ellipsis before

@@ -47,7 +47,11 @@ void Label::SetKeepsEndInView(bool on) {
 }
 
 float Label::DrawnFontSize() const {
-  return followsTextSize_ ? TextSize::Of(GetScene()).Grown(size_) : size_;
+  return DrawnTextSize(size_, Growth());
+}
+
+float Label::Growth() const {
+  return followsTextSize_ ? TextSize::Of(GetScene()).Factor() : 1;
 }
 
 void Label::SetFollowsTextSize(bool on) {
@@ -57,7 +61,8 @@ void Label::SetFollowsTextSize(bool on) {
 TextStyle Label::Style() const {
   TextStyle s;
   s.font = font_;
-  s.size = DrawnFontSize();
+  s.size = size_;
+  s.growth = Growth();
   const Color c = GetColor();
   s.color = Color{c.r, c.g, c.b, 1};  // alpha is a drawing matter; a fade never re-lays the text
   s.align = align_;

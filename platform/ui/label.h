@@ -34,8 +34,8 @@ class Label : public Graphic {
   void SetFont(const FontHandle& font);
   float FontSize() const { return size_; }
   void SetFontSize(float size);
-  // The size the text is drawn at: its own size at the player's text size (platform/ui/
-  // text_size.h). Every measure and drawing of the label uses this one.
+  // The size the text is drawn at: DrawnTextSize() of its own size at the player's text size
+  // (platform/ui/text_size.h), which every measure and drawing of the label uses.
   float DrawnFontSize() const;
   // On by default; off for a label that shows a picture, not a text: an emoji as an icon, the
   // product's name as its logo.
@@ -76,6 +76,7 @@ class Label : public Graphic {
 
  private:
   TextRequest Request(float width, float scale) const;
+  float Growth() const;
 
   std::string text_;
   FontHandle font_ = FontHandle::LatinRegular();

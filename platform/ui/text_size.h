@@ -1,12 +1,7 @@
 #pragma once
-// TextSize: the player's text size, by which every label of the scene grows. Labels lay their
-// texts out again at the next drawing after it changes; layouts that measure texts follow.
-//
-// Text grows by the factor up to the size of a heading, and larger text by what a heading grows
-// by, as phones' nonlinear font scaling does: display text is legible already and has the least
-// room to grow, body text needs the growth most.
-#include <algorithm>
-
+// TextSize: the player's text size, by which every label of the scene grows (how a size grows by
+// it is DrawnTextSize's, in platform/text/text_engine.h). Labels lay their texts out again at the
+// next drawing after it changes; layouts that measure texts follow.
 #include "platform/scene/scene.h"
 
 namespace vg {
@@ -24,11 +19,6 @@ class TextSize final : public SceneService {
 
   Choice Chosen() const { return choice_; }
   float Factor() const { return FactorOf(choice_); }
-  // The size at which text of `size` (canvas units) is drawn.
-  float Grown(float size) const {
-    return size + (Factor() - 1) * std::min(size, FULL_GROWTH_UP_TO);
-  }
-  static constexpr float FULL_GROWTH_UP_TO = 56;
   void Choose(Choice choice) {
     if (choice == choice_) return;
     choice_ = choice;

@@ -90,7 +90,8 @@ TEST(TextEngine, CachesByTextStyleWidthAndScale) {
              q.style.color = Color{1, 0, 0, 1};
            },
            [](TextRequest& q) { q.width = 300; }, [](TextRequest& q) { q.scale = 0.5f; },
-           [](TextRequest& q) { q.style.richText = false; }}) {
+           [](TextRequest& q) { q.style.richText = false; },
+           [](TextRequest& q) { q.style.growth = 1.3f; }}) {
     TextRequest q = r;
     change(q);
     EXPECT_NE(e.Render(q), first);
@@ -100,6 +101,20 @@ TEST(TextEngine, CachesByTextStyleWidthAndScale) {
   TextRequest faded = r;
   faded.style.color.a = 0.2f;
   EXPECT_EQ(e.Render(faded), first);
+}
+
+// The player's text size grows a text and its size spans by the one rule of DrawnTextSize: a line
+// of a span twice the size grows less than a line of the plain size, as display text does.
+TEST(TextEngine, TheTextSizeGrowsPlainTextAndSizeSpansByTheSameRule) {
+  TextEngine& e = TextEngine::Instance();
+  for (const char* text : {"Ab", "<size=200%>Ab</size>"}) {
+    TextRequest r = Request(text);
+    const float asked = text[0] == '<' ? 80 : 40;
+    const float plain = e.Render(r)->logical.h;
+    r.style.growth = 1.3f;
+    const float grown = e.Render(r)->logical.h;
+    EXPECT_NEAR(grown / plain, DrawnTextSize(asked, 1.3f) / DrawnTextSize(asked, 1), 0.04) << text;
+  }
 }
 
 TEST(TextEngine, EvictsLeastRecentlyUsedPastTheLimit) {

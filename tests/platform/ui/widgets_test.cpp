@@ -299,15 +299,22 @@ TEST_F(Widgets, TextGrowsWithTheTextSizeFullyUpToAHeadingAndBeyondItByAsMuch) {
     float size, drawn;
   };
   const Case cases[] = {
-      {TextSize::Choice::Normal, 44, 44},       {TextSize::Choice::Large, 44, 50.6f},
-      {TextSize::Choice::Largest, 44, 57.2f},   {TextSize::Choice::Largest, 56, 72.8f},
+      {TextSize::Choice::Normal, 44, 44},
+      {TextSize::Choice::Large, 44, 50.6f},
+      {TextSize::Choice::Normal, 16, 24},
+      {TextSize::Choice::Largest, 16, 24},  // the floor
+      {TextSize::Choice::Largest, 20, 26},
+      {TextSize::Choice::Largest, 44, 57.2f},
+      {TextSize::Choice::Largest, 56, 72.8f},
       {TextSize::Choice::Largest, 136, 152.8f},  // display text grows by what a heading does
   };
   for (const Case& c : cases) {
     size.Choose(c.choice);
     label.SetFontSize(c.size);
     EXPECT_NEAR(label.DrawnFontSize(), c.drawn, 1e-3) << c.size;
-    EXPECT_NEAR(label.Style().size, c.drawn, 1e-3) << "what the text is laid out at";
+    const TextStyle style = label.Style();
+    EXPECT_NEAR(DrawnTextSize(style.size, style.growth), c.drawn, 1e-3)
+        << "what the text is laid out at";
   }
   label.SetFollowsTextSize(false);  // a picture: an emoji icon, the logo
   EXPECT_FLOAT_EQ(label.DrawnFontSize(), 136);

@@ -87,7 +87,7 @@ class MarkBeforeText : public Component {
     const float width = ViewOf(text_->Object()).local.w;
     // Measured again only when the text, its size or its box changes: a layout costs more than a
     // frame.
-    const float size = text_->Style().size;
+    const float size = text_->DrawnFontSize();
     if (text_->Text() == measured_ && width == measuredWidth_ && size == measuredSize_) return;
     measured_ = text_->Text();
     measuredWidth_ = width;
@@ -103,6 +103,29 @@ class MarkBeforeText : public Component {
   float measuredWidth_ = -1;
   float measuredSize_ = -1;
 };
+
+// A verdict's line with its mark before it, as tall as its text; hidden until a verdict comes.
+struct VerdictRow {
+  GameObject* object;
+  Label* text;
+  Image* mark;
+};
+VerdictRow AddVerdictRow(GameObject& column, const char* name, const char* textName,
+                         const char* markName) {
+  GameObject& row = Node(column, name, At(0, 0, 1000, 90));
+  // The line keeps room for its mark on either side, so that a full line still has it in view.
+  Place line = Fill();
+  line.size = {-2 * (MARK + MARK_GAP), 0};
+  Label& text = Text(row, textName, line, "", Bold(46));
+  Image& mark = Box(row, markName, FromCentre(0, 0, MARK, MARK), theme::TEXT);
+  mark.SetRaycastTarget(false);
+  row.AddComponent<MarkBeforeText>().Bind(text, mark.Object());
+  auto& height = row.AddComponent<FitHeightToText>();
+  height.label = &text;
+  height.padding = 4;
+  row.SetActive(false);
+  return {&row, &text, &mark};
+}
 
 // An answer button: its face image, the button, and its caption.
 Button& AnswerButton(GameObject& parent, const char* name, float x, const char* caption,
@@ -164,27 +187,22 @@ YesOrNoGameplaySectionHandler& BuildYesOrNoGameplaySection(GameObject& section,
       Node(section, "ResponseTexts",
            At(0, (RESPONSES_TOP + RESPONSES_BOTTOM) / 2, 1000, RESPONSES_BOTTOM - RESPONSES_TOP));
   auto& column = responses.AddComponent<VerticalLayoutGroup>();
-  column.spacing = 8;
+  column.spacing = 6;
   column.alignX = HAlign::Center;
   column.alignY = VAlign::Top;
-  GameObject& verdict = Node(responses, "receivedAnswerResponseObject", At(0, 0, 1000, 130));
-  h.receivedAnswerResponseObject = &verdict;
-  // The line keeps room for its mark on either side, so that a full line still has it in view.
-  Place line = Fill();
-  line.size = {-2 * (MARK + MARK_GAP), 0};
-  h.receivedAnswerResponseTxt =
-      &Text(verdict, "receivedAnswerResponseTxt", line, "", Bold(46));
-  h.receivedAnswerResponseMarkImage =
-      &Box(verdict, "receivedAnswerResponseMarkImage", FromCentre(0, 0, MARK, MARK), theme::TEXT);
-  h.receivedAnswerResponseMarkImage->SetRaycastTarget(false);
   h.correctVerdictMarkSprite = RightMarkSprite();
   h.incorrectVerdictMarkSprite = WrongMarkSprite();
-  verdict.AddComponent<MarkBeforeText>().Bind(*h.receivedAnswerResponseTxt,
-                                              h.receivedAnswerResponseMarkImage->Object());
-  auto& verdictHeight = verdict.AddComponent<FitHeightToText>();
-  verdictHeight.label = h.receivedAnswerResponseTxt;
-  verdictHeight.padding = 20;
-  verdict.SetActive(false);
+  const VerdictRow own =
+      AddVerdictRow(responses, "receivedAnswerResponseObject", "receivedAnswerResponseTxt",
+                    "receivedAnswerResponseMarkImage");
+  h.receivedAnswerResponseObject = own.object;
+  h.receivedAnswerResponseTxt = own.text;
+  h.receivedAnswerResponseMarkImage = own.mark;
+  const VerdictRow opponent = AddVerdictRow(responses, "opponentVerdictObject",
+                                            "opponentVerdictTxt", "opponentVerdictMarkImage");
+  h.opponentVerdictObject = opponent.object;
+  h.opponentVerdictTxt = opponent.text;
+  h.opponentVerdictMarkImage = opponent.mark;
 
   GameObject& comment = Node(responses, "commentOnQuestionObject", At(0, 0, 960, 110));
   h.commentOnQuestionObject = &comment;

@@ -106,7 +106,7 @@ void YesOrNoGameplaySectionHandler::OnDisable() {
 void YesOrNoGameplaySectionHandler::SetHindiFontOnTextComponent() {
   if (!OwnLanguageIsHindi()) return;
   UseHindiFont({currentQuestionYesOrNoText, countOfCurrentQuestionText, yesBtnTxt, noBtnTxt,
-                receivedAnswerResponseTxt, commentOnQuestionTxt});
+                receivedAnswerResponseTxt, opponentVerdictTxt, commentOnQuestionTxt});
 }
 
 // [SECTION] Pieces of the screen
@@ -116,29 +116,35 @@ void YesOrNoGameplaySectionHandler::SetAnswerButtonsInteractable(bool on) {
   if (noAnswerBtn) noAnswerBtn->SetInteractable(on);
 }
 
+// A verdict's colour and its mark say the same: the mark for those who cannot tell the colours.
+void YesOrNoGameplaySectionHandler::PaintVerdict(Label* text, Image* mark, bool correct) {
+  if (text) text->SetColor(correct ? VERDICT_GREEN : VERDICT_RED);
+  SetFace(mark, correct ? correctVerdictMarkSprite : incorrectVerdictMarkSprite);
+}
+
 void YesOrNoGameplaySectionHandler::ShowVerdict(const std::string& text, bool correct) {
   SetText(receivedAnswerResponseTxt, text);
-  if (receivedAnswerResponseTxt)
-    receivedAnswerResponseTxt->SetColor(correct ? VERDICT_GREEN : VERDICT_RED);
-  SetFace(receivedAnswerResponseMarkImage,
-          correct ? correctVerdictMarkSprite : incorrectVerdictMarkSprite);
+  PaintVerdict(receivedAnswerResponseTxt, receivedAnswerResponseMarkImage, correct);
   Show(receivedAnswerResponseObject, true);
+  Show(opponentVerdictObject, false);
 }
 
 void YesOrNoGameplaySectionHandler::ShowVerdicts(std::optional<bool> tintCorrect) {
   const Verdict& first = ownVerdict_.known ? ownVerdict_ : opponentVerdict_;
-  Markup line = Markup::Literal(first.text);
-  if (ownVerdict_.known && opponentVerdict_.known)
-    line += (opponentVerdict_.correct ? Markup("\n<color=#00FF00>") : Markup("\n<color=#FF0000>")) +
-            Markup::Literal(opponentVerdict_.text) + "</color>";
-  SetScreenText(receivedAnswerResponseTxt, line, OwnLanguage());
-  if (receivedAnswerResponseTxt)
-    receivedAnswerResponseTxt->SetColor(tintCorrect.value_or(first.correct) ? VERDICT_GREEN
-                                                                            : VERDICT_RED);
+  SetText(receivedAnswerResponseTxt, first.text);
+  PaintVerdict(receivedAnswerResponseTxt, receivedAnswerResponseMarkImage,
+               tintCorrect.value_or(first.correct));
   Show(receivedAnswerResponseObject, true);
+  const bool both = ownVerdict_.known && opponentVerdict_.known;
+  if (both) {
+    SetText(opponentVerdictTxt, opponentVerdict_.text);
+    PaintVerdict(opponentVerdictTxt, opponentVerdictMarkImage, opponentVerdict_.correct);
+  }
+  Show(opponentVerdictObject, both);
 }
 
 void YesOrNoGameplaySectionHandler::HideVerdict() {
+  Show(opponentVerdictObject, false);
   if (!Shown(receivedAnswerResponseObject)) return;
   Show(receivedAnswerResponseObject, false);
   if (receivedAnswerResponseTxt) receivedAnswerResponseTxt->SetColor(VERDICT_RESET);
@@ -273,8 +279,7 @@ void YesOrNoGameplaySectionHandler::ManageSelectedAnswerResponse(const SocketArg
   if (slot || ownVerdict_.known || opponentVerdict_.known) {
     ShowVerdicts(slot ? std::nullopt : std::optional<bool>(correct));
   } else {
-    if (receivedAnswerResponseTxt)
-      receivedAnswerResponseTxt->SetColor(correct ? VERDICT_GREEN : VERDICT_RED);
+    PaintVerdict(receivedAnswerResponseTxt, receivedAnswerResponseMarkImage, correct);
     Show(receivedAnswerResponseObject, true);
   }
 }

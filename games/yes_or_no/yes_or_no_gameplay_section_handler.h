@@ -43,6 +43,11 @@ class YesOrNoGameplaySectionHandler : public Component {
   Image* receivedAnswerResponseMarkImage = nullptr;
   Sprite correctVerdictMarkSprite;
   Sprite incorrectVerdictMarkSprite;
+  // Under it once both verdicts of a question are known: the opponent's, in its own colour and
+  // with its own mark.
+  GameObject* opponentVerdictObject = nullptr;
+  Label* opponentVerdictTxt = nullptr;
+  Image* opponentVerdictMarkImage = nullptr;
   GameObject* commentOnQuestionObject = nullptr;
   Label* commentOnQuestionTxt = nullptr;
   GameObject* answerButtonsObject = nullptr;
@@ -87,13 +92,14 @@ class YesOrNoGameplaySectionHandler : public Component {
   void ShowVerdict(const std::string& text, bool correct);
   void ShowVerdicts(std::optional<bool> tintCorrect = std::nullopt);
   void HideVerdict();
+  void PaintVerdict(Label* text, Image* mark, bool correct);
   void ShowComment();
   void HideComment();
   void SetText(Label* label, const std::string& text);
   void Trace(const std::string& what) const;
 
   // This question's verdicts: the own one comes first on the verdict line, whenever it arrives,
-  // and the opponent's follows it in its own colour.
+  // and the opponent's follows it on its own line.
   struct Verdict {
     std::string text;
     bool correct = false;

@@ -73,8 +73,11 @@ test("a whole Yes-or-No round against the bot", async () => {
     for (let n = 1; n <= total; n += 1) {
       total = await answer(asha, n, n % 2 === 1, "Q:");
       const verdict = await asha.textOf(GAME, "receivedAnswerResponseTxt");
-      // The own verdict first, then the bot's once it is known; or the both-wrong line.
-      assert.match(verdict, new RegExp(`^((Correct|Wrong) Answer, (Asha|${bot})\\.(\\n<color=#(00FF00|FF0000)>(Correct|Wrong) Answer, ${bot}\\.</color>)?|Both of you have guessed wrong\\.\\nThe correct answer is (Yes|No))$`));
+      // The own verdict first, then the bot's on its own line once it is known; or the both-wrong
+      // line.
+      assert.match(verdict, new RegExp(`^((Correct|Wrong) Answer, (Asha|${bot})\\.|Both of you have guessed wrong\\.\\nThe correct answer is (Yes|No))$`));
+      if (await asha.activeNamed(GAME, "opponentVerdictObject"))
+        assert.match(await asha.textOf(GAME, "opponentVerdictTxt"), new RegExp(`^(Correct|Wrong) Answer, ${bot}\\.$`));
       if (n < total) await pressNextQuestion(asha);
     }
     await asha.untilShown(RESULT, 30000);

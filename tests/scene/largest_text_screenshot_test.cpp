@@ -104,6 +104,29 @@ TEST_P(LargestText, YesOrNoRoundAndItsOverlays) {
   Event("questionTimerAction", R"({"questionTimer":14})");
   Seconds(0.3f);
   Check("yes_or_no_question", {Panel(UIPanelEnum::GamePlayPanel)});
+  // Both verdicts, each on its line with its mark, and the comment under them: the own wrong, the
+  // partner's right.
+  auto verdict = [this](const char* id, bool right, const char* english, const char* hindi) {
+    Event("answerAction", nlohmann::json{{"status", right},
+                                         {"answer", right},
+                                         {"playerId", id},
+                                         {"selectedOption", Hindi() ? hindi : english},
+                                         {"correctAnswerCount", right},
+                                         {"gamePoints", 10 * right}}
+                              .dump());
+  };
+  verdict("u1", false, "No", "नहीं");
+  verdict("u2", true, "Yes", "हाँ");
+  Seconds(0.3f);
+  Check("yes_or_no_two_verdicts", {Panel(UIPanelEnum::GamePlayPanel)});
+  {
+    // The chat strip is drawn over the section's foot: the comment must end above it.
+    const auto comment = LabelAt(yon::COMMENT).LastDrawn();
+    ASSERT_TRUE(comment.has_value());
+    EXPECT_LE(comment->ink.y + comment->ink.h, ViewOf(Get(play::CHAT)).canvasRect.y);
+  }
+  Event("newQuestionInYesNoGameAction", RealYesOrNoQuestion(3).dump());
+  Seconds(0.3f);
   ASSERT_TRUE(Click("GamePlayPanel/YesOrNoGameplaySection/answerButtonsObject/yesAnswerBtn"));
   Event("bothPlayerAnswerGivenAction", R"({"status":true})");
   Seconds(0.2f);

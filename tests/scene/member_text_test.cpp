@@ -39,19 +39,28 @@ struct MemberTextTest : GameplayFixture, ::testing::WithParamInterface<bool> {
   bool Hindi() const { return GetParam(); }
 
   void StartWithMarkedOwnPlayer() {
-    const json own = {{"user_id", OWN_ID},         {"player_name_en", Marked("Qow")},
-                      {"player_name_hi", Marked("Qow")}, {"gender", "Female"},
-                      {"interest", "Male"},         {"age", 24},
-                      {"city_name_en", Marked("Qoc")},   {"city_name_hi", Marked("Qoc")},
-                      {"language", Hindi() ? "हिंदी" : "English"}, {"profile_photo", "own.png"}};
+    const json own = {{"user_id", OWN_ID},
+                      {"player_name_en", Marked("Qow")},
+                      {"player_name_hi", Marked("Qow")},
+                      {"gender", "Female"},
+                      {"interest", "Male"},
+                      {"age", 24},
+                      {"city_name_en", Marked("Qoc")},
+                      {"city_name_hi", Marked("Qoc")},
+                      {"language", Hindi() ? "हिंदी" : "English"},
+                      {"profile_photo", "own.png"}};
     SceneFixture::StartAs(own.dump());
   }
   void MarkedPartnerFound() {
     web->AddPicture(PARTNER_PICTURE_URL, 48, 48);
-    const json partner = {{"playerId", PARTNER_ID},        {"playerName", Marked("Qav")},
-                          {"playerNameHindi", Marked("Qav")}, {"playerGender", "Male"},
-                          {"profile_pic", "partner.png"},  {"age", 27},
-                          {"city_name", Marked("Qct")},     {"city_name_hindi", Marked("Qct")},
+    const json partner = {{"playerId", PARTNER_ID},
+                          {"playerName", Marked("Qav")},
+                          {"playerNameHindi", Marked("Qav")},
+                          {"playerGender", "Male"},
+                          {"profile_pic", "partner.png"},
+                          {"age", 27},
+                          {"city_name", Marked("Qct")},
+                          {"city_name_hindi", Marked("Qct")},
                           {"ex_partner", true}};
     Event("playerFoundAction", json{{"status", true}, {"playerData", partner}}.dump());
     Frames(2);
@@ -79,10 +88,11 @@ struct MemberTextTest : GameplayFixture, ::testing::WithParamInterface<bool> {
              at = shown.plain.find(word, at + 1)) {
           EXPECT_TRUE(at >= 11 && shown.plain.compare(at - 11, 11, SIZE_TAG) == 0)
               << where << ": the tag before " << word << " was read";
-          EXPECT_NE(shown.plain[at + 3], '\n') << where << ": the \\n after " << word << " was read";
+          EXPECT_NE(shown.plain[at + 3], '\n')
+              << where << ": the \\n after " << word << " was read";
         }
-      const std::string program = std::regex_replace(
-          shown.plain, std::regex("<size=900%>Q[a-z][a-z](\\\\n)?"), "");
+      const std::string program =
+          std::regex_replace(shown.plain, std::regex("<size=900%>Q[a-z][a-z](\\\\n)?"), "");
       for (const char* tag : {"<b>", "</", "<color=", "<size=", "<br>"})
         EXPECT_EQ(program.find(tag), std::string::npos) << where << ": a tag shows as text";
       std::erase_if(missing, [&](const auto& e) {
@@ -131,14 +141,18 @@ TEST_P(MemberTextTest, APartnersTextsShowAsTypedOnEveryScreen) {
   ExpectLiteral({{"matchedPartnerNameGamePanelTxt", "Qav"}, {"currentQuestionYesOrNoText", "Qqs"}});
   const std::string yes = Hindi() ? "हाँ" : "Yes";
   for (const std::string& id : {OWN_ID, PARTNER_ID}) {
-    Event("answerAction", json{{"status", true}, {"answer", true}, {"playerId", id},
-                               {"selectedOption", yes}, {"correctAnswerCount", 1},
+    Event("answerAction", json{{"status", true},
+                               {"answer", true},
+                               {"playerId", id},
+                               {"selectedOption", yes},
+                               {"correctAnswerCount", 1},
                                {"gamePoints", 10}}
                               .dump());
     Frames(1);
   }
   Relay({{"playerId", PARTNER_ID}, {"message", Marked("Qms")}});
-  ExpectLiteral({{"receivedAnswerResponseTxt", "Qav"},
+  ExpectLiteral({{"receivedAnswerResponseTxt", "Qow"},
+                 {"opponentVerdictTxt", "Qav"},
                  {"commentOnQuestionTxt", "Qcm"},
                  {"messageDataTxt", "Qms"}});
   Event("timerForNextQuestionBTNAction", R"({"timerForNextQuestionBTNTimer":5})");
@@ -146,8 +160,7 @@ TEST_P(MemberTextTest, APartnersTextsShowAsTypedOnEveryScreen) {
   Frames(1);
   ExpectLiteral({{"currentQuestionYesOrNoText", "Qav"}});
 
-  RoundOver("yesOrNoQuestionRoundOverAction",
-            {Entry(OWN_ID, 1, 10), Entry(PARTNER_ID, 2, 20)});
+  RoundOver("yesOrNoQuestionRoundOverAction", {Entry(OWN_ID, 1, 10), Entry(PARTNER_ID, 2, 20)});
   Event("playerWaitToPartnerPressBTNAction", R"({"status":true})");
   Frames(1);
   ExpectLiteral({{"GameplayRoundTxt", "Qav"},
@@ -156,24 +169,24 @@ TEST_P(MemberTextTest, APartnersTextsShowAsTypedOnEveryScreen) {
 
   // Round 2: Tikora, the partner's turn and the partner's win.
   NextGame("tikora");
-  Event("yourTikoraSymbolAction",
-        json{{"status", true},
-             {"tikoraRound", 1},
-             {"playerData", {{{"playerId", OWN_ID}, {"symbol", "X"}},
-                             {{"playerId", PARTNER_ID}, {"symbol", "O"}}}}}
-            .dump());
+  Event(
+      "yourTikoraSymbolAction",
+      json{{"status", true},
+           {"tikoraRound", 1},
+           {"playerData",
+            {{{"playerId", OWN_ID}, {"symbol", "X"}}, {{"playerId", PARTNER_ID}, {"symbol", "O"}}}}}
+          .dump());
   Frames(1);
   Event("turnAction", json{{"playerData", {{"playerId", PARTNER_ID}, {"symbol", "O"}}}}.dump());
   Frames(1);
   ExpectLiteral({{"tikoraTurnIndicatorTxt", "Qav"}});
   Event("updateBoardAction", R"({"status":true,"index":0,"symbol":"O"})");
   Seconds(1.1f);
-  Event("gameRoundOverAction",
-        json{{"status", true},
-             {"message", "Game Win......"},
-             {"Winner", {0, 1, 2}},
-             {"playerData", {{"playerId", PARTNER_ID}, {"gamePoints", 30}}}}
-            .dump());
+  Event("gameRoundOverAction", json{{"status", true},
+                                    {"message", "Game Win......"},
+                                    {"Winner", {0, 1, 2}},
+                                    {"playerData", {{"playerId", PARTNER_ID}, {"gamePoints", 30}}}}
+                                   .dump());
   Seconds(0.6f);
   Event("delayBetweenTwoRoundAction", R"({"delayBetweenTwoRoundTimer":3})");
   Frames(1);
@@ -190,8 +203,10 @@ TEST_P(MemberTextTest, APartnersTextsShowAsTypedOnEveryScreen) {
              {"question", {{"id", 9}, {"image", {"emoji/1.png"}}, {"answer", "CAT"}}}}
             .dump());
   Frames(1);
-  Event("emojiAnswerAction", json{{"status", true}, {"playerId", PARTNER_ID},
-                                  {"correctAnswerCount", 1}, {"gamePoints", 40},
+  Event("emojiAnswerAction", json{{"status", true},
+                                  {"playerId", PARTNER_ID},
+                                  {"correctAnswerCount", 1},
+                                  {"gamePoints", 40},
                                   {"playerEmojiAnswerCount", 1}}
                                  .dump());
   Frames(1);
@@ -262,13 +277,15 @@ TEST_P(MemberTextTest, TheBotsNameShowsAsTypedOnEveryScreen) {
 
   FirstRound("yesOrNoGame");
   ExpectLiteral({{"matchedPartnerNameGamePanelTxt", "Qbt"}});
-  Event("answerAction", json{{"status", true}, {"answer", true}, {"playerId", BOT_ID},
-                             {"botAnswer", true}, {"gamePoints", 10}}
+  Event("answerAction", json{{"status", true},
+                             {"answer", true},
+                             {"playerId", BOT_ID},
+                             {"botAnswer", true},
+                             {"gamePoints", 10}}
                             .dump());
   Frames(1);
   ExpectLiteral({{"receivedAnswerResponseTxt", "Qbt"}});
-  RoundOver("yesOrNoQuestionRoundOverAction",
-            {Entry(OWN_ID, 0, 0), Entry(BOT_ID, 1, 10, true)});
+  RoundOver("yesOrNoQuestionRoundOverAction", {Entry(OWN_ID, 0, 0), Entry(BOT_ID, 1, 10, true)});
   ExpectLiteral({{"GameplayRoundTxt", "Qbt"}});
 
   Event("GameOverAction", json{{"status", true},

@@ -31,6 +31,11 @@ inline const std::string NEXT = NEXT_OBJECT + "/nextQuestionButton";
 inline const std::string NEXT_CAPTION = NEXT + "/nextQuestionBtnTxt";
 inline const std::string VERDICT_OBJECT = SECTION + "/ResponseTexts/receivedAnswerResponseObject";
 inline const std::string VERDICT = VERDICT_OBJECT + "/receivedAnswerResponseTxt";
+inline const std::string VERDICT_MARK = VERDICT_OBJECT + "/receivedAnswerResponseMarkImage";
+inline const std::string OPPONENT_VERDICT_OBJECT = SECTION + "/ResponseTexts/opponentVerdictObject";
+inline const std::string OPPONENT_VERDICT = OPPONENT_VERDICT_OBJECT + "/opponentVerdictTxt";
+inline const std::string OPPONENT_VERDICT_MARK =
+    OPPONENT_VERDICT_OBJECT + "/opponentVerdictMarkImage";
 inline const std::string COMMENT_OBJECT = SECTION + "/ResponseTexts/commentOnQuestionObject";
 inline const std::string COMMENT = COMMENT_OBJECT + "/commentOnQuestionTxt";
 inline const std::string REMINDER = "NextQuestionClickReminderPanel";

@@ -67,14 +67,15 @@ TEST_P(YesOrNoShots, QuestionVerdictsAndNextQuestion) {
   Shot("partner_wrong", Tint::Green, Tint::Default);
   {
     // The own verdict in green, and under it the partner's in red.
-    SDL_Surface* png = LoadRgba(std::string(VG_BINARY_DIR) + "/screenshots/yes_or_no_partner_wrong_" +
-                                Language() + ".png");
+    SDL_Surface* png = LoadRgba(std::string(VG_BINARY_DIR) +
+                                "/screenshots/yes_or_no_partner_wrong_" + Language() + ".png");
     ASSERT_NE(png, nullptr);
-    const Rect line = ViewOf(Get(yon::VERDICT)).canvasRect;
+    const Rect own = ViewOf(Get(yon::VERDICT)).canvasRect;
+    const Rect partner = ViewOf(Get(yon::OPPONENT_VERDICT)).canvasRect;
     const PixelBounds green =
-        PixelBox(png, line, 1, [](Pixel p) { return p.g > 200 && p.r < 80 && p.b < 80; });
+        PixelBox(png, own, 1, [](Pixel p) { return p.g > 200 && p.r < 80 && p.b < 80; });
     const PixelBounds red =
-        PixelBox(png, line, 1, [](Pixel p) { return p.r > 200 && p.g < 80 && p.b < 80; });
+        PixelBox(png, partner, 1, [](Pixel p) { return p.r > 200 && p.g < 80 && p.b < 80; });
     ASSERT_FALSE(green.Empty());
     ASSERT_FALSE(red.Empty());
     EXPECT_LT(green.y1, red.y0) << "the own verdict comes first";

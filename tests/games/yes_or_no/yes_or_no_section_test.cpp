@@ -167,7 +167,8 @@ TEST_P(YesOrNoSectionInBothLanguages, PauseCountdownAndWaitingForThePartner) {
   // And the reminder's card leaves it in view.
   const Rect counter = ViewOf(Get(yon::COUNTER)).canvasRect;
   const float textFoot =
-      counter.y + (counter.h + Get(yon::COUNTER).GetComponent<Label>()->PreferredSize(counter.w).y) / 2;
+      counter.y +
+      (counter.h + Get(yon::COUNTER).GetComponent<Label>()->PreferredSize(counter.w).y) / 2;
   EXPECT_LT(textFoot, ViewOf(Get(yon::REMINDER + "/Card")).canvasRect.y);
   Waiting();
   EXPECT_FALSE(Interactable(yon::NEXT));
@@ -176,25 +177,36 @@ TEST_P(YesOrNoSectionInBothLanguages, PauseCountdownAndWaitingForThePartner) {
                  "रोहन से 'अगला प्रश्न' बटन पर क्लिक करने का इंतजार है।"));
 }
 
-// Arjun answered wrong and the partner right: he reads his own verdict first, whichever came last.
+// Arjun answered wrong and the partner right: he reads his own verdict first, whichever came last,
+// and each verdict has its colour and its mark.
 TEST_P(YesOrNoSectionInBothLanguages, TheOwnVerdictComesFirstAndThePartnersFollowsIt) {
   StartRound(Hindi());
   Question(1);
   Verdict(ownId, false, Pick("No", "नहीं"));
+  EXPECT_EQ(Face(yon::VERDICT_MARK), "mark-wrong");
+  EXPECT_FALSE(Shown(yon::OPPONENT_VERDICT_OBJECT));
   Verdict(partnerId, true, "Yes", 1, 10);
-  EXPECT_EQ(TextAt(yon::VERDICT),
-            Pick("Wrong Answer, Asha.\n<color=#00FF00>Correct Answer, Rohan.</color>",
-                 "गलत उत्तर, अर्जुन।\n<color=#00FF00>सही उत्तर, रोहन।</color>"));
-  EXPECT_EQ(ColorAt(yon::VERDICT), RED) << "the line has the own verdict's colour";
+  EXPECT_EQ(TextAt(yon::VERDICT), Pick("Wrong Answer, Asha.", "गलत उत्तर, अर्जुन।"));
+  EXPECT_EQ(ColorAt(yon::VERDICT), RED);
+  EXPECT_EQ(Face(yon::VERDICT_MARK), "mark-wrong");
+  EXPECT_TRUE(Shown(yon::OPPONENT_VERDICT_OBJECT));
+  EXPECT_EQ(TextAt(yon::OPPONENT_VERDICT), Pick("Correct Answer, Rohan.", "सही उत्तर, रोहन।"));
+  EXPECT_EQ(ColorAt(yon::OPPONENT_VERDICT), GREEN);
+  EXPECT_EQ(Face(yon::OPPONENT_VERDICT_MARK), "mark-right");
   Question(2);
+  EXPECT_FALSE(Shown(yon::OPPONENT_VERDICT_OBJECT));
   Verdict(partnerId, false, "No");
   EXPECT_EQ(TextAt(yon::VERDICT), Pick("Wrong Answer, Rohan.", "गलत उत्तर, रोहन।"));
   EXPECT_EQ(ColorAt(yon::VERDICT), RED);
+  EXPECT_EQ(Face(yon::VERDICT_MARK), "mark-wrong");
+  EXPECT_FALSE(Shown(yon::OPPONENT_VERDICT_OBJECT));
   Verdict(ownId, true, Pick("Yes", "हाँ"), 1, 10);
-  EXPECT_EQ(TextAt(yon::VERDICT),
-            Pick("Correct Answer, Asha.\n<color=#FF0000>Wrong Answer, Rohan.</color>",
-                 "सही उत्तर, अर्जुन।\n<color=#FF0000>गलत उत्तर, रोहन।</color>"));
+  EXPECT_EQ(TextAt(yon::VERDICT), Pick("Correct Answer, Asha.", "सही उत्तर, अर्जुन।"));
   EXPECT_EQ(ColorAt(yon::VERDICT), GREEN);
+  EXPECT_EQ(Face(yon::VERDICT_MARK), "mark-right");
+  EXPECT_EQ(TextAt(yon::OPPONENT_VERDICT), Pick("Wrong Answer, Rohan.", "गलत उत्तर, रोहन।"));
+  EXPECT_EQ(ColorAt(yon::OPPONENT_VERDICT), RED);
+  EXPECT_EQ(Face(yon::OPPONENT_VERDICT_MARK), "mark-wrong");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, YesOrNoSectionInBothLanguages, ::testing::Bool(), LanguageName);

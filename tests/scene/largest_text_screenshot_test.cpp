@@ -176,6 +176,10 @@ TEST_P(LargestText, TikoraAndGlypharaRoundsAndTheRoundResults) {
   Event("turnAction", R"({"status":true,"playerData":{"playerId":"u1","symbol":"X"}})");
   Seconds(0.5f);
   Check("tikora_turn", {Panel(UIPanelEnum::GamePlayPanel)});
+  Event("updateBoardAction", R"({"status":true,"index":4,"symbol":"X"})");  // the turn ran out
+  Seconds(0.2f);
+  ASSERT_TRUE(Get("GamePlayPanel/TikoraGameplaySection/tikoraTimeUpNoticeObject").ActiveSelf());
+  Check("tikora_move_made_for_you", {Panel(UIPanelEnum::GamePlayPanel)});
   Event(
       "gameRoundOverAction",
       R"({"status":true,"message":"Game Win......","Winner":[0,4,8],"playerData":{"playerId":"u2","gamePoints":10,"lastPlayedGame":"tikora"}})");

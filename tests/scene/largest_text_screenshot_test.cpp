@@ -104,8 +104,8 @@ TEST_P(LargestText, YesOrNoRoundAndItsOverlays) {
   Event("questionTimerAction", R"({"questionTimer":14})");
   Seconds(0.3f);
   Check("yes_or_no_question", {Panel(UIPanelEnum::GamePlayPanel)});
-  // Both verdicts, each on its line with its mark, and the comment under them: the own wrong, the
-  // partner's right.
+  // Both verdicts, each on its line with its mark, and the comment under them: the own right, the
+  // partner's wrong.
   auto verdict = [this](const char* id, bool right, const char* english, const char* hindi) {
     Event("answerAction", nlohmann::json{{"status", right},
                                          {"answer", right},
@@ -115,8 +115,8 @@ TEST_P(LargestText, YesOrNoRoundAndItsOverlays) {
                                          {"gamePoints", 10 * right}}
                               .dump());
   };
-  verdict("u1", false, "No", "नहीं");
-  verdict("u2", true, "Yes", "हाँ");
+  verdict("u1", true, "Yes", "हाँ");
+  verdict("u2", false, "No", "नहीं");
   Seconds(0.3f);
   Check("yes_or_no_two_verdicts", {Panel(UIPanelEnum::GamePlayPanel)});
   {

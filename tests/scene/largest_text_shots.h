@@ -31,6 +31,7 @@ inline constexpr ContrastException CONTRAST_EXCEPTIONS[] = {
     {"receivedAnswerResponseTxt", 4.2,
      "the design gives a wrong verdict pure red (1, 0, 0): 4.48:1 on the plum ground; its cross "
      "and its words tell it too"},
+    {"opponentVerdictTxt", 4.2, "the opponent's wrong verdict, as the own one above"},
     {"emojiGameplayGuessTitleTxt", 4.0,
      "the design gives the wrong-entry prompt pure red (1, 0, 0), over the screen's glow: about "
      "4.3:1; the boxes' crosses and the words tell it too"},

@@ -1,7 +1,7 @@
 // The round result: the round's title, the two pictures sliding in with the heart between them
 // and the winner's crown, each side's round points and total, the result sentence, the hint and
 // Next Round or Show Result, and Exit.
-#include "platform/ui/fit_height_to_text.h"
+#include "platform/ui/fit_height.h"
 #include "platform/ui/layout_group.h"
 #include "scene/generated_pictures.h"
 #include "scene/kit.h"
@@ -164,7 +164,7 @@ void BuildResultGameplayRoundOverPanel(PanelContext& panel) {
   column.alignY = VAlign::Middle;
   auto fitted = [&texts](const char* name, const TextLook& look) -> Label& {
     Label& label = Text(texts, name, At(0, 0, 980, 60), "", look);
-    label.Object().AddComponent<FitHeightToText>();
+    label.Object().AddComponent<FitHeightToText>().margin = 0;
     return label;
   };
   TextLook alike = Body();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/anim/motion.h"
-#include "platform/ui/fit_height_to_text.h"
+#include "platform/ui/fit_height.h"
 #include "scene/kit.h"
 #include "scene/panels.h"
 #include "scene/theme.h"
@@ -123,7 +123,7 @@ void BuildConnectionLostNotice(PanelContext& panel) {
   h.noticeTxt->SetRaycastTarget(false);
   auto& height = strip.Object().AddComponent<FitHeightToText>();
   height.label = h.noticeTxt;
-  height.padding = 64;
+  height.margin = 64;
 }
 
 void BuildConnectionRefusedPanel(PanelContext& panel) {

@@ -5,7 +5,7 @@
 
 #include "games/yes_or_no/answered_alike_counter.h"
 #include "games/yes_or_no/yes_or_no_gameplay_section_handler.h"
-#include "platform/ui/fit_height_to_text.h"
+#include "platform/ui/fit_height.h"
 #include "platform/ui/layout_group.h"
 #include "scene/gameplay_sections.h"
 #include "scene/generated_pictures.h"
@@ -122,7 +122,7 @@ VerdictRow AddVerdictRow(GameObject& column, const char* name, const char* textN
   row.AddComponent<MarkBeforeText>().Bind(text, mark.Object());
   auto& height = row.AddComponent<FitHeightToText>();
   height.label = &text;
-  height.padding = 4;
+  height.margin = 4;
   row.SetActive(false);
   return {&row, &text, &mark};
 }
@@ -208,7 +208,9 @@ YesOrNoGameplaySectionHandler& BuildYesOrNoGameplaySection(GameObject& section,
   h.commentOnQuestionObject = &comment;
   h.commentOnQuestionTxt = &Text(comment, "commentOnQuestionTxt", Fill(), "",
                                  TextLook{theme::CAPTION, theme::TEXT_MUTED});
-  comment.AddComponent<FitHeightToText>().label = h.commentOnQuestionTxt;
+  auto& commentHeight = comment.AddComponent<FitHeightToText>();
+  commentHeight.label = h.commentOnQuestionTxt;
+  commentHeight.margin = 0;
   comment.SetActive(false);
 
   // Beside the sections, active with the panel whatever the round's game.

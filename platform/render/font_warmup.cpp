@@ -22,14 +22,19 @@ bool FontWarmup::Step(GameObject& root, float scale) {
 
 void FontWarmup::Collect(GameObject& object) {
   if (const Label* label = object.GetComponent<Label>()) {
-    pending_.push_back({label->Font(), label->FontSize()});
+    // Warmed at the sizes drawn: at the player's text size, above the floor.
+    const float growth = label->Style().growth;
+    auto drawn = [growth](float size) { return DrawnTextSize(size, growth); };
+    pending_.push_back({label->Font(), drawn(label->FontSize())});
     // The sizes and weights its own tags ask for are loaded too.
     if (label->RichText()) {
       FontHandle bold = label->Font();
       bold.bold = true;
       for (const StyleSpan& span : ParseRichText(label->Text(), label->FontSize()).spans) {
-        if (span.kind == StyleSpan::Kind::Size) pending_.push_back({label->Font(), span.size});
-        if (span.kind == StyleSpan::Kind::Bold) pending_.push_back({bold, label->FontSize()});
+        if (span.kind == StyleSpan::Kind::Size)
+          pending_.push_back({label->Font(), drawn(span.size)});
+        if (span.kind == StyleSpan::Kind::Bold)
+          pending_.push_back({bold, drawn(label->FontSize())});
       }
     }
   }

@@ -396,7 +396,8 @@ bool TextEngine::Warm(const FontHandle& font, float size, float scale) {
   r.scale = scale;
   std::string key = (font ? font.families : std::string(FontHandle::LATIN_FAMILIES)) +
                     (font.bold ? "\1b" : "\1r") +
-                    std::to_string(std::lround(double(DrawnTextSize(size)) * (scale > 0 ? scale : 1) * PANGO_SCALE));
+                    std::to_string(std::lround(double(DrawnTextSize(size, 1)) *
+                                               (scale > 0 ? scale : 1) * PANGO_SCALE));
   if (!warmed_.insert(std::move(key)).second) return false;
   const LayoutPtr layout = CreateLayout(r);
   pango_layout_get_pixel_extents(layout.get(), nullptr, nullptr);
@@ -426,8 +427,7 @@ std::shared_ptr<const RenderedText> TextEngine::Render(const TextRequest& reques
 
 void TextEngine::Evict() {
   const double unusedSince = clock_->Now() - UNUSED_SECONDS;
-  while (lru_.size() > 1 &&
-         (stats_.bytes > limitBytes_ || lru_.back().usedAt < unusedSince)) {
+  while (lru_.size() > 1 && (stats_.bytes > limitBytes_ || lru_.back().usedAt < unusedSince)) {
     Entry& last = lru_.back();
     stats_.bytes -= last.value->Bytes();
     --stats_.entries;

@@ -128,7 +128,8 @@ class TextEngine {
   // rendered before. The texture is straight-alpha RGBA; null, with a warning, when it cannot be
   // made.
   std::shared_ptr<const RenderedText> Render(const TextRequest& request);
-  // Lays out a sample of Latin and Devanagari text in this font and size at this scale, so that
+  // Lays out a sample of Latin and Devanagari text in this font at this drawn size (what
+  // DrawnTextSize gives) and this scale, so that
   // Pango has the fonts of that size ready when a text needs them: it matches and sorts a family
   // list's fonts for each new size on threads of its own, and the first layout at that size waits
   // for those threads, which a busy machine may not run for a while. True when it laid one out;
@@ -175,7 +176,7 @@ class TextEngine {
   std::vector<std::string> missingFonts_;
 
   std::unordered_set<std::string> warmed_;  // font, weight and pixel size
-  std::list<Entry> lru_;  // most recently used first
+  std::list<Entry> lru_;                    // most recently used first
   std::unordered_map<std::string, std::list<Entry>::iterator> index_;
   std::size_t limitBytes_ = 64u << 20;
   CacheStats stats_;

@@ -43,14 +43,19 @@ test("two clients on two processes: a whole session, play again, and one process
   try {
     const extra = ["--redis-url", redis.url, "--database-url", pg.url, "--peer-timeout", String(PEER_TIMEOUT_MS), ...DURATIONS];
     servers.push(...await Promise.all([0, 1].map(() => startServer({ speed: 5, botAfter: 600, extra }))));
-    // Asha comes through the balancer (its first connection goes to the first process); Rohan
-    // straight to the second.
+    // Asha comes through the balancer, Rohan straight to the other process. Which process the
+    // balancer gives Asha depends on how many connections the client opened before its socket
+    // (reachability checks go through the balancer too), so it is asked, not assumed.
     balancer = await balance(servers.map((s) => s.port));
     const asha = new Client({ server: balancer.url, handshake: { gametype: "matchfinding", playerId: "u1001" }, configDir: tempDir("vg-cluster-") });
     clients.push(asha);
     await asha.ready();
     await asha.untilShown(PAIRING, 20000);
-    const rohan = new Client({ server: servers[1].url, handshake: { gametype: "matchfinding", playerId: "u1002" }, configDir: tempDir("vg-cluster-") });
+    const players = await Promise.all(servers.map(async (s) => (await (await fetch(`${s.url}/server_stats`)).json()).players));
+    const ashas = players.indexOf(1);
+    assert.deepEqual([...players].sort(), [0, 1], "Asha is on one of the processes");
+    const [ashasServer, rohansServer] = [servers[ashas], servers[1 - ashas]];
+    const rohan = new Client({ server: rohansServer.url, handshake: { gametype: "matchfinding", playerId: "u1002" }, configDir: tempDir("vg-cluster-") });
     clients.push(rohan);
     await rohan.ready();
 
@@ -64,7 +69,7 @@ test("two clients on two processes: a whole session, play again, and one process
     await press(rohan, "GameplayInviteReceived", "inviteRequestAcceptBtn");
     await Promise.all([asha.untilShown("GamePlayPanel", 30000), rohan.untilShown("GamePlayPanel", 30000)]);
 
-    servers[0].stop();
+    ashasServer.stop();
     const killed = Date.now();
     await rohan.untilShown(PARTNER_LEFT, PEER_TIMEOUT_MS + 10000);
     process.stdout.write(`# the partner's client showed that Asha left ${Date.now() - killed} ms after the kill\n`);
@@ -74,7 +79,7 @@ test("two clients on two processes: a whole session, play again, and one process
       return shown.includes(PAIRING) && !shown.includes("GamePlayPanel") && (await asha.textOf(PAIRING, "MatchDetailsTxt")) === "Searching for Game Partner...";
     }, 30000, "Asha searching again");
     process.stdout.write(`# Asha searched again ${Date.now() - killed} ms after the kill\n`);
-    const stats = await (await fetch(`${servers[1].url}/server_stats`)).json();
+    const stats = await (await fetch(`${rohansServer.url}/server_stats`)).json();
     assert.equal(stats.players, 2, "both on the process that lives");
     for (const c of clients) assert.deepEqual(await c.quit(), { code: 0, signal: null });
   } finally {

@@ -85,13 +85,19 @@ async function words(c) {
   return result;
 }
 
-// The bank's answer spelled by these letter buttons, word by word.
+// What a player types of an answer: its letters (any script's, with their marks) and digits; the
+// spaces and the punctuation stand in their boxes already.
+const typed = (s) => [...s].filter((ch) => /[\p{L}\p{M}\p{N}]/u.test(ch));
+
+// The bank's answer spelled by these letter buttons. The letters are jumbled within each word
+// between spaces, and a word's punctuation ("ICE-CREAM", "'N'") splits its buttons into groups,
+// so the whole board's letters are compared.
 function answerFor(board) {
-  const sorted = (s) => [...s].sort().join("");
-  const want = board.map((w) => sorted(w.letters)).join(" ");
+  const sorted = (s) => typed(s).sort().join("");
+  const want = sorted(board.map((w) => w.letters).join(""));
   for (const q of BANK)
     for (const answer of [q.answerEnglish, q.answerHindi])
-      if (answer.split(" ").map(sorted).join(" ") === want) return answer;
+      if (sorted(answer) === want) return answer;
   throw new Error(`no answer for the letters ${want}`);
 }
 
@@ -134,7 +140,7 @@ async function step(c, state, { onGameOver }) {
       const fresh = board.length > 0 && board.every((w) => w.boxes.every((l) => l === ""));
       if (fresh && board.some((w) => w.letters) && state.spelled !== counter) {
         state.spelled = counter;
-        for (const letter of answerFor(board).replace(/ /g, "")) await key(c, letter.toLowerCase());
+        for (const letter of typed(answerFor(board))) await key(c, letter.toLowerCase());
         state.rightAnswers = (state.rightAnswers || 0) + 1;
         return true;
       }

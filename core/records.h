@@ -53,6 +53,11 @@ struct UserDataObject {
   EnumTikoraSymbol tikoraSymbolAssigned = EnumTikoraSymbol::X;
   EnumGameplay currentGameBeingPlayed = EnumGameplay::DefaultNone;
 
+  // The first name as a screen in that language shows it.
+  const std::string& FirstName(EnumSelectedLanguage language) const {
+    return language == EnumSelectedLanguage::Hindi ? FirstName_HINDI : FirstName_ENG;
+  }
+
   void ResetUserDataRecordData();
   // The session's scores and games; identity, profile and lifetime totals stay.
   void ResetUserDataRecordGameplayData();
@@ -87,6 +92,11 @@ struct PartnerDataObject {
   std::int64_t CorrectAnswerCount = 0;
   EnumTikoraSymbol tikoraSymbolAssigned = EnumTikoraSymbol::X;
   EnumGameplay currentGameBeingPlayed = EnumGameplay::DefaultNone;
+
+  // The first name as a screen in that language shows it.
+  const std::string& FirstName(EnumSelectedLanguage language) const {
+    return language == EnumSelectedLanguage::Hindi ? FirstName_HINDI : FirstName_ENG;
+  }
 
   void ResetPartnerDataRecordData();
   // The session's scores; identity, profile, like and ex-partner flags and totals stay.

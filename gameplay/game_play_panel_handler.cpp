@@ -4,6 +4,7 @@
 
 #include "core/action_manager.h"
 #include "core/network_action_manager.h"
+#include "core/players.h"
 #include "core/static_data.h"
 #include "core/wire_names.h"
 #include "gameplay/chat_manager.h"
@@ -29,7 +30,6 @@ const LocalizedText TITLE_EMOJI{"Glyphara", "ग्लिफारा"};
 const LocalizedText TITLE_YES_OR_NO{"Yes Or No Game", "हाँ या नहीं खेल"};
 const LocalizedText CHAT_PAUSE{"The game is on hold!\nAccessing the chat room.",
                                "खेल ठहराया गया है!\nचैट का उपयोग किया जा रहा है"};
-const LocalizedText POINTS_PREFIX{"Points: ", "अंक: "};
 
 const LocalizedMarkup DRAW{"Play another game to challenge", "एक और खेल खेलें चुनौती देने के लिए"};
 const LocalizedMarkup OWN_WIN_YES_OR_NO{"You have won this round.\nPlay another game to challenge",
@@ -77,14 +77,6 @@ std::int32_t LabelNumber(const std::string& text) {
   return value;
 }
 
-std::string OpponentName() {
-  if (StaticData::isPlayingWithBot)
-    return StaticData::botPlayerStaticObject ? StaticData::botPlayerStaticObject->botName : "";
-  const PartnerDataObject* p = StaticData::matchedPartnerStaticObject;
-  if (!p) return "";
-  return IsHindi() ? p->FirstName_HINDI : p->FirstName_ENG;
-}
-
 EnumGender OpponentGender() {
   if (StaticData::isPlayingWithBot)
     return StaticData::botPlayerStaticObject ? StaticData::botPlayerStaticObject->botGender
@@ -101,13 +93,11 @@ Markup OpponentWinText(EnumGameplay game) {
                                                                : Markup(" इस राउंड को जीतता है।");
     switch (game) {
       case EnumGameplay::YesOrNo:
-        return ShapeHindi(name + verb + "\nएक और खेल खेलें और चुनौती दें।");
+        return name + verb + "\nएक और खेल खेलें और चुनौती दें।";
       case EnumGameplay::Tikora:
-        return ShapeHindi("<b>" + name + verb +
-                          "\nतुम्हारा प्यार अप्रतिम है, बिल्कुल जैसे तुम्हारे\n'टिकोरा' कौशल।</b>");
+        return "<b>" + name + verb + "\nतुम्हारा प्यार अप्रतिम है, बिल्कुल जैसे तुम्हारे\n'टिकोरा' कौशल।</b>";
       default:
-        return ShapeHindi("<b>" + name + verb +
-                          "\nतुम्हारा प्यार अप्रतिम है, बिल्कुल जैसे तुम्हारे 'ग्लिफारा' कौशल।</b>");
+        return "<b>" + name + verb + "\nतुम्हारा प्यार अप्रतिम है, बिल्कुल जैसे तुम्हारे 'ग्लिफारा' कौशल।</b>";
     }
   }
   switch (game) {
@@ -142,7 +132,7 @@ void GamePlayPanelHandler::Trace(const std::string& what) const {
 // [SECTION] Points
 
 void GamePlayPanelHandler::SetTotalPointsLabel(Label* label, const std::string& value) {
-  SetScreenText(label, Pick(POINTS_PREFIX) + value, OwnLanguage());
+  SetScreenText(label, PointsText(value), OwnLanguage());
 }
 
 std::string GamePlayPanelHandler::PlayerTotalGamePoints() const {
@@ -236,11 +226,7 @@ void GamePlayPanelHandler::SetUpPlayers() {
         StaticData::botPlayerStaticObject ? *StaticData::botPlayerStaticObject : none;
     // The bot's name is shown as the server gave it, in either language.
     SetScreenText(matchedPartnerNameGamePanelTxt, bot.botName, OwnLanguage());
-    const EnumGender opposite =
-        own.PlayerGender == EnumGender::Male ? EnumGender::Female : EnumGender::Male;
-    if (matchedPlayerProfilePicImage)
-      matchedPlayerProfilePicImage->SetTexture(
-          a.GetDefaultGenderTextureForProfile.AskOr(TextureRef{}, opposite));
+    if (matchedPlayerProfilePicImage) matchedPlayerProfilePicImage->SetTexture(BotPicture());
     a.OnSetMatchedPartnerTotalGameplayPointsValue.Publish(bot.botGamePoints);
     Show(bottomChatSectionObject, false);
     Show(velloraTitleObject, true);
@@ -250,9 +236,7 @@ void GamePlayPanelHandler::SetUpPlayers() {
         StaticData::matchedPartnerStaticObject ? *StaticData::matchedPartnerStaticObject : none;
     if (matchedPlayerProfilePicImage)
       matchedPlayerProfilePicImage->SetTexture(partner.playerProfilePicTexture);
-    SetScreenText(matchedPartnerNameGamePanelTxt,
-                  IsHindi() ? ShapeHindi(partner.FirstName_HINDI) : partner.FirstName_ENG,
-                  OwnLanguage());
+    SetScreenText(matchedPartnerNameGamePanelTxt, PartnerFirstName(), OwnLanguage());
     a.OnSetMatchedPartnerTotalGameplayPointsValue.Publish(partner.TotalGameplayPoints);
     Show(velloraTitleObject, false);
     Show(bottomChatSectionObject, true);

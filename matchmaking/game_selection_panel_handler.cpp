@@ -25,7 +25,7 @@ void GameSelectionPanelHandler::SetHindiFontOnTextComponent() {
   UseHindiFont({panelTitleTxt, yesOrNoGameNameTxt, tikoraGameNameTxt, glypharaGameNameTxt});
   for (Label* name : {yesOrNoGameNameTxt, tikoraGameNameTxt, glypharaGameNameTxt})
     if (name) name->SetFontSize(HINDI_GAME_NAME_SIZE);
-  if (panelTitleTxt) panelTitleTxt->SetText(ShapeHindi(SELECT_GAME.hindi));
+  if (panelTitleTxt) panelTitleTxt->SetText(SELECT_GAME.hindi);
   const std::pair<Label*, const LocalizedMarkup*> names[] = {{yesOrNoGameNameTxt, &YES_OR_NO_GAME},
                                                              {tikoraGameNameTxt, &TIKORA_GAME},
                                                              {glypharaGameNameTxt, &GLYPHARA_GAME}};

@@ -2,11 +2,6 @@
 
 namespace vg {
 
-const std::string& PartnerFirstName(const PartnerDataObject& partner,
-                                    EnumSelectedLanguage language) {
-  return language == EnumSelectedLanguage::Hindi ? partner.FirstName_HINDI : partner.FirstName_ENG;
-}
-
 std::string PartnerFoundText(const PartnerDataObject& partner, EnumSelectedLanguage language) {
   const std::string age = std::to_string(partner.Age);
   if (language == EnumSelectedLanguage::Hindi)

@@ -1,8 +1,6 @@
 #pragma once
 // The texts both matchmaking screens show in the same words: searching, partner found and the
 // ex-partner line, assembled in the own language (English or Hindi names and cities to match).
-// They come back unshaped; the pair-matching screen shapes them, the finding-partner screen shows
-// them as they are.
 #include <string>
 
 #include "core/enums.h"
@@ -17,8 +15,5 @@ inline const LocalizedText SEARCHING_TEXT{"Searching for Game Partner...", "ख�
 std::string PartnerFoundText(const PartnerDataObject& partner, EnumSelectedLanguage language);
 // "Wow! Riya will compete with you here." / "वाह! यहाँ रिया तुम्हारे साथ प्रतिस्पर्धा करेगी"
 std::string ExPartnerText(const PartnerDataObject& partner, EnumSelectedLanguage language);
-// The partner's first name in that language.
-const std::string& PartnerFirstName(const PartnerDataObject& partner,
-                                    EnumSelectedLanguage language);
 
 }  // namespace vg

@@ -2,6 +2,7 @@
 
 #include "core/action_manager.h"
 #include "core/network_action_manager.h"
+#include "core/players.h"
 #include "core/static_data.h"
 #include "core/wire_names.h"
 #include "matchmaking/matchmaking_texts.h"
@@ -41,15 +42,6 @@ const LocalizedText& FirstGameText(EnumGameplay game) {
     default:
       return FIRST_GAME_EMOJI;
   }
-}
-
-std::string OwnFirstName() {
-  return OwnLanguageIsHindi() ? StaticData::Own().FirstName_HINDI : StaticData::Own().FirstName_ENG;
-}
-
-// The language's text, shaped when it is Hindi.
-std::string Shaped(std::string text) {
-  return OwnLanguageIsHindi() ? ShapeHindi(std::move(text)) : text;
 }
 
 void Show(GameObject* o, bool on) {
@@ -113,15 +105,14 @@ void PairMatchingPanelHandler::PrepareSearch() {
   if (playerProfilePic) playerProfilePic->SetTexture(StaticData::Own().playerProfilePicTexture);
   const bool challenge = StaticData::gameType == EnumGameType::gamechallenge;
   SetText(MatchDetailsTxt, Pick(challenge ? CONNECTING : SEARCHING_TEXT));
-  SetText(playerProfileNameTxt, Shaped(OwnFirstName()));
+  SetText(playerProfileNameTxt, OwnFirstName());
   a.OnSetValueOfTotalCategoriesOfGamesPlayed.Publish(0);
 
   if (a.CheckIfGameplayToStartWithSameOpponentPlayer.AskOr(false)) {
     SetGameStartPlayerDataOnThisPanel();
     ShowPartnerInCard();
     if (PlayedWithMatchedPartnerTxt) {
-      SetText(PlayedWithMatchedPartnerTxt,
-              Shaped(ExPartnerText(StaticData::Partner(), OwnLanguage())));
+      SetText(PlayedWithMatchedPartnerTxt, ExPartnerText(StaticData::Partner(), OwnLanguage()));
       Show(&PlayedWithMatchedPartnerTxt->Object(), true);
     }
     Show(VelloraTitleObject, false);
@@ -164,8 +155,8 @@ void PairMatchingPanelHandler::SetHindiFontOnTextComponent() {
   UseHindiFont({PlayedWithMatchedPartnerTxt, gameToStartTxt, MatchDetailsTxt,
                 findNewPartnerButtonTxt, playWithBotButtonTxt, matchedPartnerProfileNameTxt,
                 playerProfileNameTxt});
-  if (findNewPartnerButtonTxt) findNewPartnerButtonTxt->SetText(ShapeHindi(FIND_NEW_PARTNER.hindi));
-  if (playWithBotButtonTxt) playWithBotButtonTxt->SetText(ShapeHindi(PLAY_NOW.hindi));
+  if (findNewPartnerButtonTxt) findNewPartnerButtonTxt->SetText(FIND_NEW_PARTNER.hindi);
+  if (playWithBotButtonTxt) playWithBotButtonTxt->SetText(PLAY_NOW.hindi);
 }
 
 // [SECTION] Animations
@@ -261,16 +252,14 @@ void PairMatchingPanelHandler::ShowPartnerInCard() {
     matchingPartnerProfilePic->SetTexture(StaticData::Partner().playerProfilePicTexture);
     Show(&matchingPartnerProfilePic->Object(), true);
   }
-  SetText(matchedPartnerProfileNameTxt,
-          Shaped(PartnerFirstName(StaticData::Partner(), OwnLanguage())));
+  SetText(matchedPartnerProfileNameTxt, PartnerFirstName());
 }
 
 void PairMatchingPanelHandler::ShowExPartnerLineIfAny() {
   const bool exPartner = StaticData::Partner().IsExPartner;
   if (PlayedWithMatchedPartnerTxt) {
     if (exPartner)
-      SetText(PlayedWithMatchedPartnerTxt,
-              Shaped(ExPartnerText(StaticData::Partner(), OwnLanguage())));
+      SetText(PlayedWithMatchedPartnerTxt, ExPartnerText(StaticData::Partner(), OwnLanguage()));
     Show(&PlayedWithMatchedPartnerTxt->Object(), exPartner);
   }
   Show(VelloraTitleObject, !exPartner);
@@ -284,8 +273,7 @@ void PairMatchingPanelHandler::MatchingPartnerFoundPairMatchingScreenAction() {
     ManageMatchingPartnerProfilePicAndScrolling(true);
   searchEnded_ = true;
   // The pair data can overtake a slow partner picture; its greeting stays.
-  if (!greeted_)
-    SetText(MatchDetailsTxt, Shaped(PartnerFoundText(StaticData::Partner(), OwnLanguage())));
+  if (!greeted_) SetText(MatchDetailsTxt, PartnerFoundText(StaticData::Partner(), OwnLanguage()));
   ShowExPartnerLineIfAny();
 }
 
@@ -293,31 +281,23 @@ void PairMatchingPanelHandler::ManageMatchingPartnerProfilePicAndScrolling(bool 
   if (!reveal) return;
   const bool bot = StaticData::isPlayingWithBot;
   if (matchingPartnerProfilePic) {
-    const EnumGender opposite =
-        StaticData::Own().PlayerGender == EnumGender::Male ? EnumGender::Female : EnumGender::Male;
-    matchingPartnerProfilePic->SetTexture(
-        bot ? ActionManager::Get().GetDefaultGenderTextureForProfile.AskOr(TextureRef{}, opposite)
-            : StaticData::Partner().playerProfilePicTexture);
+    matchingPartnerProfilePic->SetTexture(OpponentPicture());
   }
   if (matchingPartnerProfileBtn) matchingPartnerProfileBtn->SetInteractable(!bot);
   ActionManager::Get().OnStopScrollSearchingPartner.Publish(true);
   if (matchingPartnerProfilePic) Show(&matchingPartnerProfilePic->Object(), true);
   Show(partnerFoundProfileUpperMaskObject, true);
-  SetText(matchedPartnerProfileNameTxt,
-          bot ? Shaped(StaticData::Bot().botName)
-              : Shaped(PartnerFirstName(StaticData::Partner(), OwnLanguage())));
+  SetText(matchedPartnerProfileNameTxt, OpponentName());
   RevealAnimation();
 }
 
 void PairMatchingPanelHandler::SetGameStartPlayerDataOnThisPanel() {
   Trace("-> SetGameStartPlayerDataOnThisPanel");
   const std::string own = OwnFirstName();
-  const std::string opponent = StaticData::isPlayingWithBot
-                                   ? StaticData::Bot().botName
-                                   : PartnerFirstName(StaticData::Partner(), OwnLanguage());
+  const std::string opponent = OpponentName();
   if (OwnLanguageIsHindi())
-    SetText(MatchDetailsTxt, ShapeHindi("नमस्ते " + own + " और " + opponent +
-                                        ", देखते हैं कि तुम कितने मेल खाते हो एक मजेदार खेल के जरिए।"));
+    SetText(MatchDetailsTxt,
+            "नमस्ते " + own + " और " + opponent + ", देखते हैं कि तुम कितने मेल खाते हो एक मजेदार खेल के जरिए।");
   else
     SetText(MatchDetailsTxt, "Hi " + own + " and " + opponent +
                                  ",\nLet's see how compatible you are \n by playing a fun game.");
@@ -329,7 +309,7 @@ void PairMatchingPanelHandler::SetGameStartPlayerDataOnThisPanel() {
 void PairMatchingPanelHandler::MatchingPartnerNotFoundForGameplayPairMatchingPanel() {
   Trace("-> MatchingPartnerNotFoundForGameplayPairMatchingPanel");
   const std::string name = StaticData::Bot().botName;
-  SetText(MatchDetailsTxt, OwnLanguageIsHindi() ? ShapeHindi(name + " खेलने के लिए उपलब्ध है।")
+  SetText(MatchDetailsTxt, OwnLanguageIsHindi() ? name + " खेलने के लिए उपलब्ध है।"
                                                 : name + " is available to play the game.");
   Show(playWithBotBtnObject, true);
   Show(findNewPartnerBtnObject, true);

@@ -92,19 +92,10 @@ Label& WinnerSentence(GameObject& root, float y) {
   return Text(root, "gameWinnerTxt", At(0, y, 1000, 280), "", Bold(64));
 }
 
-// Exit Game as a text link with a line under it.
 Button& ExitLink(GameObject& root, float y, PanelContext& panel, Label*& caption,
                  Label** underline) {
-  GameObject& holder = Node(root, "exitGameBtn", At(0, y, 620, 110));
-  holder.AddComponent<Image>().SetColor(Color{1, 1, 1, 0});
-  Button& button = holder.AddComponent<Button>();
-  caption = &Text(holder, "exitGameBtnTxt", At(0, 45, 620, 70), "Exit Game",
-                  TextLook{theme::BODY, theme::TEXT_MUTED});
-  if (underline) {
-    TextLook look{theme::BODY, theme::TEXT_MUTED};
-    look.wrap = false;
-    *underline = &Text(holder, "exitGameBtnUnderlineTxt", At(0, 70, 620, 60), "________", look);
-  }
+  Button& button = ExitGameLink(root, At(0, y, 620, 110), At(0, 45, 620, 70), At(0, 70, 620, 60),
+                                caption, underline);
   button.onClick.AddListener([&ui = panel.ui] { ui.OnExitButtonClick(); });
   return button;
 }

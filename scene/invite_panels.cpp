@@ -48,16 +48,8 @@ void BuildGameplayInviteReceived(PanelContext& panel) {
   h.inviteRequestAcceptBtnTxt = &CaptionOf(*h.inviteRequestAcceptBtn, "inviteRequestAcceptBtnTxt");
   h.inviteRequestAcceptBtn->onClick.AddListener([&h] { h.OnInviteRequestAcceptBtnClick(); });
 
-  // Leaving is the quieter choice: a text link with a line under it.
-  GameObject& exit = Node(card, "exitGameBtn", At(0, 800, 560, 100));
-  exit.AddComponent<Image>().SetColor(Color{1, 1, 1, 0});
-  h.exitGameBtn = &exit.AddComponent<Button>();
-  h.exitGameBtnTxt = &Text(exit, "exitGameBtnTxt", At(0, 40, 560, 64), "Exit Game",
-                           TextLook{theme::BODY, theme::TEXT_MUTED});
-  TextLook underline{theme::BODY, theme::TEXT_MUTED};
-  underline.wrap = false;
-  h.exitGameBtnUnderlineTxt =
-      &Text(exit, "exitGameBtnUnderlineTxt", At(0, 64, 560, 56), "________", underline);
+  h.exitGameBtn = &ExitGameLink(card, At(0, 800, 560, 100), At(0, 40, 560, 64), At(0, 64, 560, 56),
+                                h.exitGameBtnTxt, &h.exitGameBtnUnderlineTxt);
   h.exitGameBtn->onClick.AddListener([&h] { h.OnExitButtonClick(); });
 }
 

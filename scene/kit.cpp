@@ -114,6 +114,21 @@ KeyShortcuts& Keys(GameObject& object) {
   return object.AddComponent<KeyShortcuts>();
 }
 
+Button& ExitGameLink(GameObject& parent, const Place& place, const Place& captionPlace,
+                     const Place& linePlace, Label*& caption, Label** underline) {
+  GameObject& holder = Node(parent, "exitGameBtn", place);
+  holder.AddComponent<Image>().SetColor(Color{1, 1, 1, 0});
+  Button& button = holder.AddComponent<Button>();
+  caption = &Text(holder, "exitGameBtnTxt", captionPlace, "Exit Game",
+                  TextLook{theme::BODY, theme::TEXT_MUTED});
+  if (underline) {
+    TextLook look{theme::BODY, theme::TEXT_MUTED};
+    look.wrap = false;
+    *underline = &Text(holder, "exitGameBtnUnderlineTxt", linePlace, "________", look);
+  }
+  return button;
+}
+
 GameObject& PanelRoot(GameObject& canvas, UIPanelEnum key) {
   GameObject& root = Node(canvas, std::string(ToString(key)), Fill());
   root.SetActive(false);

@@ -67,6 +67,11 @@ ButtonLook Secondary();  // a raised surface
 // A rounded button with a caption label as its child, named captionName.
 Button& TextButton(GameObject& parent, std::string name, const Place& place, std::string caption,
                    std::string captionName, const ButtonLook& look);
+// "Exit Game" as a text link, the quieter choice under a screen's main button: a caption on a
+// transparent button, and a line under it where `underline` asks for one. The caption and the
+// line are placed inside the button.
+Button& ExitGameLink(GameObject& parent, const Place& place, const Place& captionPlace,
+                     const Place& linePlace, Label*& caption, Label** underline);
 
 // The keys of a screen or an overlay (platform/ui/key_shortcuts.h): the object's shortcuts, made on
 // first use. An overlay's close button goes on its Escape.

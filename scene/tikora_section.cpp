@@ -100,8 +100,6 @@ TikoraBoxHandler& BuildBox(GameObject& holder, TikoraGameplaySectionHandler& h, 
 
 TikoraGameplaySectionHandler& BuildTikoraGameplaySection(GameObject& section, PanelContext&) {
   auto& h = section.AddComponent<TikoraGameplaySectionHandler>();
-  h.heartSymbolTexture = HeartPicture();
-  h.smileySymbolTexture = SmileyPicture();
   h.tikoraXSymbol = Sprite::Of(HeartPicture());
   h.tikoraOSymbol = Sprite::Of(SmileyPicture());
   h.tikoraBoxSize = BOX_SIZE;

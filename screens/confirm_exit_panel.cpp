@@ -55,9 +55,9 @@ const LocalizedText FIND_NEW_BUTTON{"Find New Partner", "नया साथी 
 void PartnerLeftGameplayRoundPanelHandler::SetHindiFontOnTextComponent() {
   if (!OwnLanguageIsHindi()) return;
   UseHindiFont({partnerLeftTxt, findNewPartnerTxt, findNewPartnerBtnTxt});
-  if (partnerLeftTxt) partnerLeftTxt->SetText(ShapeHindi(PARTNER_LEFT.hindi));
-  if (findNewPartnerTxt) findNewPartnerTxt->SetText(ShapeHindi(FIND_NEW.hindi));
-  if (findNewPartnerBtnTxt) findNewPartnerBtnTxt->SetText(ShapeHindi(FIND_NEW_BUTTON.hindi));
+  if (partnerLeftTxt) partnerLeftTxt->SetText(PARTNER_LEFT.hindi);
+  if (findNewPartnerTxt) findNewPartnerTxt->SetText(FIND_NEW.hindi);
+  if (findNewPartnerBtnTxt) findNewPartnerBtnTxt->SetText(FIND_NEW_BUTTON.hindi);
 }
 
 void PartnerLeftGameplayRoundPanelHandler::OnDisable() {

@@ -26,7 +26,7 @@ void GameDisclaimerPanelHandler::OnCloseBtnClick() {
 void GameDisclaimerPanelHandler::SetHindiFontOnTextComponent() {
   if (!OwnLanguageIsHindi()) return;
   UseHindiFont({gameDisclaimerPanelTitleTxt});
-  if (gameDisclaimerPanelTitleTxt) gameDisclaimerPanelTitleTxt->SetText(ShapeHindi(TITLE.hindi));
+  if (gameDisclaimerPanelTitleTxt) gameDisclaimerPanelTitleTxt->SetText(TITLE.hindi);
 }
 
 }  // namespace vg

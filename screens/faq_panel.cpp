@@ -126,9 +126,9 @@ void GameFAQPanelHandler::OnCloseBtnClick() {
 void GameFAQPanelHandler::SetHindiFontOnTextComponent() {
   if (!OwnLanguageIsHindi()) return;
   UseHindiFont({gameFAQPanelTitleTxt, nextBtnTxt, previousTxt});
-  if (gameFAQPanelTitleTxt) gameFAQPanelTitleTxt->SetText(ShapeHindi(TITLE.hindi));
-  if (nextBtnTxt) nextBtnTxt->SetText(ShapeHindi(NEXT.hindi));
-  if (previousTxt) previousTxt->SetText(ShapeHindi(PREVIOUS.hindi));
+  if (gameFAQPanelTitleTxt) gameFAQPanelTitleTxt->SetText(TITLE.hindi);
+  if (nextBtnTxt) nextBtnTxt->SetText(NEXT.hindi);
+  if (previousTxt) previousTxt->SetText(PREVIOUS.hindi);
 }
 
 }  // namespace vg

@@ -2,6 +2,7 @@
 
 #include "core/action_manager.h"
 #include "core/network_action_manager.h"
+#include "core/players.h"
 #include "core/static_data.h"
 #include "platform/scene/log.h"
 #include "platform/ui/button.h"
@@ -13,7 +14,6 @@ namespace {
 
 const LocalizedText HISTORY_TITLE{"History", "इतिहास"};
 const LocalizedText PLAY_AGAIN{"Play Again", "फिर से खेलें"};
-const LocalizedText EXIT_GAME{"Exit Game", "गेम से बाहर निकलें"};
 const LocalizedText EXIT_UNDERLINE{"________", "______________"};
 const LocalizedText ROUND_PREFIX{"Round ", "राउंड "};
 const LocalizedText TOTAL_TITLE{"Total", "कुल"};
@@ -39,24 +39,17 @@ void SetTexture(RawImage* image, TextureRef texture) {
 bool Hindi() {
   return OwnLanguageIsHindi();
 }
-std::string OwnFirstName() {
-  return Hindi() ? ShapeHindi(StaticData::Own().FirstName_HINDI) : StaticData::Own().FirstName_ENG;
-}
-std::string PartnerFirstName() {
-  return Hindi() ? ShapeHindi(StaticData::Partner().FirstName_HINDI)
-                 : StaticData::Partner().FirstName_ENG;
-}
 
 // The Hindi font on a column's name, titles and scores (a score in another font would not stand
-// level with its Hindi title), then its Hindi titles: one shaped prefix and the round's number.
+// level with its Hindi title), then its Hindi titles: one prefix and the round's number.
 void UseHindiOnColumn(const GameOverScoreColumn& column) {
   UseHindiFont({column.firstname, column.roundTitles[0], column.roundTitles[1],
                 column.roundTitles[2], column.totalTitle, column.roundScores[0],
                 column.roundScores[1], column.roundScores[2], column.totalScore});
-  const std::string prefix = ShapeHindi(ROUND_PREFIX.hindi);
+  const std::string prefix = ROUND_PREFIX.hindi;
   for (std::size_t i = 0; i < column.roundTitles.size(); ++i)
     SetPlain(column.roundTitles[i], prefix + std::to_string(i + 1));
-  SetPlain(column.totalTitle, ShapeHindi(TOTAL_TITLE.hindi));
+  SetPlain(column.totalTitle, TOTAL_TITLE.hindi);
 }
 
 }  // namespace
@@ -196,8 +189,7 @@ void GameOverResultPanelHandler::SetBothPlayersTotalGameplayCountTxtString(
   const Markup partner = Markup::Literal(PartnerFirstName());
   const Markup count = Markup::Literal(value);
   SetProperty(bothPlayersTotalGameplayCountTxt,
-              Hindi() ? ShapeHindi("आपने और " + partner + " ने कुल <color=#FF9C00>" + count +
-                                   " मैच</color> खेले")
+              Hindi() ? "आपने और " + partner + " ने कुल <color=#FF9C00>" + count + " मैच</color> खेले"
                       : "You and " + partner + " Played Total <color=#FF9C00>" + count +
                             " Matches</color>");
 }
@@ -209,7 +201,7 @@ void GameOverResultPanelHandler::SetPlayerGameHistoryWonCountTxtString(const std
   if (!playerGameHistoryWonCountTxt) return;
   if (Hindi()) {
     UseHindiFont({playerGameHistoryWonCountTxt});
-    playerGameHistoryWonCountTxt->SetText(ShapeHindi("आप जीते ") + value);
+    playerGameHistoryWonCountTxt->SetText("आप जीते " + value);
   } else {
     playerGameHistoryWonCountTxt->SetText("You won " + value);
   }
@@ -224,7 +216,7 @@ void GameOverResultPanelHandler::SetMatchedPartnerGameHistoryWonCountTxtString(
   if (Hindi()) {
     const bool ownFemale = StaticData::Own().PlayerGender == EnumGender::Female;
     SetProperty(matchedPartnerGameHistoryWonCountTxt,
-                ShapeHindi(partner + (ownFemale ? " जीते " : " जीती ")) + value);
+                partner + (ownFemale ? " जीते " : " जीती ") + value);
   } else {
     SetProperty(matchedPartnerGameHistoryWonCountTxt, partner + " won " + value);
   }
@@ -234,9 +226,9 @@ void GameOverResultPanelHandler::SetDataOnThisPanelOnEnable() {
   Trace("-> SetDataOnThisPanelOnEnable");
   const std::string own = OwnFirstName();
   const std::string partner = PartnerFirstName();
-  SetNextGameInviteTextTxtString(
-      Hindi() ? ShapeHindi(own + ", क्या आप अगले खेल में " + partner + " को हराना चाहेंगे?")
-              : own + " do you want to beat " + partner + " in the next game?");
+  SetNextGameInviteTextTxtString(Hindi() ? own + ", क्या आप अगले खेल में " + partner + " को हराना चाहेंगे?"
+                                         : own + " do you want to beat " + partner +
+                                               " in the next game?");
   SetPlayerFirstnameString(OwnFirstName());
   SetMatchedPartnerFirstnameString(PartnerFirstName());
   SetPlayerPicGameHistoryRawImageTexture(StaticData::Own().playerProfilePicTexture);
@@ -256,9 +248,9 @@ void GameOverResultPanelHandler::SetHindiFontOnTextComponent() {
                 gameWinnerTxt});
   UseHindiOnColumn(PlayerColumn());
   UseHindiOnColumn(PartnerColumn());
-  SetPlain(historyTitleTxt, ShapeHindi(HISTORY_TITLE.hindi));
-  SetPlain(playAgainBtnTxt, ShapeHindi(PLAY_AGAIN.hindi));
-  SetPlain(exitGameBtnTxt, ShapeHindi(EXIT_GAME.hindi));
+  SetPlain(historyTitleTxt, HISTORY_TITLE.hindi);
+  SetPlain(playAgainBtnTxt, PLAY_AGAIN.hindi);
+  SetPlain(exitGameBtnTxt, EXIT_GAME.hindi);
   SetPlain(exitGameBtnUnderlineTxt, EXIT_UNDERLINE.hindi);
 }
 
@@ -386,13 +378,9 @@ void GameOverResultOpponentBotPanelHandler::SetBotPlayerPicCurrentGameRawImageTe
 void GameOverResultOpponentBotPanelHandler::OnEnable() {
   Trace("-> OnEnable");
   SetPlayerFirstnameString(OwnFirstName());
-  SetBotPlayerFirstnameString(Hindi() ? ShapeHindi(StaticData::Bot().botName)
-                                      : StaticData::Bot().botName);
+  SetBotPlayerFirstnameString(BotName());
   SetPlayerPicCurrentGameRawImageTexture(StaticData::Own().playerProfilePicTexture);
-  const EnumGender opposite =
-      StaticData::Own().PlayerGender == EnumGender::Female ? EnumGender::Male : EnumGender::Female;
-  SetBotPlayerPicCurrentGameRawImageTexture(
-      ActionManager::Get().GetDefaultGenderTextureForProfile.AskOr(TextureRef{}, opposite));
+  SetBotPlayerPicCurrentGameRawImageTexture(BotPicture());
 }
 
 void GameOverResultOpponentBotPanelHandler::SetHindiFontOnTextComponent() {
@@ -400,7 +388,7 @@ void GameOverResultOpponentBotPanelHandler::SetHindiFontOnTextComponent() {
   UseHindiFont({gameWinnerTxt, exitGameBtnTxt});
   UseHindiOnColumn(PlayerColumn());
   UseHindiOnColumn(BotColumn());
-  SetPlain(exitGameBtnTxt, ShapeHindi(EXIT_GAME.hindi));
+  SetPlain(exitGameBtnTxt, EXIT_GAME.hindi);
 }
 
 void GameOverResultOpponentBotPanelHandler::OnExitBtnClick() {

@@ -74,7 +74,7 @@ class GameOverResultPanelHandler : public Component {
 
   // Properties: each getter answers its label's text or its raw image's texture.
   std::string GameWinnerTxtString() const;
-  void SetGameWinnerTxtString(const Markup& value);  // Hindi comes shaped
+  void SetGameWinnerTxtString(const Markup& value);
   std::string NextGameInviteTextTxtString() const;
   void SetNextGameInviteTextTxtString(const std::string& value);
   std::string PlayerFirstnameString() const;
@@ -161,7 +161,7 @@ class GameOverResultOpponentBotPanelHandler : public Component {
   Label* botPlayerTotalGameScoreTxt = nullptr;
 
   std::string GameWinnerTxtString() const;
-  void SetGameWinnerTxtString(const Markup& value);  // Hindi comes shaped
+  void SetGameWinnerTxtString(const Markup& value);
   std::string PlayerFirstnameString() const;
   void SetPlayerFirstnameString(const std::string& value);
   std::string BotPlayerFirstnameString() const;

@@ -13,7 +13,6 @@ namespace {
 const LocalizedText RESPONSE_WAIT{"Please wait for their response.", "कृपया उनके जवाब का इंतजार करें।"};
 const LocalizedText EXIT{"Exit", "बाहर निकलें"};
 const LocalizedText ACCEPT{"Are You Ready?", "क्या आप तैयार हैं?"};
-const LocalizedText EXIT_GAME{"Exit Game", "गेम से बाहर निकलें"};
 const LocalizedText EXIT_UNDERLINE{"________", "______________"};
 const LocalizedText FIND_NEW_PARTNER{"Find New Partner", "नया साथी ढूंढें"};
 const LocalizedText TIMED_OUT{"Play Again request\ntimed out.",
@@ -24,7 +23,7 @@ std::string TextOf(const Label* label) {
   return label ? label->Text() : std::string{};
 }
 void SetCaption(Label* label, const LocalizedText& text) {
-  if (label) label->SetText(ShapeHindi(text.hindi));
+  if (label) label->SetText(text.hindi);
 }
 
 bool OwnIsFemale() {
@@ -72,10 +71,9 @@ void GameplayInviteSentPanelHandler::SetWaitPlayAgainTimerTxtString(const std::s
 }
 
 void GameplayInviteSentPanelHandler::OnEnable() {
-  SetInviteSentTxtString(
-      OwnLanguageIsHindi()
-          ? ShapeHindi("आपने " + StaticData::Partner().FirstName_HINDI + " को आमंत्रित किया है।")
-          : "You've invited " + StaticData::Partner().FirstName_ENG);
+  SetInviteSentTxtString(OwnLanguageIsHindi()
+                             ? "आपने " + StaticData::Partner().FirstName_HINDI + " को आमंत्रित किया है।"
+                             : "You've invited " + StaticData::Partner().FirstName_ENG);
   Subscribe<&GameplayInviteSentPanelHandler::OnPlayAgainRequestTimer>(
       NetworkActionManager::Get().OnPlayAgainRequestTimer);
 }
@@ -111,8 +109,8 @@ void GameplayInviteReceivedPanelHandler::SetWaitPlayAgainTimerTxtString(const st
 void GameplayInviteReceivedPanelHandler::OnEnable() {
   SetInviteReceivedTxtString(
       OwnLanguageIsHindi()
-          ? ShapeHindi(StaticData::Partner().FirstName_HINDI + " आपको अगले खेल में चुनौती दे " +
-                       (OwnIsFemale() ? "रहे" : "रही") + " है।")
+          ? StaticData::Partner().FirstName_HINDI + " आपको अगले खेल में चुनौती दे " +
+                (OwnIsFemale() ? "रहे" : "रही") + " है।"
           : StaticData::Partner().FirstName_ENG + " has requested for the next game.");
   Subscribe<&GameplayInviteReceivedPanelHandler::OnPlayAgainRequestTimer>(
       NetworkActionManager::Get().OnPlayAgainRequestTimer);

@@ -25,7 +25,7 @@ class GameplayInviteSentPanelHandler : public Component {
   Label* exitBtnTxt = nullptr;  // its button opens the exit confirmation (the scene binds it)
 
   std::string InviteSentTxtString() const;
-  void SetInviteSentTxtString(const std::string& value);  // Hindi comes shaped
+  void SetInviteSentTxtString(const std::string& value);
   std::string WaitPlayAgainTimerTxtString() const;
   void SetWaitPlayAgainTimerTxtString(const std::string& value);  // seconds; the unit is added
 
@@ -52,7 +52,7 @@ class GameplayInviteReceivedPanelHandler : public Component {
   Button* exitGameBtn = nullptr;
 
   std::string InviteReceivedTxtString() const;
-  void SetInviteReceivedTxtString(const std::string& value);  // Hindi comes shaped
+  void SetInviteReceivedTxtString(const std::string& value);
   std::string WaitPlayAgainTimerTxtString() const;
   void SetWaitPlayAgainTimerTxtString(const std::string& value);
 
@@ -80,7 +80,7 @@ class GameplayInviteDeclinedPanelHandler : public Component {
   Button* findNewPartnerBtn = nullptr;
 
   std::string InviteDeclinedTxtString() const;
-  void SetInviteDeclinedTxtString(const std::string& value);  // Hindi comes shaped
+  void SetInviteDeclinedTxtString(const std::string& value);
 
   void OnFindingNewPartnerBtnClick();
 

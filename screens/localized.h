@@ -3,8 +3,7 @@
 //
 // Every screen text exists in English and Hindi; the own record's selectedLanguage picks one.
 // Hindi needs no shaping pass of its own: Pango shapes each run with HarfBuzz when a label lays
-// its text out, so ShapeHindi hands the Unicode text on unchanged. Screens still call it where a
-// Hindi text is assembled, which keeps "this text is shown in Hindi" visible in the code.
+// its text out, so a Hindi text is assembled and shown like any other.
 #include <initializer_list>
 #include <string>
 
@@ -25,13 +24,6 @@ struct LocalizedMarkup {
   ProgramText hindi;
 };
 
-inline std::string ShapeHindi(std::string text) {
-  return text;
-}
-inline Markup ShapeHindi(Markup text) {
-  return text;
-}
-
 inline EnumSelectedLanguage OwnLanguage() {
   return StaticData::userDataStaticObject ? StaticData::userDataStaticObject->selectedLanguage
                                           : EnumSelectedLanguage::English;
@@ -41,8 +33,7 @@ inline bool OwnLanguageIsHindi() {
 }
 
 inline std::string Pick(const LocalizedText& text, EnumSelectedLanguage language) {
-  return language == EnumSelectedLanguage::Hindi ? ShapeHindi(text.hindi)
-                                                 : std::string(text.english);
+  return language == EnumSelectedLanguage::Hindi ? text.hindi : text.english;
 }
 inline std::string Pick(const LocalizedText& text) {
   return Pick(text, OwnLanguage());
@@ -89,6 +80,13 @@ void SetScreenText(Label* label, const ScreenText& text, EnumSelectedLanguage la
   if (!label) return;
   UseLanguageFont(*label, language);
   label->SetText(text);
+}
+
+// Texts several screens show in the same words.
+inline const LocalizedText EXIT_GAME{"Exit Game", "गेम से बाहर निकलें"};
+// "Points: 40": the own language's prefix, then the value.
+inline std::string PointsText(const std::string& value) {
+  return Pick(LocalizedText{"Points: ", "अंक: "}) + value;
 }
 
 // The countdown format "{0:0}:{1:00}": 75 seconds show 1:15, 9 show 0:09.

@@ -24,7 +24,7 @@ class MatchedPlayersProfilePanelHandler : public Component {
 
   // Properties: get returns the label text or the texture.
   std::string MatchedPlayerNameAgeCity() const;
-  void SetMatchedPlayerNameAgeCity(const Markup& value);  // Hindi comes shaped
+  void SetMatchedPlayerNameAgeCity(const Markup& value);
   std::string MatchedPlayerTotalGamesNo() const;
   void SetMatchedPlayerTotalGamesNo(const std::string& value);
   std::string MatchedPlayerTotalWonNo() const;

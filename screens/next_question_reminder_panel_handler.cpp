@@ -39,7 +39,7 @@ void NextQuestionBtnClickReminderPanelHandler::ManageExtraWaitingTime(const Sock
   const JsonNode data = JsonNode::Parse(FirstArgText(args));
   const std::string n = std::to_string(data["timerForNextQuestionWaitingBTNTimer"].Int());
   SetScreenText(nextBtnClickReminderTimerTxt,
-                OwnLanguageIsHindi() ? ShapeHindi(n + " सेकंड में नया प्रश्न") : "New question in " + n,
+                OwnLanguageIsHindi() ? n + " सेकंड में नया प्रश्न" : "New question in " + n,
                 OwnLanguage());
 }
 

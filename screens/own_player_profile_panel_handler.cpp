@@ -124,7 +124,7 @@ void OwnPlayerProfilePanelHandler::OnEnable() {
   const Markup line =
       NameAgeCityLine(hindi ? own->FirstName_HINDI : own->FirstName_ENG, own->Age,
                       hindi ? own->CityName_HINDI : own->CityName_ENG, NAME_LINE_SIZE);
-  SetOwnPlayerFirstNameAgeCity(hindi ? ShapeHindi(line) : line);
+  SetOwnPlayerFirstNameAgeCity(line);
 }
 
 void OwnPlayerProfilePanelHandler::OnDisable() {

@@ -64,7 +64,7 @@ class OwnPlayerProfilePanelHandler : public Component {
   TextureRef OwnPlayerProfilePicTexture() const;
   void SetOwnPlayerProfilePicTexture(TextureRef texture);
   std::string OwnPlayerFirstNameAgeCity() const;
-  void SetOwnPlayerFirstNameAgeCity(const Markup& value);  // Hindi comes shaped
+  void SetOwnPlayerFirstNameAgeCity(const Markup& value);
   std::string OwnPlayerTotalGamesPlayed() const;
   void SetOwnPlayerTotalGamesPlayed(const std::string& value);
   std::string OwnPlayerTotalMatchesWon() const;

@@ -2,6 +2,7 @@
 
 #include "core/action_manager.h"
 #include "core/network_action_manager.h"
+#include "core/players.h"
 #include "core/static_data.h"
 #include "core/wire_names.h"
 #include "platform/json/json.h"
@@ -42,13 +43,12 @@ std::string TextOf(const Label* label) {
   return label ? label->Text() : std::string();
 }
 
-// "Round 2", "Points: 40": the fixed prefix in the own language, then the value.
+// "Round 2": the fixed prefix in the own language, then the value.
 std::string Prefixed(const LocalizedText& prefix, const std::string& value) {
   return Pick(prefix) + value;
 }
 
 const LocalizedText ROUND_PREFIX{"Round ", "राउंड "};
-const LocalizedText POINTS_PREFIX{"Points: ", "अंक: "};
 
 }  // namespace
 
@@ -87,13 +87,13 @@ std::string ResultGameplayRoundOverPanelHandler::PlayerTotalPoints() const {
   return TextOf(playerTotalPointsTxt);
 }
 void ResultGameplayRoundOverPanelHandler::SetPlayerTotalPoints(const std::string& value) {
-  SetScreenText(playerTotalPointsTxt, Prefixed(POINTS_PREFIX, value), OwnLanguage());
+  SetScreenText(playerTotalPointsTxt, PointsText(value), OwnLanguage());
 }
 std::string ResultGameplayRoundOverPanelHandler::MatchingPartnerTotalPoints() const {
   return TextOf(matchingPartnerTotalPointsTxt);
 }
 void ResultGameplayRoundOverPanelHandler::SetMatchingPartnerTotalPoints(const std::string& value) {
-  SetScreenText(matchingPartnerTotalPointsTxt, Prefixed(POINTS_PREFIX, value), OwnLanguage());
+  SetScreenText(matchingPartnerTotalPointsTxt, PointsText(value), OwnLanguage());
 }
 std::string ResultGameplayRoundOverPanelHandler::NextMatchStartingTextTimer() const {
   return TextOf(nextMatchStartingTimerTxt);
@@ -145,12 +145,7 @@ void ResultGameplayRoundOverPanelHandler::FillPanel() {
   if (playerProfilePic) playerProfilePic->SetTexture(StaticData::Own().playerProfilePicTexture);
   SetRoundTitleString(std::to_string(played));
   if (matchingPartnerProfilePic) {
-    const EnumGender opposite =
-        StaticData::Own().PlayerGender == EnumGender::Male ? EnumGender::Female : EnumGender::Male;
-    matchingPartnerProfilePic->SetTexture(
-        StaticData::isPlayingWithBot
-            ? a.GetDefaultGenderTextureForProfile.AskOr(TextureRef{}, opposite)
-            : StaticData::Partner().playerProfilePicTexture);
+    matchingPartnerProfilePic->SetTexture(OpponentPicture());
   }
 }
 
@@ -253,8 +248,8 @@ void ResultGameplayRoundOverPanelHandler::ManageWaitingForOpponentToClickNextRou
   if (!data["status"].Bool() || StaticData::isPlayingWithBot) return;
   if (OwnLanguageIsHindi())
     SetNextMatchStartingTextTimer(
-        ShapeHindi(Markup::Literal(StaticData::Partner().FirstName_HINDI) +
-                   " के \"<color=#FF9C00>अगला राउंड</color>\" पर क्लिक करने की प्रतीक्षा करें।"));
+        Markup::Literal(StaticData::Partner().FirstName_HINDI) +
+        " के \"<color=#FF9C00>अगला राउंड</color>\" पर क्लिक करने की प्रतीक्षा करें।");
   else
     SetNextMatchStartingTextTimer("Wait for " + Markup::Literal(StaticData::Partner().FirstName_ENG) +
                                   " to click on \"<color=#FF9C00>Next Round</color>\"");

@@ -78,14 +78,14 @@ Routine DataLoadingPanelHandler::AnimateLoadingDots() {
   static constexpr const char* DOTS[] = {".", ". .", ". . ."};
   for (;;) {
     for (const char* dots : DOTS) {
-      if (loadingTxt) loadingTxt->SetText(ShapeHindi(word + dots));
+      if (loadingTxt) loadingTxt->SetText(word + dots);
       co_await WaitSeconds{DOT_SECONDS};
     }
   }
 }
 
 void TextWrapper::Awake() {
-  if (auto* label = Object().GetComponent<Label>()) label->SetText(ShapeHindi(text));
+  if (auto* label = Object().GetComponent<Label>()) label->SetText(text);
 }
 
 }  // namespace vg

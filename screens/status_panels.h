@@ -101,7 +101,7 @@ class ConnectionLostNoticeHandler : public Component {
   void OnEnable() override;
 };
 
-// Sets its label's text to the shaped form of `text`, once, at its first activation: how fixed
+// Sets its label's text to `text`, once, at its first activation: how fixed
 // Hindi texts of the scene are written.
 class TextWrapper : public Component {
  public:

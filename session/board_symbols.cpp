@@ -79,7 +79,7 @@ void GameManager::ManageAssignSymbolsForPlayersTikora(const SocketArgs& args) {
   const auto match = ReadDecimalInt32(data["tikoraRound"].ValueAsText());
   Trace("-> ManageAssignSymbolsForPlayersTikora " + data["tikoraRound"].ValueAsText());
   if (TikoraGameplaySectionHandler* board = BoardSection(); board && match)
-    board->TikoraMatchNoCounter(*match);
+    board->SetTikoraMatchNoCounter(*match);
   ActionManager::Get().OnEnableOneAndDisableRestUIPanel.Publish(UIPanelEnum::GamePlayPanel);
 }
 

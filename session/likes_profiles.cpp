@@ -100,8 +100,8 @@ void GameManager::HandleMatchedPlayerProfile() {
   if (panel) {
     const PartnerDataObject& m = matchingPartnerDataObject;
     if (OwnLanguageIsHindi())
-      panel->SetMatchedPlayerNameAgeCity(ShapeHindi(NameAgeCityLine(
-          m.FirstName_HINDI, m.Age, m.CityName_HINDI, PARTNER_LINE_SIZE_HINDI)));
+      panel->SetMatchedPlayerNameAgeCity(
+          NameAgeCityLine(m.FirstName_HINDI, m.Age, m.CityName_HINDI, PARTNER_LINE_SIZE_HINDI));
     else
       panel->SetMatchedPlayerNameAgeCity(NameAgeCityLine(m.FirstName_ENG, m.Age, m.CityName_ENG,
                                                          PARTNER_LINE_SIZE_ENGLISH));

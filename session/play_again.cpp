@@ -45,13 +45,11 @@ void GameManager::PlayAgainRequestDeclinedHandler(const SocketArgs& args) {
     const bool hindi = playerDataObject.selectedLanguage == EnumSelectedLanguage::Hindi;
     if (!by.empty() && by == matchingPartnerDataObject.User_Id)
       declined->SetInviteDeclinedTxtString(
-          hindi ? ShapeHindi(matchingPartnerDataObject.FirstName_HINDI +
-                             " ने आपके अनुरोध को\nइनकार किया है।")
+          hindi ? matchingPartnerDataObject.FirstName_HINDI + " ने आपके अनुरोध को\nइनकार किया है।"
                 : matchingPartnerDataObject.FirstName_ENG + " has declined\nyour request.");
     else if (!by.empty() && by == playerDataObject.User_Id)
-      declined->SetInviteDeclinedTxtString(hindi
-                                               ? ShapeHindi("आपने 'फिर से खेलें' अनुरोध को इनकार किया है।")
-                                               : "You have declined the Play Again request.");
+      declined->SetInviteDeclinedTxtString(hindi ? "आपने 'फिर से खेलें' अनुरोध को इनकार किया है।"
+                                                 : "You have declined the Play Again request.");
   }
   a.OnEnableOneUIPanel.Publish(UIPanelEnum::GameplayInviteDeclined);
 }

@@ -12,7 +12,7 @@
 
 namespace vg {
 
-void TikoraBoxHandler::IsSymbolAddedToThisBox(bool added) {
+void TikoraBoxHandler::SetIsSymbolAddedToThisBox(bool added) {
   isSymbolAddedToThisBox = added;
   if (added && boxButton) boxButton->SetInteractable(false);
 }

@@ -34,7 +34,7 @@ class TikoraBoxHandler : public Component {
   Button* BoxButton() const { return boxButton; }
   bool IsSymbolAddedToThisBox() const { return isSymbolAddedToThisBox; }
   // A box that holds a symbol is never pressable; an empty one waits for the player's turn.
-  void IsSymbolAddedToThisBox(bool added);
+  void SetIsSymbolAddedToThisBox(bool added);
   // The symbol's sprite; an empty sprite leaves the box blank.
   Sprite AllotedGameSymbolImage() const;
   void AllotedGameSymbolImage(Sprite sprite);

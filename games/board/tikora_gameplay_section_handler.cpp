@@ -4,6 +4,7 @@
 
 #include "core/action_manager.h"
 #include "core/network_action_manager.h"
+#include "core/players.h"
 #include "core/static_data.h"
 #include "core/wire_names.h"
 #include "games/board/tikora_box_handler.h"
@@ -29,19 +30,6 @@ constexpr float LAST_MATCH_HOLD_SECONDS = 2;
 constexpr float LINE_INSET = 45;  // the line stops short of the board's edge by this much
 const char* const WIN_MESSAGE = "Game Win......";
 const char* const DRAW_MESSAGE = "Game Draw......";
-
-UserDataObject& Own() {
-  static UserDataObject none;
-  return StaticData::userDataStaticObject ? *StaticData::userDataStaticObject : none;
-}
-PartnerDataObject& Partner() {
-  static PartnerDataObject none;
-  return StaticData::matchedPartnerStaticObject ? *StaticData::matchedPartnerStaticObject : none;
-}
-BotPlayerDataObject& Bot() {
-  static BotPlayerDataObject none;
-  return StaticData::botPlayerStaticObject ? *StaticData::botPlayerStaticObject : none;
-}
 
 // An event names a player only by a non-empty id: a record that was never filled has none.
 bool Names(const std::string& id, const std::string& known) {
@@ -96,15 +84,6 @@ void TikoraGameplaySectionHandler::OnDisable() {
 
 void TikoraGameplaySectionHandler::StartMatch() {
   Trace("-> StartMatch " + std::to_string(tikoraMatchCounter));
-  auto symbolTexture = [this](EnumTikoraSymbol s) {
-    return s == EnumTikoraSymbol::X ? heartSymbolTexture : smileySymbolTexture;
-  };
-  if (playerAssignedSymbol)
-    playerAssignedSymbol->SetTexture(symbolTexture(Own().tikoraSymbolAssigned));
-  if (opponentPlayerAssignedSymbol)
-    opponentPlayerAssignedSymbol->SetTexture(symbolTexture(StaticData::isPlayingWithBot
-                                                               ? Bot().botTikoraSymbolAssigned
-                                                               : Partner().tikoraSymbolAssigned));
   TikoraMatchCount(std::to_string(tikoraMatchCounter));
   auto& a = ActionManager::Get();
   a.OnSetGameRoundProgressSliderMaxvalue.Publish(tikoraTotalgameplayRounds);
@@ -170,21 +149,23 @@ void TikoraGameplaySectionHandler::ManageTurnChangeTikora(const SocketArgs& args
   const EnumTikoraSymbol symbol = ReadTikoraSymbol(player["symbol"].Text());
   Trace("-> ManageTurnChangeTikora " + id);
   const bool hindi = OwnLanguageIsHindi();
-  if (Names(id, Own().User_Id) && symbol == Own().tikoraSymbolAssigned) {
+  if (Names(id, StaticData::Own().User_Id) && symbol == StaticData::Own().tikoraSymbolAssigned) {
     SetBoxesInteractable(/*emptyOnesOnly=*/true, true);
     TikoraTurnIndicator(Pick(tikora_texts::OWN_TURN));
     ownTurnOpen_ = true;
     boxPressedThisTurn_ = -1;
   } else if (StaticData::isPlayingWithBot) {
-    if (!Names(id, Bot().botUser_Id) || symbol != Bot().botTikoraSymbolAssigned) return;
+    if (!Names(id, StaticData::Bot().botUser_Id) ||
+        symbol != StaticData::Bot().botTikoraSymbolAssigned)
+      return;
     ownTurnOpen_ = false;
     SetBoxesInteractable(false, false);
-    TikoraTurnIndicator(tikora_texts::OpponentTurn(Bot().botName, hindi));
-  } else if (Names(id, Partner().User_Id) && symbol == Partner().tikoraSymbolAssigned) {
+    TikoraTurnIndicator(tikora_texts::OpponentTurn(BotName(), hindi));
+  } else if (Names(id, StaticData::Partner().User_Id) &&
+             symbol == StaticData::Partner().tikoraSymbolAssigned) {
     ownTurnOpen_ = false;
     SetBoxesInteractable(false, false);
-    TikoraTurnIndicator(tikora_texts::OpponentTurn(
-        hindi ? Partner().FirstName_HINDI : Partner().FirstName_ENG, hindi));
+    TikoraTurnIndicator(tikora_texts::OpponentTurn(PartnerFirstName(), hindi));
   }
 }
 
@@ -209,12 +190,12 @@ void TikoraGameplaySectionHandler::ManageResposeUpdateBoardOfBoxClick(const Sock
   Trace("-> ManageResposeUpdateBoardOfBoxClick " + std::to_string(index));
   TikoraBoxHandler& b = **box;
   const EnumTikoraSymbol symbol = ReadTikoraSymbol(data["symbol"].Text());
-  if (ownTurnOpen_ && symbol == Own().tikoraSymbolAssigned) {
+  if (ownTurnOpen_ && symbol == StaticData::Own().tikoraSymbolAssigned) {
     ownTurnOpen_ = false;
     if (index != boxPressedThisTurn_) ShowTimeUpNotice(true);
   }
   b.AllotedGameSymbolImage(symbol == EnumTikoraSymbol::X ? tikoraXSymbol : tikoraOSymbol);
-  b.IsSymbolAddedToThisBox(true);
+  b.SetIsSymbolAddedToThisBox(true);
   if (TweenRef grow = b.AnimateSymbolScale(1, GROW_SECONDS, Ease::OutElastic))
     grow->OnComplete([this] { addingSymbolToBoxComplete = true; });
 }
@@ -275,22 +256,22 @@ void TikoraGameplaySectionHandler::ShowWinner(const std::string& payload) {
   const EnumGameplay lastPlayed = ReadGameNameWithFallback(player["lastPlayedGame"].Text());
   const bool hindi = OwnLanguageIsHindi();
   auto& a = ActionManager::Get();
-  if (Names(id, Own().User_Id)) {
-    UserDataObject& own = Own();
-    TikoraMatchRoundResultDeclaraion(ShapeHindi(tikora_texts::OwnWin(hindi)));
+  if (Names(id, StaticData::Own().User_Id)) {
+    UserDataObject& own = *StaticData::userDataStaticObject;  // the id named it
+    TikoraMatchRoundResultDeclaraion(tikora_texts::OwnWin(hindi));
     own.TikoraGamePoints = own.TotalGameplayPoints = points;
     a.OnSetPlayerTotalGameplayPointsValue.Publish(own.TotalGameplayPoints);
     own.LastPlayedGameplay = lastPlayed;
-  } else if (Names(id, Partner().User_Id)) {
-    PartnerDataObject& partner = Partner();
-    TikoraMatchRoundResultDeclaraion(ShapeHindi(
-        tikora_texts::OpponentWin(hindi ? partner.FirstName_HINDI : partner.FirstName_ENG, hindi)));
+  } else if (Names(id, StaticData::Partner().User_Id)) {
+    PartnerDataObject& partner = *StaticData::matchedPartnerStaticObject;
+    TikoraMatchRoundResultDeclaraion(
+        tikora_texts::OpponentWin(PartnerFirstName(), hindi));
     partner.TikoraGamePoints = partner.TotalGameplayPoints = points;
     a.OnSetMatchedPartnerTotalGameplayPointsValue.Publish(partner.TotalGameplayPoints);
     partner.LastPlayedGameplay = lastPlayed;
-  } else if (Names(id, Bot().botUser_Id)) {
-    BotPlayerDataObject& bot = Bot();
-    TikoraMatchRoundResultDeclaraion(ShapeHindi(tikora_texts::OpponentWin(bot.botName, hindi)));
+  } else if (Names(id, StaticData::Bot().botUser_Id)) {
+    BotPlayerDataObject& bot = *StaticData::botPlayerStaticObject;
+    TikoraMatchRoundResultDeclaraion(tikora_texts::OpponentWin(bot.botName, hindi));
     bot.botTikoraGamePoints = bot.botGamePoints = points;
     a.OnSetMatchedPartnerTotalGameplayPointsValue.Publish(bot.botGamePoints);
     bot.botLastPlayedGameplay = lastPlayed;
@@ -379,7 +360,7 @@ void TikoraGameplaySectionHandler::ManageGameplayAndWinnerDeclaration(bool enabl
     for (TikoraBoxHandler* box : tikoraBoxHandlerList) {
       if (!box) continue;
       box->AllotedGameSymbolImage(Sprite{});
-      box->IsSymbolAddedToThisBox(false);
+      box->SetIsSymbolAddedToThisBox(false);
       if (GameObject* symbol = box->AllotedGameSymbolRectTransform())
         symbol->Rect().SetSize({boxAllotedGameSymbolSize, boxAllotedGameSymbolSize});
       box->AnimateSymbolScale(0, SHRINK_SECONDS);

@@ -9,13 +9,12 @@
 // [SECTION] Settings and state
 // [SECTION] Text properties
 // [SECTION] Hub handlers and the box press
-// [SECTION] Board steps (public for the layout and the tests)
+// [SECTION] Board steps
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/anim/tween.h"
-#include "platform/render/texture.h"
 #include "platform/scene/component.h"
 #include "platform/scene/math.h"
 #include "platform/socketio/socket_args.h"
@@ -27,19 +26,14 @@ namespace vg {
 class GameObject;
 class Label;
 class LineRenderer;
-class RawImage;
 class TikoraBoxHandler;
 
 class TikoraGameplaySectionHandler : public Component {
  public:
   // [SECTION] Settings and state
   bool isLogsEnable = false;
-  RawImage* playerAssignedSymbol = nullptr;          // the own symbol, on the own player card
-  RawImage* opponentPlayerAssignedSymbol = nullptr;  // the opponent's, on the opponent's card
-  TextureRef heartSymbolTexture;                     // X on the cards
-  TextureRef smileySymbolTexture;                    // O on the cards
-  std::int32_t tikoraTotalgameplayRounds = 3;        // matches per round
-  GameObject* tikoraGameplayAreaObject = nullptr;    // the board with the nine boxes
+  std::int32_t tikoraTotalgameplayRounds = 3;      // matches per round
+  GameObject* tikoraGameplayAreaObject = nullptr;  // the board with the nine boxes
   GameObject* matchRoundResultDeclarationObject = nullptr;
   GameObject* matchRoundResultDeclarationRectTransform = nullptr;  // scaled in and out
   Label* tikoramatchRoundResultDeclaraionTxt = nullptr;
@@ -72,7 +66,7 @@ class TikoraGameplaySectionHandler : public Component {
   bool addingSymbolToBoxComplete = false;  // a symbol's grow finished; cleared per result
 
   std::int32_t TikoraMatchNoCounter() const { return tikoraMatchCounter; }
-  void TikoraMatchNoCounter(std::int32_t match) { tikoraMatchCounter = match; }
+  void SetTikoraMatchNoCounter(std::int32_t match) { tikoraMatchCounter = match; }
 
   // [SECTION] Text properties: each setter formats its label in the own language.
   std::string TikoraMatchRoundResultDeclaraion() const;

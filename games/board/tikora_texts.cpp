@@ -3,7 +3,7 @@
 
 namespace vg::tikora_texts {
 std::string OpponentTurn(const std::string& name, bool hindi) {
-  return name + (hindi ? ShapeHindi(" की") : std::string("'s"));
+  return name + (hindi ? " की" : std::string("'s"));
 }
 
 Markup OpponentWin(const std::string& name, bool hindi) {

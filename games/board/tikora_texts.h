@@ -17,11 +17,11 @@ inline const LocalizedMarkup OWN_WIN{"<color=#FFFFFF><size=80%>You're</size></co
 inline const LocalizedMarkup DRAW{"<color=#FFFFFF><size=80%>It's a</size></color>\nDraw",
                                 "<color=#FFFFFF><size=80%>यह</size></color>\nबराबरी है"};
 
-// NAME + "'s" or NAME + " की": the name as stored, only the fixed Hindi part shaped.
+// NAME + "'s" or NAME + " की": the name as stored.
 std::string OpponentTurn(const std::string& name, bool hindi);
-// The opponent-win text with the name inside, not yet shaped (the caller shapes it whole).
+// The opponent-win text with the name inside.
 Markup OpponentWin(const std::string& name, bool hindi);
-// The own-win text of the language, not yet shaped.
+// The own-win text of the language.
 Markup OwnWin(bool hindi);
 
 }  // namespace vg::tikora_texts

@@ -5,6 +5,7 @@
 #include "core/action_manager.h"
 #include "core/constants.h"
 #include "core/network_action_manager.h"
+#include "core/players.h"
 #include "core/static_data.h"
 #include "games/emoji/emoji_answer.h"
 #include "games/emoji/emoji_game_answer_guess_letter_handler.h"
@@ -55,16 +56,15 @@ bool IsWebAddress(const std::string& address) {
 
 // The words around an opponent's name, in both languages.
 std::string OpponentFirstText(const std::string& name) {
-  return OwnLanguageIsHindi() ? ShapeHindi(name + " ने सही इमोजी का अनुमान लगाया।")
+  return OwnLanguageIsHindi() ? name + " ने सही इमोजी का अनुमान लगाया।"
                               : name + " made the right emoji guess.";
 }
 std::string WaitingForOpponentText(const std::string& name) {
-  return OwnLanguageIsHindi() ? ShapeHindi(name + " के इमोजी का अनुमान लगाने की प्रतीक्षा कर रहे हैं।")
+  return OwnLanguageIsHindi() ? name + " के इमोजी का अनुमान लगाने की प्रतीक्षा कर रहे हैं।"
                               : "Waiting for " + name + " to guess the Emoji.";
 }
 std::string OpponentSecondText(const std::string& name) {
-  return OwnLanguageIsHindi() ? ShapeHindi(name + " ने सही अनुमान लगाया।")
-                              : name + " guessed correctly.";
+  return OwnLanguageIsHindi() ? name + " ने सही अनुमान लगाया।" : name + " guessed correctly.";
 }
 
 }  // namespace
@@ -83,18 +83,18 @@ void EmojiGameplaySectionHandler::SetEmojiGameNoOfBalanceHintsInt(std::int32_t v
 
 void EmojiGameplaySectionHandler::SetEmojiQuestionCountIndicatorString(const std::string& value) {
   const std::string total = std::to_string(totalEmojiQuestionCount);
-  SetScreenText(emojiQuestionCountIndicatorTxt,
-                OwnLanguageIsHindi() ? ShapeHindi("प्रश्न: " + value + "/" + total)
-                                     : "Question: " + value + "/" + total,
-                OwnLanguage());
+  SetScreenText(
+      emojiQuestionCountIndicatorTxt,
+      OwnLanguageIsHindi() ? "प्रश्न: " + value + "/" + total : "Question: " + value + "/" + total,
+      OwnLanguage());
 }
 
 void EmojiGameplaySectionHandler::SetEmojiGameNextMatchTimerIndicatorString(
     const std::string& value) {
-  SetScreenText(emojiGameNextMatchTimerIndicatorTxt,
-                OwnLanguageIsHindi() ? ShapeHindi("अगला प्रश्न शुरू होगा ") + value
-                                     : "Next Question begins in " + value,
-                OwnLanguage());
+  SetScreenText(
+      emojiGameNextMatchTimerIndicatorTxt,
+      OwnLanguageIsHindi() ? "अगला प्रश्न शुरू होगा " + value : "Next Question begins in " + value,
+      OwnLanguage());
 }
 
 void EmojiGameplaySectionHandler::SetShowWaitingForOpponentTxtString(const std::string& value) {
@@ -113,14 +113,6 @@ void EmojiGameplaySectionHandler::SetPrompt(const std::string& text, Color color
 
 void EmojiGameplaySectionHandler::SetPlainPrompt() {
   SetPrompt(Pick(PLAIN_PROMPT), WHITE);
-}
-
-std::string EmojiGameplaySectionHandler::OpponentName() const {
-  if (StaticData::isPlayingWithBot)
-    return StaticData::botPlayerStaticObject ? StaticData::botPlayerStaticObject->botName : "";
-  const PartnerDataObject* partner = StaticData::matchedPartnerStaticObject;
-  if (!partner) return {};
-  return OwnLanguageIsHindi() ? partner->FirstName_HINDI : partner->FirstName_ENG;
 }
 
 // [SECTION] Activation
@@ -177,7 +169,6 @@ void EmojiGameplaySectionHandler::SetEmojiGameUIForNewQuestion() {
   correctAnswerOfCurrentQuestion.clear();
   correctAnswerLengthCurrentQuestion = 0;
   indexOfLastAnswerLetterBtnClicked = 0;
-  jumbledAnswer_.clear();
   boardFrozen_ = false;
   answeredRight_ = false;
   Show(emojiGameQuestionCountIndicatorObject, true);
@@ -310,12 +301,9 @@ void EmojiGameplaySectionHandler::ManageGenerateInputFieldAndGuessAnswerLetterBt
   Scene& scene = GetScene();
   const std::vector<AnswerCell> cells = AnswerCells(answer);
   const std::vector<AnswerCell> jumbled = JumbledCells(cells);
-  jumbledAnswer_.clear();
   correctAnswerLengthCurrentQuestion = 0;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    jumbledAnswer_ += jumbled[i].text;
-    correctAnswerLengthCurrentQuestion += cells[i].kind == AnswerCell::Kind::Letter;
-  }
+  for (const AnswerCell& cell : cells)
+    correctAnswerLengthCurrentQuestion += cell.kind == AnswerCell::Kind::Letter;
   const std::size_t length = cells.size();
   const std::size_t perRow = std::size_t(std::max(1, maxNoOfLetterInputsPerRow));
   const int rows = length > perRow ? 2 : 1;

@@ -89,9 +89,6 @@ class EmojiGameplaySectionHandler : public Component {
       std::int32_t blockNoOfInputSelected, const std::string& letterToEnableAnswerGuessBtn);
   void OnEmojiHintButtonClick();
 
-  // The jumbled answer the buttons of the current question were made from.
-  const std::string& JumbledAnswer() const { return jumbledAnswer_; }
-
  protected:
   void Awake() override;
   void OnEnable() override;
@@ -121,10 +118,8 @@ class EmojiGameplaySectionHandler : public Component {
   EmojiGameAnswerGuessLetterHandler* FindButton(std::int32_t block, const std::string& letter,
                                                 bool interactable) const;
   void SetHintButtonInteractable(bool on);
-  std::string OpponentName() const;
   void Trace(const std::string& what) const;
 
-  std::string jumbledAnswer_;
   RoutineId pictures_ = 0;
   std::vector<RoutineId> notices_;
   bool hindiFontSet_ = false;

@@ -16,8 +16,8 @@ std::string AnsweredAlikeText(const std::string& partnerName, std::int32_t alike
                               std::int32_t compared) {
   const std::string a = std::to_string(alike), c = std::to_string(compared);
   if (OwnLanguageIsHindi())
-    return ShapeHindi("आपने और " + partnerName + " ने " + c + " में से " + a +
-                      (compared == 1 ? " प्रश्न का एक जैसा उत्तर दिया" : " प्रश्नों के एक जैसे उत्तर दिए"));
+    return "आपने और " + partnerName + " ने " + c + " में से " + a +
+           (compared == 1 ? " प्रश्न का एक जैसा उत्तर दिया" : " प्रश्नों के एक जैसे उत्तर दिए");
   return "You and " + partnerName + " answered alike on " + a + " of " + c +
          (compared == 1 ? " question" : " questions");
 }

@@ -203,7 +203,7 @@ void YesOrNoGameplaySectionHandler::SetQuestionDataInUI(const YesOrNoQuestion& q
           yes_or_no_text::Question(n, question.QuestionEnglish, question.QuestionHindi));
   SetText(countOfCurrentQuestionText, yes_or_no_text::Counter(n, totalQuestionsInYesNoGame));
   SetText(commentOnQuestionTxt,
-          OwnLanguageIsHindi() ? ShapeHindi(question.HindiComment) : question.EnglishComment);
+          OwnLanguageIsHindi() ? question.HindiComment : question.EnglishComment);
   ActionManager::Get().OnSetGameRoundProgressSliderValue.Publish(n);
 }
 

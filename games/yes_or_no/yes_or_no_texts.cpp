@@ -6,23 +6,6 @@
 
 namespace vg {
 
-std::string OwnFirstName() {
-  const UserDataObject* own = StaticData::userDataStaticObject;
-  if (!own) return {};
-  return OwnLanguageIsHindi() ? own->FirstName_HINDI : own->FirstName_ENG;
-}
-
-std::string PartnerFirstName() {
-  const PartnerDataObject* partner = StaticData::matchedPartnerStaticObject;
-  if (!partner) return {};
-  return OwnLanguageIsHindi() ? partner->FirstName_HINDI : partner->FirstName_ENG;
-}
-
-std::string BotName() {
-  return StaticData::botPlayerStaticObject ? StaticData::botPlayerStaticObject->botName
-                                           : std::string{};
-}
-
 namespace yes_or_no_text {
 namespace {
 
@@ -37,38 +20,37 @@ std::string Number(std::int32_t n) {
 
 // The captions are the words the buttons send.
 std::string YesCaption() {
-  return ShapeHindi(std::string(YesOrNoWord(true, OwnLanguage())));
+  return std::string(YesOrNoWord(true, OwnLanguage()));
 }
 std::string NoCaption() {
-  return ShapeHindi(std::string(YesOrNoWord(false, OwnLanguage())));
+  return std::string(YesOrNoWord(false, OwnLanguage()));
 }
 std::string NextQuestionCaption() {
-  return Hindi() ? ShapeHindi("अगला प्रश्न") : "Next Question";
+  return Hindi() ? "अगला प्रश्न" : "Next Question";
 }
 
 std::string Question(std::int32_t number, const std::string& english, const std::string& hindi) {
-  if (Hindi()) return ShapeHindi("प्र:" + Number(number) + " " + hindi);
+  if (Hindi()) return "प्र:" + Number(number) + " " + hindi;
   return "Q:" + Number(number) + " " + english;
 }
 
 std::string Counter(std::int32_t number, std::int32_t total) {
-  // A prefix-and-number label: only the fixed prefix is shaped.
   const std::string numbers = Number(number) + "/" + Number(total);
-  return Hindi() ? ShapeHindi("प्रश्न: ") + numbers : "Question: " + numbers;
+  return Hindi() ? "प्रश्न: " + numbers : "Question: " + numbers;
 }
 
 std::string Correct(const std::string& name) {
-  return Hindi() ? ShapeHindi("सही उत्तर, " + name + "।") : "Correct Answer, " + name + ".";
+  return Hindi() ? "सही उत्तर, " + name + "।" : "Correct Answer, " + name + ".";
 }
 
 std::string Wrong(const std::string& name) {
-  return Hindi() ? ShapeHindi("गलत उत्तर, " + name + "।") : "Wrong Answer, " + name + ".";
+  return Hindi() ? "गलत उत्तर, " + name + "।" : "Wrong Answer, " + name + ".";
 }
 
 std::string BothWrong(const std::string& englishAnswer, const std::string& hindiAnswer) {
   if (Hindi())
-    return ShapeHindi(std::string("तुम दोनों गलत अंदाज लगाए हो। सही उत्तर है ") +
-                      (hindiAnswer == Constants::STRING_FOR_IN_YES_OR_NO_HINDI ? "हाँ" : "नहीं"));
+    return std::string("तुम दोनों गलत अंदाज लगाए हो। सही उत्तर है ") +
+           (hindiAnswer == Constants::STRING_FOR_IN_YES_OR_NO_HINDI ? "हाँ" : "नहीं");
   const bool yes = englishAnswer == Constants::STRING_FOR_IN_YES_OR_NO_U ||
                    englishAnswer == Constants::STRING_FOR_IN_YES_OR_NO_L;
   return std::string("Both of you have guessed wrong.\nThe correct answer is ") +
@@ -76,17 +58,17 @@ std::string BothWrong(const std::string& englishAnswer, const std::string& hindi
 }
 
 std::string PauseCountdown(std::int32_t seconds) {
-  if (Hindi()) return ShapeHindi(Number(seconds) + " सेकंड में\nअगला प्रश्न");
+  if (Hindi()) return Number(seconds) + " सेकंड में\nअगला प्रश्न";
   return "Next Question in \n" + Number(seconds) + "sec";
 }
 
 std::string PressNextQuestion() {
-  if (Hindi()) return ShapeHindi("आगे के प्रश्न के लिए 'अगला प्रश्न' बटन दबाएं।");
+  if (Hindi()) return "आगे के प्रश्न के लिए 'अगला प्रश्न' बटन दबाएं।";
   return "Press the \"Next Question\" button to proceed to the following question.";
 }
 
 std::string WaitingFor(const std::string& name) {
-  if (Hindi()) return ShapeHindi(name + " से 'अगला प्रश्न' बटन पर क्लिक करने का इंतजार है।");
+  if (Hindi()) return name + " से 'अगला प्रश्न' बटन पर क्लिक करने का इंतजार है।";
   return "Waiting for " + name + " to click on the \"Next Question\" button.";
 }
 

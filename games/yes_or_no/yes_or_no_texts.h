@@ -1,17 +1,13 @@
 #pragma once
 // The Yes-or-No game's texts in the own language: the names in the verdicts and every line the
-// section shows. Hindi texts are assembled whole, names and numbers inside, and then shaped.
+// section shows. Hindi texts are assembled whole, names and numbers inside.
 #include <cstdint>
 #include <string>
 
+#include "core/players.h"     // the names in the verdicts
 #include "core/wire_names.h"  // IsYesWord, IsNoWord: the answer words
 
 namespace vg {
-
-// First names as the own language shows them; the bot has one name in both languages.
-std::string OwnFirstName();
-std::string PartnerFirstName();
-std::string BotName();
 
 namespace yes_or_no_text {
 

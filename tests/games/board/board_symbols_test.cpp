@@ -98,5 +98,36 @@ TEST_F(BoardSymbolsTest, AMatchNumberThatIsNotADecimalIntegerKeepsThePreviousOne
   EXPECT_EQ(Section().TikoraMatchNoCounter(), -1) << "what the server says, even when odd";
 }
 
+// Each player card shows its player's symbol (X a heart, O a smiley) from the symbol event of
+// every match; the second match swaps the symbols, so a card that kept the first match's picture
+// fails.
+void ExpectEachCardShowsItsPlayersSymbol(TikoraFixture& f) {
+  const std::string cards = "GamePlayPanel/PlayerCards/";
+  auto symbolOn = [&](const std::string& card, const std::string& object) {
+    const std::string path = cards + card + "/" + object;
+    if (!f.Get(path).ActiveInHierarchy()) return std::string("hidden");
+    const Sprite& s = f.Get(path + "/SymbolImage").GetComponent<Image>()->GetSprite();
+    return s.texture ? s.texture->name : std::string("none");
+  };
+  auto own = [&] { return symbolOn("PlayerCard", "playerTikoraSymbolObject"); };
+  auto opponent = [&] { return symbolOn("MatchedPlayerCard", "matchedPlayerTikoraSymbolObject"); };
+  f.Symbols(1, "X");
+  EXPECT_EQ(own(), "symbol-heart");
+  EXPECT_EQ(opponent(), "symbol-smiley");
+  f.Symbols(2, "O");
+  EXPECT_EQ(own(), "symbol-smiley");
+  EXPECT_EQ(opponent(), "symbol-heart");
+}
+
+TEST_F(BoardSymbolsTest, EachPlayerCardShowsItsPlayersSymbolAgainstTheBot) {
+  AgainstBot();
+  ExpectEachCardShowsItsPlayersSymbol(*this);
+}
+
+TEST_F(BoardSymbolsTest, EachPlayerCardShowsItsPlayersSymbolAgainstAPerson) {
+  AgainstPartner();
+  ExpectEachCardShowsItsPlayersSymbol(*this);
+}
+
 }  // namespace
 }  // namespace vg::testing

@@ -21,6 +21,11 @@ std::string OpponentName() {
   return StaticData::isPlayingWithBot ? BotName() : PartnerFirstName();
 }
 
+EnumGender OpponentGender() {
+  return StaticData::isPlayingWithBot ? StaticData::Bot().botGender
+                                      : StaticData::Partner().PlayerGender;
+}
+
 TextureRef BotPicture() {
   const EnumGender opposite =
       StaticData::Own().PlayerGender == EnumGender::Male ? EnumGender::Female : EnumGender::Male;

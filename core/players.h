@@ -3,6 +3,7 @@
 // and the opponent's picture. The opponent is the bot in a bot game and the partner otherwise.
 #include <string>
 
+#include "core/enums.h"
 #include "platform/render/texture.h"
 
 namespace vg {
@@ -12,6 +13,8 @@ std::string OwnFirstName();
 std::string PartnerFirstName();
 std::string BotName();
 std::string OpponentName();
+// The opponent's gender, which the Hindi verbs about them follow.
+EnumGender OpponentGender();
 
 // A bot has no picture of its own: it shows the default profile picture of the gender opposite
 // to the own player's.

@@ -27,10 +27,6 @@ const LocalizedText TYPE_A_MESSAGE{"Type a message…", "संदेश लि�
 const LocalizedText QUICK_MESSAGES{"Quick messages", "त्वरित संदेश"};
 const LocalizedText STICKERS{"Stickers", "स्टिकर"};
 
-void Show(GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-
 bool Shown(const GameObject* o) {
   return o && o->ActiveSelf();
 }

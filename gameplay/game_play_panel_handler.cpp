@@ -1,12 +1,9 @@
 #include "gameplay/game_play_panel_handler.h"
 
-#include <charconv>
-
 #include "core/action_manager.h"
 #include "core/network_action_manager.h"
 #include "core/players.h"
 #include "core/static_data.h"
-#include "core/wire_names.h"
 #include "gameplay/chat_manager.h"
 #include "games/board/tikora_gameplay_section_handler.h"
 #include "games/emoji/emoji_gameplay_section_handler.h"
@@ -19,7 +16,6 @@
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "screens/localized.h"
-#include "screens/result_gameplay_round_over_panel_handler.h"
 
 namespace vg {
 namespace {
@@ -31,96 +27,13 @@ const LocalizedText TITLE_YES_OR_NO{"Yes Or No Game", "हाँ या नह�
 const LocalizedText CHAT_PAUSE{"The game is on hold!\nAccessing the chat room.",
                                "खेल ठहराया गया है!\nचैट का उपयोग किया जा रहा है"};
 
-const LocalizedMarkup DRAW{"Play another game to challenge", "एक और खेल खेलें चुनौती देने के लिए"};
-const LocalizedMarkup OWN_WIN_YES_OR_NO{"You have won this round.\nPlay another game to challenge",
-                                      "आपने इस राउंड को जीता है।\nएक और खेल खेलें और चुनौती दें।"};
-const LocalizedMarkup OWN_WIN_TIKORA{
-    "<b>You have won this round.\nYour love is unbeatable, just like your\nTikora skills.</b>",
-    "<b>आपने इस राउंड को जीता है।\nतुम्हारा प्यार अप्रतिम है, बिल्कुल जैसे तुम्हारे\n'टिकोरा' कौशल।</b>"};
-const LocalizedMarkup OWN_WIN_EMOJI{
-    "<b>You have won this round.\nYour love is unbeatable, just like your\nGlyphara skills.</b>",
-    "<b>आपने इस राउंड को जीता है।\nतुम्हारा प्यार अप्रतिम है, बिल्कुल जैसे तुम्हारे\n'ग्लिफारा' कौशल।</b>"};
-
 constexpr float SLIDER_STEP_PER_FRAME = 0.1f;
-constexpr float LARGE_RESULT_SIZE = 45;
-constexpr float SMALL_RESULT_SIZE = 30;
-
-void Show(GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-
 void SetActiveComponent(Component* section, bool on) {
   if (section) section->Object().SetActive(on);
 }
 
 bool IsHindi() {
   return OwnLanguageIsHindi();
-}
-
-// A number of the round-over payload: its text read as a 32-bit integer. A key that is absent, or
-// whose value reads as no integer, is skipped, so the record and the label keep what they had.
-std::optional<std::int32_t> ReadCount(const JsonNode& entry, std::string_view key) {
-  const JsonNode node = entry[key];
-  if (!node.Exists()) return std::nullopt;
-  const std::string text = node.ValueAsText();
-  std::int32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-// A round-points label read back as an integer; a label that holds none counts as 0, so the
-// result panel still opens with a decision.
-std::int32_t LabelNumber(const std::string& text) {
-  std::int32_t value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
-
-EnumGender OpponentGender() {
-  if (StaticData::isPlayingWithBot)
-    return StaticData::botPlayerStaticObject ? StaticData::botPlayerStaticObject->botGender
-                                             : EnumGender::Male;
-  return StaticData::matchedPartnerStaticObject
-             ? StaticData::matchedPartnerStaticObject->PlayerGender
-             : EnumGender::Male;
-}
-
-Markup OpponentWinText(EnumGameplay game) {
-  const Markup name = Markup::Literal(OpponentName());
-  if (IsHindi()) {
-    const Markup verb = OpponentGender() == EnumGender::Female ? Markup(" इस राउंड को जीतती है।")
-                                                               : Markup(" इस राउंड को जीतता है।");
-    switch (game) {
-      case EnumGameplay::YesOrNo:
-        return name + verb + "\nएक और खेल खेलें और चुनौती दें।";
-      case EnumGameplay::Tikora:
-        return "<b>" + name + verb + "\nतुम्हारा प्यार अप्रतिम है, बिल्कुल जैसे तुम्हारे\n'टिकोरा' कौशल।</b>";
-      default:
-        return "<b>" + name + verb + "\nतुम्हारा प्यार अप्रतिम है, बिल्कुल जैसे तुम्हारे 'ग्लिफारा' कौशल।</b>";
-    }
-  }
-  switch (game) {
-    case EnumGameplay::YesOrNo:
-      return name + " wins this round.\nPlay another game to challenge";
-    case EnumGameplay::Tikora:
-      return "<b>" + name +
-             " wins this round.\nYour love is unbeatable, just like your\nTikora skills.</b>";
-    default:
-      return "<b>" + name +
-             " wins this round.\nYour love is unbeatable, just like your\nGlyphara skills.</b>";
-  }
-}
-
-const LocalizedMarkup& OwnWinText(EnumGameplay game) {
-  switch (game) {
-    case EnumGameplay::YesOrNo:
-      return OWN_WIN_YES_OR_NO;
-    case EnumGameplay::Tikora:
-      return OWN_WIN_TIKORA;
-    default:
-      return OWN_WIN_EMOJI;
-  }
 }
 
 }  // namespace
@@ -358,130 +271,6 @@ void GamePlayPanelHandler::SetCurrentQuestionTurnTimerInUI(const SocketArgs& arg
   }
   if (currentTimerText) currentTimerText->SetText(FormatCountdown(seconds));
   if (seconds == 0) ActionManager::Get().OnCurrentQuestionOrTurnTimerOver.Publish();
-}
-
-// [SECTION] Round over
-
-void GamePlayPanelHandler::ManageEachGameplayRoundOverAction(const SocketArgs& args) {
-  Trace("-> ManageEachGameplayRoundOverAction");
-  auto& a = ActionManager::Get();
-  GameObject* panel = a.GetUIPanelObject.AskOr(nullptr, UIPanelEnum::ResultGameplayRoundOverPanel);
-  auto* result = panel ? panel->GetComponent<ResultGameplayRoundOverPanelHandler>() : nullptr;
-  const JsonNode data = JsonNode::Parse(FirstArgText(args));
-  const EnumGameplay game = StaticData::nextGameToBePlayed;
-  if (data["status"].Bool() && result) {
-    const JsonNode entries = data["playerData"];
-    UserDataObject* own = StaticData::userDataStaticObject;
-    PartnerDataObject* partner = StaticData::matchedPartnerStaticObject;
-    BotPlayerDataObject* bot = StaticData::botPlayerStaticObject;
-    const bool roundCounts = game == EnumGameplay::YesOrNo || game == EnumGameplay::Emoji;
-    for (std::size_t i = 0; i < entries.Count(); ++i) {
-      const JsonNode e = entries[i];
-      const std::string id = e["playerId"].Text();
-      enum class Side { None, Own, Partner, Bot } side = Side::None;
-      if (own && id == own->User_Id)
-        side = Side::Own;
-      else if (!StaticData::isPlayingWithBot && partner && id == partner->User_Id)
-        side = Side::Partner;
-      else if (StaticData::isPlayingWithBot && bot && e["playerIsBot"].Bool())
-        side = Side::Bot;
-      if (side == Side::None) continue;
-      const bool mine = side == Side::Own;
-      auto roundPoints = [&](std::int32_t v) {
-        if (mine)
-          result->SetPlayerGameplayRoundPoints(std::to_string(v));
-        else
-          result->SetMatchingPartnerGameplayRoundPoints(std::to_string(v));
-      };
-      auto store = [&](std::int64_t& ownField, std::int64_t& partnerField, std::int64_t& botField,
-                       std::int32_t v) {
-        (side == Side::Own ? ownField : side == Side::Partner ? partnerField : botField) = v;
-      };
-      UserDataObject ownNone;
-      PartnerDataObject partnerNone;
-      BotPlayerDataObject botNone;
-      UserDataObject& o = own ? *own : ownNone;
-      PartnerDataObject& p = partner ? *partner : partnerNone;
-      BotPlayerDataObject& b = bot ? *bot : botNone;
-      if (auto v = ReadCount(e, "correctAnswerCount")) {
-        store(o.CorrectAnswerCount, p.CorrectAnswerCount, b.botCorrectAnswerCount, *v);
-        if (roundCounts) roundPoints(*v);
-      }
-      if (auto v = ReadCount(e, "gamePoints")) {
-        store(o.TotalGameplayPoints, p.TotalGameplayPoints, b.botGamePoints, *v);
-        if (mine)
-          result->SetPlayerTotalPoints(std::to_string(*v));
-        else
-          result->SetMatchingPartnerTotalPoints(std::to_string(*v));
-      }
-      if (auto v = ReadCount(e, "yesOrNoGamePoints"))
-        store(o.YesOrNoGamePoints, p.YesOrNoGamePoints, b.botYesOrNoGamePoints, *v);
-      if (auto v = ReadCount(e, "emojiGamePoints"))
-        store(o.EmojiGamePoints, p.EmojiGamePoints, b.botEmojiGamePoints, *v);
-      if (auto v = ReadCount(e, "tikoraGamePoints")) {
-        store(o.TikoraGamePoints, p.TikoraGamePoints, b.botTikoraGamePoints, *v);
-        if (game == EnumGameplay::Tikora) roundPoints(*v);
-      }
-      if (e.Has("lastPlayedGame")) {
-        const EnumGameplay g = ReadGameNameWithFallback(e["lastPlayedGame"].Text());
-        (side == Side::Own       ? o.LastPlayedGameplay
-         : side == Side::Partner ? p.LastPlayedGameplay
-                                 : b.botLastPlayedGameplay) = g;
-      }
-      if (e.Has("currentPlayingGame")) {
-        const EnumGameplay g = ReadGameNameWithFallback(e["currentPlayingGame"].Text());
-        (side == Side::Own       ? o.currentGameBeingPlayed
-         : side == Side::Partner ? p.currentGameBeingPlayed
-                                 : b.currentGameBeingPlayedByBot) = g;
-      }
-      if (e.Has("symbol")) {
-        const EnumTikoraSymbol s = ReadTikoraSymbol(e["symbol"].Text());
-        (side == Side::Own       ? o.tikoraSymbolAssigned
-         : side == Side::Partner ? p.tikoraSymbolAssigned
-                                 : b.botTikoraSymbolAssigned) = s;
-      }
-    }
-    FillRoundResult(*result, game);
-  }
-  a.OnEnableOneAndDisableRestUIPanel.Publish(UIPanelEnum::ResultGameplayRoundOverPanel);
-}
-
-void GamePlayPanelHandler::FillRoundResult(ResultGameplayRoundOverPanelHandler& result,
-                                           EnumGameplay game) {
-  const std::int32_t mine = LabelNumber(result.PlayerGameplayRoundPoints());
-  const std::int32_t theirs = LabelNumber(result.MatchingPartnerGameplayRoundPoints());
-  const bool hindi = IsHindi();
-  const FontHandle hindiFont =
-      result.GameplayRoundTxt ? HindiFontFor(*result.GameplayRoundTxt) : FontHandle{};
-  Label* text = result.GameplayRoundResult();
-  auto setText = [&](float size, const FontHandle& latin, const Markup& value) {
-    if (!text || game == EnumGameplay::DefaultNone) return;
-    text->SetFontSize(size);
-    text->SetFont(hindi ? hindiFont : latin);
-    text->SetText(value);
-  };
-  const bool large = game == EnumGameplay::YesOrNo;
-  const FontHandle& decidedFont = large ? result.FontExo2_Bold() : result.FontExo2_Regular();
-  const float decidedSize = large ? LARGE_RESULT_SIZE : SMALL_RESULT_SIZE;
-  if (mine == theirs) {
-    setText(LARGE_RESULT_SIZE, result.FontExo2_Bold(), Pick(DRAW));
-    result.HandleWinnerDrawUI(true);
-    Show(result.DrawCrownImageObject(), true);
-    Show(result.MatchingPartnerCrownImageObject(), false);
-    Show(result.PlayerCrownImageObject(), false);
-  } else if (mine > theirs) {
-    result.HandleWinnerDrawUI(false);
-    setText(decidedSize, decidedFont, Pick(OwnWinText(game)));
-    Show(result.PlayerCrownImageObject(), true);
-    Show(result.MatchingPartnerCrownImageObject(), false);
-    Show(result.DrawCrownImageObject(), false);
-  } else {
-    result.HandleWinnerDrawUI(false);
-    setText(decidedSize, decidedFont, OpponentWinText(game));
-    Show(result.MatchingPartnerCrownImageObject(), true);
-    Show(result.PlayerCrownImageObject(), false);
-    Show(result.DrawCrownImageObject(), false);
-  }
 }
 
 // [SECTION] Chat pause

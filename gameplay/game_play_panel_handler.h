@@ -3,8 +3,8 @@
 // progress slider and chat strip. Activating the panel activates the section of the round's game.
 //
 // It turns the question and turn timers into the countdown, the three round-over events into the
-// round result (filled while that panel is still closed, then shown), and the chat pause and
-// resume events into the on-hold indicator.
+// round result (filled while that panel is still closed, then shown: game_play_round_over.cpp),
+// and the chat pause and resume events into the on-hold indicator.
 #include <cstdint>
 #include <string>
 

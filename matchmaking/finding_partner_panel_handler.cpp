@@ -26,10 +26,6 @@ void SetPlainText(Label* label, const std::string& text) {
   if (label) label->SetText(text);
 }
 
-void Show(GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-
 }  // namespace
 
 void FindingPartnerPanelHandler::Trace(const std::string& what) const {

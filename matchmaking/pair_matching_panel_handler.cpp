@@ -44,10 +44,6 @@ const LocalizedText& FirstGameText(EnumGameplay game) {
   }
 }
 
-void Show(GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-
 bool Finished(const TweenRef& t) {
   return !t || t->IsComplete() || t->IsKilled();
 }

@@ -35,10 +35,6 @@ constexpr float CROWN_FADE_SECONDS = 1;
 
 const Color TRANSPARENT_WHITE{1, 1, 1, 0};
 
-void Show(GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-
 std::string TextOf(const Label* label) {
   return label ? label->Text() : std::string();
 }

@@ -36,10 +36,6 @@ bool Names(const std::string& id, const std::string& known) {
   return !id.empty() && id == known;
 }
 
-void Show(GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-
 // The line renderer measures y downwards; the board's geometry is worked out with y upwards.
 Vec2 ToLine(Vec2 up) {
   return {up.x, -up.y};

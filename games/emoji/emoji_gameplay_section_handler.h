@@ -8,8 +8,9 @@
 // [SECTION] Settings and state
 // [SECTION] Text properties
 // [SECTION] Hub handlers and presses
-// [SECTION] Question, pictures and layout
-// [SECTION] Entry, notices and hints
+// [SECTION] Question, pictures and layout   emoji_question_layout.cpp
+// [SECTION] Entry, notices and hints        emoji_question_play.cpp
+// The section's words are in emoji_texts.h.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -119,6 +120,8 @@ class EmojiGameplaySectionHandler : public Component {
                                                 bool interactable) const;
   void SetHintButtonInteractable(bool on);
   void Trace(const std::string& what) const;
+
+  static constexpr const char* LOG_NAME = "EmojiGameplaySectionHandler";
 
   RoutineId pictures_ = 0;
   std::vector<RoutineId> notices_;

@@ -23,9 +23,6 @@ const Color VERDICT_RESET{1, 1, 1, 1};
 bool Shown(const GameObject* o) {
   return o && o->ActiveSelf();
 }
-void Show(GameObject* o, bool on) {
-  if (o && o->ActiveSelf() != on) o->SetActive(on);
-}
 void SetFace(Image* face, const Sprite& sprite) {
   if (face) face->SetSprite(sprite);
 }

@@ -105,4 +105,9 @@ class GameObject {
   std::shared_ptr<void> lifetime_;
 };
 
+// Shows or hides an object that a layout may leave out: a component's widget it never bound.
+inline void Show(GameObject* object, bool on) {
+  if (object) object->SetActive(on);
+}
+
 }  // namespace vg

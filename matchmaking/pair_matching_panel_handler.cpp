@@ -28,9 +28,6 @@ const LocalizedText FIRST_GAME_EMOJI{"Glyphara Game starts...", "ग्लिफ
 const LocalizedText PLAY_NOW{"Play Now", "अब खेलें"};
 const LocalizedText FIND_NEW_PARTNER{"Find New Partner", "नया साथी ढूंढें"};
 
-constexpr float SLIDE_SECONDS = 1;
-constexpr float FADE_IN_SECONDS = 1;
-constexpr float HEART_IN_SECONDS = 2;
 constexpr float HIDE_SECONDS = 0.25f;
 
 const LocalizedText& FirstGameText(EnumGameplay game) {
@@ -42,10 +39,6 @@ const LocalizedText& FirstGameText(EnumGameplay game) {
     default:
       return FIRST_GAME_EMOJI;
   }
-}
-
-bool Finished(const TweenRef& t) {
-  return !t || t->IsComplete() || t->IsKilled();
 }
 
 }  // namespace
@@ -153,92 +146,6 @@ void PairMatchingPanelHandler::SetHindiFontOnTextComponent() {
                 playerProfileNameTxt});
   if (findNewPartnerButtonTxt) findNewPartnerButtonTxt->SetText(FIND_NEW_PARTNER.hindi);
   if (playWithBotButtonTxt) playWithBotButtonTxt->SetText(PLAY_NOW.hindi);
-}
-
-// [SECTION] Animations
-
-TweenRef PairMatchingPanelHandler::SlideCard(GameObject* card, float x) {
-  if (!card) return nullptr;
-  TweenRef& slot = card == ownPlayerProfilePicFrame ? ownCardSlide_ : partnerCardSlide_;
-  if (slot) slot->Kill();
-  slot = Tweens::Of(GetScene()).AnchorX(*card, x, SLIDE_SECONDS);
-  return slot;
-}
-
-TweenRef PairMatchingPanelHandler::FadeName(Label* name, float to, float seconds) {
-  if (!name) return nullptr;
-  TweenRef& slot = name == playerProfileNameTxt ? ownNameFade_ : partnerNameFade_;
-  if (slot) slot->Kill();
-  slot = TweenColorAlpha(*name, to, seconds);
-  return slot;
-}
-
-TweenRef PairMatchingPanelHandler::ScaleHeart(float to, float seconds, Ease ease) {
-  if (!vsHeartRectTransform) return nullptr;
-  if (heartScale_) heartScale_->Kill();
-  heartScale_ = Tweens::Of(GetScene()).Scale(*vsHeartRectTransform, to, seconds);
-  heartScale_->SetEase(ease);
-  return heartScale_;
-}
-
-void PairMatchingPanelHandler::StopAnimations() {
-  for (TweenRef* t :
-       {&ownCardSlide_, &partnerCardSlide_, &ownNameFade_, &partnerNameFade_, &heartScale_}) {
-    if (*t) (*t)->Kill();
-    t->reset();
-  }
-}
-
-void PairMatchingPanelHandler::RevealAnimation() {
-  FadeName(matchedPartnerProfileNameTxt, 1, FADE_IN_SECONDS);
-  ScaleHeart(1, HEART_IN_SECONDS, Ease::OutBounce);
-}
-
-Routine PairMatchingPanelHandler::ProfileAnimation() {
-  const TweenRef own = SlideCard(ownPlayerProfilePicFrame, -CARD_SHOWN_X);
-  const TweenRef partner = SlideCard(matchedPartnerProfilePicFrame, CARD_SHOWN_X);
-  const TweenRef name = FadeName(playerProfileNameTxt, 1, FADE_IN_SECONDS);
-  // A tween replaced by a newer one counts as done, so the search is never left unasked.
-  auto allDone = [own, partner, name] {
-    return Finished(own) && Finished(partner) && Finished(name);
-  };
-  co_await WaitUntil{allDone};
-  Trace("profile animation done");
-  // A partner or the bot may have come while the cards slid in: the search is over then.
-  if (searchEnded_) co_return;
-  if (ActionManager::Get().CheckIfStartingNewGameplay.AskOr(false))
-    NetworkActionManager::Get().OnFindingNewPartner.Publish();
-  StartSearchingStrip();
-}
-
-Routine PairMatchingPanelHandler::ChallengeAnimation() {
-  SlideCard(ownPlayerProfilePicFrame, -CARD_SHOWN_X);
-  FadeName(playerProfileNameTxt, 1, FADE_IN_SECONDS);
-  // The challenged partner may never come; the server's "playerNotFoundAction" then offers Find
-  // New Partner while this keeps waiting.
-  auto partnerArrived = [this] { return gameChallengePartnerFound; };
-  co_await WaitUntil{partnerArrived};
-  Show(connectingGameChallengePartnerLoadingImageObject, false);
-  ShowPartnerInCard();
-  const TweenRef slide = SlideCard(matchedPartnerProfilePicFrame, CARD_SHOWN_X);
-  auto slid = [slide] { return Finished(slide); };
-  co_await WaitUntil{slid};
-  if (matchingPartnerProfileBtn) matchingPartnerProfileBtn->SetInteractable(true);
-  RevealAnimation();
-}
-
-Routine PairMatchingPanelHandler::SameOpponentAnimation() {
-  const TweenRef own = SlideCard(ownPlayerProfilePicFrame, -CARD_SHOWN_X);
-  const TweenRef partner = SlideCard(matchedPartnerProfilePicFrame, CARD_SHOWN_X);
-  auto bothSlid = [own, partner] { return Finished(own) && Finished(partner); };
-  co_await WaitUntil{bothSlid};
-  FadeName(playerProfileNameTxt, 1, FADE_IN_SECONDS);
-  RevealAnimation();
-}
-
-void PairMatchingPanelHandler::StartSearchingStrip() {
-  ActionManager::Get().OnStartSearchingPartnerScrolling.Publish(scrollSpeed, targetPositionToReach,
-                                                                startPositionToBegin);
 }
 
 // [SECTION] Partner, bot and challenge

@@ -7,6 +7,7 @@
 //
 // Every activation starts from the reset state (cards off-screen, heart at scale 0, names
 // transparent), so the cards slide in again each time; deactivation stops what is still moving.
+// The animations are in pair_matching_animations.cpp.
 #include <string>
 
 #include "core/enums.h"

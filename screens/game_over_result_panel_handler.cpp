@@ -7,50 +7,16 @@
 #include "platform/scene/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "screens/game_over_widgets.h"
 #include "screens/localized.h"
 
 namespace vg {
+using namespace game_over;
 namespace {
 
 const LocalizedText HISTORY_TITLE{"History", "इतिहास"};
 const LocalizedText PLAY_AGAIN{"Play Again", "फिर से खेलें"};
 const LocalizedText EXIT_UNDERLINE{"________", "______________"};
-const LocalizedText ROUND_PREFIX{"Round ", "राउंड "};
-const LocalizedText TOTAL_TITLE{"Total", "कुल"};
-
-std::string TextOf(const Label* label) {
-  return label ? label->Text() : std::string{};
-}
-// A text property of the panels: in Hindi the label first gets the Hindi font.
-template <class ScreenText>
-void SetProperty(Label* label, const ScreenText& value) {
-  SetScreenText(label, value, OwnLanguage());
-}
-void SetPlain(Label* label, const std::string& value) {
-  if (label) label->SetText(value);
-}
-TextureRef TextureOf(const RawImage* image) {
-  return image ? image->GetTexture() : TextureRef{};
-}
-void SetTexture(RawImage* image, TextureRef texture) {
-  if (image) image->SetTexture(std::move(texture));
-}
-
-bool Hindi() {
-  return OwnLanguageIsHindi();
-}
-
-// The Hindi font on a column's name, titles and scores (a score in another font would not stand
-// level with its Hindi title), then its Hindi titles: one prefix and the round's number.
-void UseHindiOnColumn(const GameOverScoreColumn& column) {
-  UseHindiFont({column.firstname, column.roundTitles[0], column.roundTitles[1],
-                column.roundTitles[2], column.totalTitle, column.roundScores[0],
-                column.roundScores[1], column.roundScores[2], column.totalScore});
-  const std::string prefix = ROUND_PREFIX.hindi;
-  for (std::size_t i = 0; i < column.roundTitles.size(); ++i)
-    SetPlain(column.roundTitles[i], prefix + std::to_string(i + 1));
-  SetPlain(column.totalTitle, TOTAL_TITLE.hindi);
-}
 
 }  // namespace
 
@@ -261,137 +227,6 @@ void GameOverResultPanelHandler::OnPlayAgainBtnClick() {
 }
 
 void GameOverResultPanelHandler::OnExitBtnClick() {
-  Trace("-> OnExitBtnClick");
-}
-
-// [SECTION] GameOverResultOpponentBotPanelHandler
-
-void GameOverResultOpponentBotPanelHandler::Trace(const std::string& what) const {
-  log::TraceIf(isLogsEnable, "GameOverResultOpponentBotPanelHandler", what);
-}
-
-GameOverScoreColumn GameOverResultOpponentBotPanelHandler::PlayerColumn() const {
-  return {playerFirstname,
-          {playerRound1TitleTxt, playerRound2TitleTxt, playerRound3TitleTxt},
-          playerTotalGameScoreTitleTxt,
-          {playerRound1GameScoreTxt, playerRound2GameScoreTxt, playerRound3GameScoreTxt},
-          playerTotalGameScoreTxt};
-}
-
-GameOverScoreColumn GameOverResultOpponentBotPanelHandler::BotColumn() const {
-  return {botPlayerFirstname,
-          {botPlayerRound1TitleTxt, botPlayerRound2TitleTxt, botPlayerRound3TitleTxt},
-          botPlayerTotalGameScoreTitleTxt,
-          {botPlayerRound1GameScoreTxt, botPlayerRound2GameScoreTxt, botPlayerRound3GameScoreTxt},
-          botPlayerTotalGameScoreTxt};
-}
-
-std::string GameOverResultOpponentBotPanelHandler::GameWinnerTxtString() const {
-  return TextOf(gameWinnerTxt);
-}
-void GameOverResultOpponentBotPanelHandler::SetGameWinnerTxtString(const Markup& value) {
-  SetProperty(gameWinnerTxt, value);
-}
-std::string GameOverResultOpponentBotPanelHandler::PlayerFirstnameString() const {
-  return TextOf(playerFirstname);
-}
-void GameOverResultOpponentBotPanelHandler::SetPlayerFirstnameString(const std::string& value) {
-  SetProperty(playerFirstname, value);
-}
-std::string GameOverResultOpponentBotPanelHandler::BotPlayerFirstnameString() const {
-  return TextOf(botPlayerFirstname);
-}
-void GameOverResultOpponentBotPanelHandler::SetBotPlayerFirstnameString(const std::string& value) {
-  SetProperty(botPlayerFirstname, value);
-}
-std::string GameOverResultOpponentBotPanelHandler::PlayerRound1GameScoreTxtString() const {
-  return TextOf(playerRound1GameScoreTxt);
-}
-void GameOverResultOpponentBotPanelHandler::SetPlayerRound1GameScoreTxtString(
-    const std::string& value) {
-  SetPlain(playerRound1GameScoreTxt, value);
-}
-std::string GameOverResultOpponentBotPanelHandler::PlayerRound2GameScoreTxtString() const {
-  return TextOf(playerRound2GameScoreTxt);
-}
-void GameOverResultOpponentBotPanelHandler::SetPlayerRound2GameScoreTxtString(
-    const std::string& value) {
-  SetPlain(playerRound2GameScoreTxt, value);
-}
-std::string GameOverResultOpponentBotPanelHandler::PlayerRound3GameScoreTxtString() const {
-  return TextOf(playerRound3GameScoreTxt);
-}
-void GameOverResultOpponentBotPanelHandler::SetPlayerRound3GameScoreTxtString(
-    const std::string& value) {
-  SetPlain(playerRound3GameScoreTxt, value);
-}
-std::string GameOverResultOpponentBotPanelHandler::PlayerTotalGameScoreTxtString() const {
-  return TextOf(playerTotalGameScoreTxt);
-}
-void GameOverResultOpponentBotPanelHandler::SetPlayerTotalGameScoreTxtString(
-    const std::string& value) {
-  SetPlain(playerTotalGameScoreTxt, value);
-}
-std::string GameOverResultOpponentBotPanelHandler::BotPlayerRound1GameScoreTxtString() const {
-  return TextOf(botPlayerRound1GameScoreTxt);
-}
-void GameOverResultOpponentBotPanelHandler::SetBotPlayerRound1GameScoreTxtString(
-    const std::string& value) {
-  SetPlain(botPlayerRound1GameScoreTxt, value);
-}
-std::string GameOverResultOpponentBotPanelHandler::BotPlayerRound2GameScoreTxtString() const {
-  return TextOf(botPlayerRound2GameScoreTxt);
-}
-void GameOverResultOpponentBotPanelHandler::SetBotPlayerRound2GameScoreTxtString(
-    const std::string& value) {
-  SetPlain(botPlayerRound2GameScoreTxt, value);
-}
-std::string GameOverResultOpponentBotPanelHandler::BotPlayerRound3GameScoreTxtString() const {
-  return TextOf(botPlayerRound3GameScoreTxt);
-}
-void GameOverResultOpponentBotPanelHandler::SetBotPlayerRound3GameScoreTxtString(
-    const std::string& value) {
-  SetPlain(botPlayerRound3GameScoreTxt, value);
-}
-std::string GameOverResultOpponentBotPanelHandler::BotPlayerTotalGameScoreTxtString() const {
-  return TextOf(botPlayerTotalGameScoreTxt);
-}
-void GameOverResultOpponentBotPanelHandler::SetBotPlayerTotalGameScoreTxtString(
-    const std::string& value) {
-  SetPlain(botPlayerTotalGameScoreTxt, value);
-}
-TextureRef GameOverResultOpponentBotPanelHandler::PlayerPicCurrentGameRawImageTexture() const {
-  return TextureOf(playerPicCurrentGameRawImage);
-}
-void GameOverResultOpponentBotPanelHandler::SetPlayerPicCurrentGameRawImageTexture(
-    TextureRef texture) {
-  SetTexture(playerPicCurrentGameRawImage, std::move(texture));
-}
-TextureRef GameOverResultOpponentBotPanelHandler::BotPlayerPicCurrentGameRawImageTexture() const {
-  return TextureOf(botPlayerPicCurrentGameRawImage);
-}
-void GameOverResultOpponentBotPanelHandler::SetBotPlayerPicCurrentGameRawImageTexture(
-    TextureRef texture) {
-  SetTexture(botPlayerPicCurrentGameRawImage, std::move(texture));
-}
-
-void GameOverResultOpponentBotPanelHandler::OnEnable() {
-  Trace("-> OnEnable");
-  SetPlayerFirstnameString(OwnFirstName());
-  SetBotPlayerFirstnameString(BotName());
-  SetPlayerPicCurrentGameRawImageTexture(StaticData::Own().playerProfilePicTexture);
-  SetBotPlayerPicCurrentGameRawImageTexture(BotPicture());
-}
-
-void GameOverResultOpponentBotPanelHandler::SetHindiFontOnTextComponent() {
-  if (!Hindi()) return;
-  UseHindiFont({gameWinnerTxt, exitGameBtnTxt});
-  UseHindiOnColumn(PlayerColumn());
-  UseHindiOnColumn(BotColumn());
-  SetPlain(exitGameBtnTxt, EXIT_GAME.hindi);
-}
-
-void GameOverResultOpponentBotPanelHandler::OnExitBtnClick() {
   Trace("-> OnExitBtnClick");
 }
 

@@ -6,6 +6,7 @@
 // [SECTION] GameOverScoreColumn                   one side's column of the score table
 // [SECTION] GameOverResultPanelHandler            against a person: history and Play Again
 // [SECTION] GameOverResultOpponentBotPanelHandler against the bot: no history, no Play Again
+//                                                 (game_over_bot_panel_handler.cpp)
 #include <array>
 #include <string>
 

@@ -9,7 +9,7 @@
 // [SECTION] Settings and state
 // [SECTION] Text properties
 // [SECTION] Hub handlers and the box press
-// [SECTION] Board steps
+// [SECTION] Board steps (the winning line: tikora_winning_line.cpp)
 #include <cstdint>
 #include <string>
 #include <vector>

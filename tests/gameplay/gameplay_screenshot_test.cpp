@@ -62,23 +62,48 @@ struct GameplayShots : GameplayFixture, ::testing::WithParamInterface<bool> {
     ASSERT_NE(png, nullptr);
     const Rect r = ViewOf(Get(play::OWN_CARD + "/PictureFrame")).canvasRect;
     EXPECT_TRUE(Near(PixelAt(png, int(r.x + r.w / 2), int(r.y + 3)), theme::ACCENT, 12)) << path;
+    // The title, the timer, and both cards' names and points read.
+    for (const std::string& label : {play::TITLE, play::TIMER})
+      EXPECT_FALSE(LabelInk(png, Get(label)).Empty()) << path << " " << label;
+    EXPECT_GE(ExpectShownTextsInked(png, Get(play::PANEL + "/PlayerCards"), 1, path), 4);
+    if (StaticData::nextGameToBePlayed == EnumGameplay::Tikora) {
+      // X is the own heart, O the opponent's smiley, on their cards.
+      EXPECT_GT(InkOf(png, play::OWN_SYMBOL, Red).Width(), 20) << path;
+      EXPECT_GT(InkOf(png, play::OPPONENT_SYMBOL, Yellow).Width(), 20) << path;
+    }
     SDL_FreeSurface(png);
+  }
+  static bool Red(Pixel p) { return p.r > 180 && p.g < 90 && p.b < 110; }
+  static bool Yellow(Pixel p) { return p.r > 200 && p.g > 150 && p.b < 110; }
+  template <class Keep>
+  PixelBounds InkOf(SDL_Surface* png, const std::string& path, Keep keep) const {
+    return PixelBox(png, ViewOf(Get(path)).canvasRect, 1, keep);
   }
 };
 
 TEST_P(GameplayShots, FrameForEachGame) {
+  // The section of the round's game shows its texts in the frame.
+  auto sectionShows = [this](const std::string& shot, const std::string& section) {
+    SDL_Surface* png = LoadRgba(ShotPath(shot));
+    ASSERT_NE(png, nullptr);
+    EXPECT_GE(ExpectShownTextsInked(png, Get(section), 1, shot), 1);
+    SDL_FreeSurface(png);
+  };
   Round("yesOrNoGame");
   Shot("gameplay_yes_or_no");
+  sectionShows("gameplay_yes_or_no", play::YES_OR_NO);
   ShowAlone(UIPanelEnum::PairMatchingPanel);
   StaticData::nextGameToBePlayed = EnumGameplay::Tikora;
   ShowAlone(UIPanelEnum::GamePlayPanel);
   Seconds(0.2f);
   Shot("gameplay_tikora");
+  sectionShows("gameplay_tikora", play::TIKORA);
   ShowAlone(UIPanelEnum::PairMatchingPanel);
   StaticData::nextGameToBePlayed = EnumGameplay::Emoji;
   ShowAlone(UIPanelEnum::GamePlayPanel);
   Seconds(0.2f);
   Shot("gameplay_emoji");
+  sectionShows("gameplay_emoji", play::EMOJI);
 }
 
 TEST_P(GameplayShots, FrameAgainstTheBot) {
@@ -150,6 +175,26 @@ TEST_P(GameplayShots, RoundResultWonLostAndDrawn) {
     RoundOver(c.event, {Entry("u1", c.own, 20 + c.own), Entry("u2", c.partner, 18 + c.partner)});
     Seconds(4);
     Shot(c.name, /*frame=*/false);
+    // The sentence, titles and points read, and the crown stands over the winner, or in the
+    // middle for a draw, and nowhere else.
+    const std::string path = ShotPath(c.name);
+    SDL_Surface* png = LoadRgba(path);
+    ASSERT_NE(png, nullptr);
+    EXPECT_GE(ExpectShownTextsInked(png, Get(result::PANEL), 1, path), 4);
+    const std::string frames = result::PANEL + "/Frames/";
+    const std::string crowns[] = {
+        frames + "ownPlayerProfilePicFrame/playerCrownObject",
+        frames + "matchedPartnerProfilePicFrame/matchingPartnerCrownObject",
+        frames + "drawCrownObject"};
+    const std::string& winner = crowns[c.own > c.partner ? 0 : c.own < c.partner ? 1 : 2];
+    for (const std::string& crown : crowns) {
+      // The crown's upper half: its lower half reaches the gold ring of the picture below it.
+      Rect top = ViewOf(Get(crown)).canvasRect;
+      top.h /= 2;
+      EXPECT_EQ(PixelBox(png, top, 1, Yellow).Width() > 20, crown == winner)
+          << path << " " << crown;
+    }
+    SDL_FreeSurface(png);
   }
 }
 

@@ -53,19 +53,22 @@ struct MatchmakingShots : MatchmakingFixture, ::testing::WithParamInterface<bool
     ShowAlone(UIPanelEnum::PairMatchingPanel);
   }
 
-  // Writes the shot; every pairing state has the own card in place, its ring in the accent colour.
-  void Shot(const std::string& name, bool ownCardIn = true) {
+  // Writes the shot of the screen `panel`, whose texts must all read; every pairing state has the
+  // own card in place, its ring in the accent colour.
+  void Shot(const std::string& name, const std::string& panel = "PairMatchingPanel") {
     ASSERT_TRUE(renderer);
     const std::string path =
         std::string(VG_BINARY_DIR) + "/screenshots/" + name + "_" + Language() + ".png";
     const ScreenshotResult shot = renderer->Screenshot(*scene, path);
     ASSERT_TRUE(shot.ok) << shot.error;
-    if (!ownCardIn) return;
     SDL_Surface* png = LoadRgba(path);
     ASSERT_NE(png, nullptr);
-    // The own card rests 175 left of the middle; its picture's frame shows just inside its top.
-    const Rect r = ViewOf(Get(pair::OWN_CARD + "/PictureFrame")).canvasRect;
-    EXPECT_TRUE(Near(PixelAt(png, int(r.x + r.w / 2), int(r.y + 4)), theme::ACCENT, 12)) << path;
+    EXPECT_GE(ExpectShownTextsInked(png, Get(panel), 1, path), 1);
+    if (panel == "PairMatchingPanel") {
+      // The own card rests 175 left of the middle; its picture's frame shows just inside its top.
+      const Rect r = ViewOf(Get(pair::OWN_CARD + "/PictureFrame")).canvasRect;
+      EXPECT_TRUE(Near(PixelAt(png, int(r.x + r.w / 2), int(r.y + 4)), theme::ACCENT, 12)) << path;
+    }
     SDL_FreeSurface(png);
   }
 };
@@ -115,15 +118,15 @@ TEST_P(MatchmakingShots, GameSelectionAndFindingPartner) {
   StartAs(Hindi());
   ShowAlone(UIPanelEnum::GameSelectionPanel);
   Frames(2);
-  Shot("game_selection", false);
+  Shot("game_selection", "GameSelectionPanel");
   Game().playerDataObject.playerProfilePicTexture = OwnPortrait();
   ShowAlone(UIPanelEnum::FindingPartnerPanel);
   Event("partnerSearchingTimerAction", R"({"timer":7})");
   Seconds(1.2f);
-  Shot("finding_partner_searching", false);
+  Shot("finding_partner_searching", "FindingPartnerPanel");
   BotOffered(BotName());
   Seconds(0.1f);
-  Shot("finding_partner_bot", false);
+  Shot("finding_partner_bot", "FindingPartnerPanel");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MatchmakingShots, ::testing::Bool(), LanguageName);

@@ -29,6 +29,13 @@ struct GameOverShots : GameOverFixture, ::testing::WithParamInterface<bool> {
     EXPECT_TRUE(shot.ok) << shot.error;
     return path;
   }
+  // Every text the panel `root` shows reads in the shot at `path`, and there are at least `least`.
+  void ExpectTextsShown(const std::string& path, const std::string& root, int least) {
+    SDL_Surface* png = LoadRgba(path);
+    ASSERT_NE(png, nullptr) << path;
+    EXPECT_GE(ExpectShownTextsInked(png, Get(root), 1, path), least) << path;
+    SDL_FreeSurface(png);
+  }
   // The box of the pixels of the label's colour in the label's rectangle and below it, in a shot
   // at `scale`, and the rectangle of the object whose edge they must keep off.
   PixelBounds InkOf(SDL_Surface* png, const std::string& label, const Rect& area, float scale) {
@@ -69,30 +76,32 @@ TEST_P(GameOverShots, PersonPanelWinLossDrawAndTheOverlays) {
     }
     SDL_FreeSurface(png);
   }
+  // Names, titles, scores, the history, the invitation and both buttons.
   GameOver(LOW, PARTNER_ID, HIGH);
-  Shot("game_over_person_loss");
+  ExpectTextsShown(Shot("game_over_person_loss"), PERSON, 14);
   GameOver(HIGH, PARTNER_ID, HIGH);
-  Shot("game_over_person_draw");
+  ExpectTextsShown(Shot("game_over_person_draw"), PERSON, 14);
 
   Event("playAgainRequestRecivedAction", R"({"status":true,"playerId":"u1"})");
   Event("playAgainRequestTimerAction", R"({"playAgainRequestTimer":12})");
-  Shot("invite_sent");
+  ExpectTextsShown(Shot("invite_sent"), "GameplayInviteSent", 1);
   ActionManager::Get().OnDisableOneUIPanel.Publish(UIPanelEnum::GameplayInviteSent);
   Event("playAgainRequestRecivedAction", R"({"status":true,"playerId":"u2"})");
   Event("playAgainRequestTimerAction", R"({"playAgainRequestTimer":9})");
-  Shot("invite_received");
+  ExpectTextsShown(Shot("invite_received"), "GameplayInviteReceived", 2);
   Event("playAgainRequestRejectedAction", R"({"status":false,"playerId":"u2"})");
-  Shot("invite_declined");
+  ExpectTextsShown(Shot("invite_declined"), "GameplayInviteDeclined", 2);
 }
 
 TEST_P(GameOverShots, BotPanelWinLossDraw) {
   WithBot();
+  // The sentence, both columns' names, titles and scores, and the exit link.
   GameOver(HIGH, BOT_ID, LOW);
-  Shot("game_over_bot_win");
+  ExpectTextsShown(Shot("game_over_bot_win"), BOT, 12);
   GameOver(LOW, BOT_ID, HIGH);
-  Shot("game_over_bot_loss");
+  ExpectTextsShown(Shot("game_over_bot_loss"), BOT, 12);
   GameOver(LOW, BOT_ID, LOW);
-  Shot("game_over_bot_draw");
+  ExpectTextsShown(Shot("game_over_bot_draw"), BOT, 12);
 }
 
 TEST_P(GameOverShots, FaqPagesAndDisclaimer) {

@@ -19,6 +19,13 @@ struct ProfileShots : ProfileFixture, ::testing::WithParamInterface<bool> {
     EXPECT_TRUE(shot.ok) << shot.error;
     return path;
   }
+  // Every text of the panel `root` reads in the shot at `path`; there are at least `least`.
+  void ExpectTextsShown(const std::string& path, const std::string& root, int least) {
+    SDL_Surface* png = LoadRgba(path);
+    ASSERT_NE(png, nullptr) << path;
+    EXPECT_GE(ExpectShownTextsInked(png, Get(root), 1, path), least) << path;
+    SDL_FreeSurface(png);
+  }
   // The middle of a label's ink in the shot: where its text sits, to the eye.
   float InkMiddle(SDL_Surface* png, const GameObject& label) {
     const Color colour = label.GetComponent<Label>()->GetColor();
@@ -35,13 +42,14 @@ TEST_P(ProfileShots, PartnerProfile) {
   partnerPicture = DefaultMalePicture();
   PartnerFound();
   Seconds(3);
-  Shoot("pairing");
+  ExpectTextsShown(Shoot("pairing"), "PairMatchingPanel", 3);
   Answer(LIKE_URL, 200, R"({"status":1,"userLike":true})");
   ASSERT_TRUE(Click(profile::PAIRING_LIKE));
   Frames(2);
   ASSERT_TRUE(Click(profile::PAIRING_PROFILE));
   Frames(2);
-  Shoot("partner");
+  // The partner's name, age and city, and the totals of each game.
+  ExpectTextsShown(Shoot("partner"), "MatchedPartnerProfilePanel", 4);
 }
 
 TEST_P(ProfileShots, OwnProfileWithHistory) {
@@ -100,7 +108,8 @@ TEST_P(ProfileShots, OwnProfileNotLoaded) {
   Seconds(2);
   OpenOwnProfile();
   Frames(2);
-  Shoot("own_not_loaded");
+  // The notice and its Try Again, over the history it stands in for.
+  ExpectTextsShown(Shoot("own_not_loaded"), "OwnPlayerProfile/Card/profileNotLoadedObject", 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ProfileShots, ::testing::Values(false, true),

@@ -4,6 +4,7 @@
 
 #include "core/action_manager.h"
 #include "platform/render/renderer.h"
+#include "tests/platform/render/render_fixture.h"
 #include "tests/support/scene_fixture.h"
 
 namespace vg::testing {
@@ -49,9 +50,15 @@ INSTANTIATE_TEST_SUITE_P(Languages, StatusPanelShots, ::testing::Values(false, t
 TEST_F(SceneFixture, LoadingCoverScreenshot) {
   Start();
   auto renderer = Renderer::Offscreen(1080, 1920);
-  const ScreenshotResult shot =
-      renderer->Screenshot(*scene, std::string(VG_BINARY_DIR) + "/screenshots/loading_cover.png");
-  EXPECT_TRUE(shot.ok) << shot.error;
+  ASSERT_TRUE(renderer);
+  const std::string path = std::string(VG_BINARY_DIR) + "/screenshots/loading_cover.png";
+  const ScreenshotResult shot = renderer->Screenshot(*scene, path);
+  ASSERT_TRUE(shot.ok) << shot.error;
+  // The cover's words read over everything else.
+  SDL_Surface* png = LoadRgba(path);
+  ASSERT_NE(png, nullptr);
+  EXPECT_GE(ExpectShownTextsInked(png, Get("LoadingPanel"), 1, path), 1);
+  SDL_FreeSurface(png);
 }
 
 }  // namespace

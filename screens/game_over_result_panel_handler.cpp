@@ -16,7 +16,6 @@ namespace {
 
 const LocalizedText HISTORY_TITLE{"History", "इतिहास"};
 const LocalizedText PLAY_AGAIN{"Play Again", "फिर से खेलें"};
-const LocalizedText EXIT_UNDERLINE{"________", "______________"};
 
 }  // namespace
 

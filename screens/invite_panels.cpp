@@ -11,9 +11,7 @@ namespace vg {
 namespace {
 
 const LocalizedText RESPONSE_WAIT{"Please wait for their response.", "कृपया उनके जवाब का इंतजार करें।"};
-const LocalizedText EXIT{"Exit", "बाहर निकलें"};
 const LocalizedText ACCEPT{"Are You Ready?", "क्या आप तैयार हैं?"};
-const LocalizedText EXIT_UNDERLINE{"________", "______________"};
 const LocalizedText FIND_NEW_PARTNER{"Find New Partner", "नया साथी ढूंढें"};
 const LocalizedText TIMED_OUT{"Play Again request\ntimed out.",
                               "फिर से खेलने का अनुरोध समय\nसमाप्त हो गया है।"};

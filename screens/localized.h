@@ -83,7 +83,10 @@ void SetScreenText(Label* label, const ScreenText& text, EnumSelectedLanguage la
 }
 
 // Texts several screens show in the same words.
+inline const LocalizedText EXIT{"Exit", "बाहर निकलें"};
 inline const LocalizedText EXIT_GAME{"Exit Game", "गेम से बाहर निकलें"};
+// The line under the Exit Game link, as long as the caption in either language.
+inline const LocalizedText EXIT_UNDERLINE{"________", "______________"};
 // "Points: 40": the own language's prefix, then the value.
 inline std::string PointsText(const std::string& value) {
   return Pick(LocalizedText{"Points: ", "अंक: "}) + value;

@@ -20,7 +20,6 @@ const LocalizedText CONNECTION_REFUSED{"Could not join the game", "गेम म
 const LocalizedText CONNECTION_REFUSED_HINT{"Please open it again from the app",
                                             "कृपया ऐप से गेम फिर से खोलें"};
 const LocalizedText BACK_TO_APP{"Back to the App", "ऐप पर वापस जाएँ"};
-const LocalizedText EXIT{"Exit", "बाहर निकलें"};
 const LocalizedText CONNECTION_LOST_NOTICE{"Connection lost: the game is interrupted",
                                            "कनेक्शन टूट गया: खेल रुक गया है"};
 

@@ -62,6 +62,8 @@ struct Run {
   std::vector<double> frames;  // CPU ms of every frame, with the events delivered before it
   std::vector<double> wallFrames;  // the same on the clock: it counts what the frame waited for
   std::vector<Switch> switches;
+  std::uint64_t shapesMade = 0;    // generated shapes and cut pictures over the session
+  std::size_t framesMaking = 0;    // frames that generated at least one
 };
 
 Run PlaySession(const std::vector<Recorded>& events, int width, int height) {
@@ -99,6 +101,9 @@ Run PlaySession(const std::vector<Recorded>& events, int width, int height) {
     const double cost = drawn - start, wall = WallMs() - wallStart;
     run.frames.push_back(cost);
     run.wallFrames.push_back(wall);
+    const auto made = renderer->GeneratedCount() - shapes;
+    run.shapesMade += made;
+    run.framesMaking += made > 0;
     sceneMs += FRAME_MS;
     const std::string now = ShownPanels(p.refs);
     if (now != shown)
@@ -139,9 +144,10 @@ int main(int argc, char** argv) {
     worst.push_back(*std::max_element(run.frames.begin(), run.frames.end()));
     worstWall.push_back(*std::max_element(run.wallFrames.begin(), run.wallFrames.end()));
     p99.push_back(vg::bench::Percentile(run.frames, 0.99));
-    std::printf("run %d: %zu frames, CPU p50 %.2f ms, p99 %.2f ms, longest %.2f ms (%.2f on the clock)\n",
+    std::printf("run %d: %zu frames, CPU p50 %.2f ms, p99 %.2f ms, longest %.2f ms (%.2f on the clock), "
+                "%llu shapes made in %zu frames\n",
                 r + 1, run.frames.size(), vg::bench::Percentile(run.frames, 0.5), p99.back(),
-                worst.back(), worstWall.back());
+                worst.back(), worstWall.back(), (unsigned long long)run.shapesMade, run.framesMaking);
   }
   std::printf("\nthe frame of each panel switch in the first run (the program's first time), ms:\n"
               "  CPU, on the clock, of CPU the events' handlers, the scene's step and the drawing, "

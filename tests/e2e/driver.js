@@ -97,6 +97,10 @@ class Client {
     this.events = [];
     this.nonJson = [];
     this.exit = new Promise((resolve) => this.child.once("exit", (code, signal) => resolve({ code, signal })));
+    // A client that has ended (leaving for the host app ends it) has closed its end of the pipe: a
+    // request written after that fails with EPIPE, and its answer never comes, which the request's
+    // own wait reports.
+    this.child.stdin.on("error", () => {});
     readline.createInterface({ input: this.child.stdout }).on("line", (line) => {
       let message;
       try {

@@ -5,6 +5,7 @@
 
 const crypto = require('node:crypto');
 const { createClient } = require('redis');
+const { redactUrl } = require('../redact_url');
 
 const KEYS = Object.freeze({
   queue: 'vg:queue',       // hash: player id -> JSON of the search (see matchmaking.js)
@@ -83,17 +84,6 @@ function clientOptions(url) {
   return { url, socket: {} };
 }
 
-/** The URL with its password replaced, for messages. */
-function redact(url) {
-  try {
-    const u = new URL(url);
-    if (u.password) u.password = '***';
-    return u.toString();
-  } catch {
-    return '(a Redis URL that does not parse)';
-  }
-}
-
 /**
  * Connects the two clients; rejects when Redis cannot be reached at start. Once connected, a lost
  * connection is retried for ever, and commands fail at once meanwhile instead of queueing up.
@@ -129,7 +119,7 @@ async function connectRedis(url, log) {
     await Promise.all([pub.connect(), sub.connect()]);
   } catch (err) {
     await Promise.all([pub, sub].map((c) => c.disconnect().catch(() => {})));
-    throw new Error(`cannot reach Redis at ${redact(url)}: ${err.message || err.code || err}`);
+    throw new Error(`cannot reach Redis at ${redactUrl(url, 'Redis')}: ${err.message || err.code || err}`);
   }
   connected = true;
   return { pub, sub };
@@ -146,4 +136,4 @@ async function runScript(client, name, keys, args) {
   }
 }
 
-module.exports = { KEYS, connectRedis, runScript, redact };
+module.exports = { KEYS, connectRedis, runScript };

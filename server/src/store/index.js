@@ -10,6 +10,7 @@ const path = require('node:path');
 const { MemoryStore } = require('./memory');
 const { SqlStore } = require('./sql');
 const { importStoreJson } = require('./import_json');
+const { redactUrl } = require('../redact_url');
 
 /** The open store; rejects with one line that says what could not be opened and why. */
 async function openStore({ dataDir, databaseUrl, log }) {
@@ -19,8 +20,8 @@ async function openStore({ dataDir, databaseUrl, log }) {
   let kind;
   try {
     if (databaseUrl) {
-      const { openPostgres, redact } = require('./postgres');
-      where = `the database at ${redact(databaseUrl)}`;
+      const { openPostgres } = require('./postgres');
+      where = `the database at ${redactUrl(databaseUrl, 'database')}`;
       kind = 'postgres';
       db = await openPostgres(databaseUrl, log);
     } else {

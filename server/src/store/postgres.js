@@ -7,17 +7,6 @@ const { Pool } = require('pg');
 const CONNECT_TIMEOUT_MS = 5000;
 const QUERY_TIMEOUT_MS = 10000;
 
-/** The URL with its password replaced, for messages. */
-function redact(url) {
-  try {
-    const u = new URL(url);
-    if (u.password) u.password = '***';
-    return u.toString();
-  } catch {
-    return '(a database URL that does not parse)';
-  }
-}
-
 /** A connection (see sql.js) to the server at `url`; rejects when it cannot be reached. */
 async function openPostgres(url, log) {
   const pool = new Pool({ connectionString: url, connectionTimeoutMillis: CONNECT_TIMEOUT_MS, query_timeout: QUERY_TIMEOUT_MS, max: 10 });
@@ -52,4 +41,4 @@ async function openPostgres(url, log) {
   };
 }
 
-module.exports = { openPostgres, redact };
+module.exports = { openPostgres };

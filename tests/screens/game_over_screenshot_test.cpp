@@ -31,10 +31,7 @@ struct GameOverShots : GameOverFixture, ::testing::WithParamInterface<bool> {
   }
   // Every text the panel `root` shows reads in the shot at `path`, and there are at least `least`.
   void ExpectTextsShown(const std::string& path, const std::string& root, int least) {
-    SDL_Surface* png = LoadRgba(path);
-    ASSERT_NE(png, nullptr) << path;
-    EXPECT_GE(ExpectShownTextsInked(png, Get(root), 1, path), least) << path;
-    SDL_FreeSurface(png);
+    ExpectShownTextsInShot(path, Get(root), least);
   }
   // The box of the pixels of the label's colour in the label's rectangle and below it, in a shot
   // at `scale`, and the rectangle of the object whose edge they must keep off.

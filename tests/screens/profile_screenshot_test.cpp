@@ -21,10 +21,7 @@ struct ProfileShots : ProfileFixture, ::testing::WithParamInterface<bool> {
   }
   // Every text of the panel `root` reads in the shot at `path`; there are at least `least`.
   void ExpectTextsShown(const std::string& path, const std::string& root, int least) {
-    SDL_Surface* png = LoadRgba(path);
-    ASSERT_NE(png, nullptr) << path;
-    EXPECT_GE(ExpectShownTextsInked(png, Get(root), 1, path), least) << path;
-    SDL_FreeSurface(png);
+    ExpectShownTextsInShot(path, Get(root), least);
   }
   // The middle of a label's ink in the shot: where its text sits, to the eye.
   float InkMiddle(SDL_Surface* png, const GameObject& label) {

@@ -119,4 +119,13 @@ inline int ExpectShownTextsInked(SDL_Surface* png, GameObject& root, float scale
   return checked;
 }
 
+// The same for the screenshot written at `path`: every text shown under `root` reads there, and
+// there are at least `least` of them.
+inline void ExpectShownTextsInShot(const std::string& path, GameObject& root, int least) {
+  SDL_Surface* png = LoadRgba(path);
+  ASSERT_NE(png, nullptr) << path;
+  EXPECT_GE(ExpectShownTextsInked(png, root, 1, path), least) << path;
+  SDL_FreeSurface(png);
+}
+
 }  // namespace vg::testing

@@ -16,6 +16,20 @@ const KEYS = Object.freeze({
 
 // Entries of the queue and of the online hash name their process as "proc":"<id>"; a dead
 // process's entries are found by that text (ids and process ids hold no quotes).
+// Lua, for the scripts that take a process out (keys: processes, queue, online): its searches
+// and connections go, then the process itself; returns ZREM's count.
+const DROP_PROCESS = `
+    local function dropProcess(proc)
+      local needle = '"proc":"' .. proc .. '"'
+      for _, key in ipairs({ KEYS[2], KEYS[3] }) do
+        local all = redis.call('HGETALL', key)
+        for i = 1, #all, 2 do
+          if string.find(all[i + 1], needle, 1, true) then redis.call('HDEL', key, all[i]) end
+        end
+      end
+      return redis.call('ZREM', KEYS[1], proc)
+    end`;
+
 const SCRIPTS = {
   queueAdd: `
     local e = cjson.decode(ARGV[2])
@@ -49,31 +63,17 @@ const SCRIPTS = {
     return 0`,
   // This process is alive; every process silent for longer than the timeout is taken out with
   // its searches and connections. Returns { 1 if this process had been taken out, live processes }.
-  heartbeat: `
+  heartbeat: `${DROP_PROCESS}
     local t = redis.call('TIME')
     local now = tonumber(t[1]) * 1000 + math.floor(tonumber(t[2]) / 1000)
     local fresh = redis.call('ZADD', KEYS[1], now, ARGV[1])
     for _, p in ipairs(redis.call('ZRANGEBYSCORE', KEYS[1], '-inf', now - tonumber(ARGV[2]))) do
-      local needle = '"proc":"' .. p .. '"'
-      for _, key in ipairs({ KEYS[2], KEYS[3] }) do
-        local all = redis.call('HGETALL', key)
-        for i = 1, #all, 2 do
-          if string.find(all[i + 1], needle, 1, true) then redis.call('HDEL', key, all[i]) end
-        end
-      end
-      redis.call('ZREM', KEYS[1], p)
+      dropProcess(p)
     end
     return { fresh, redis.call('ZRANGE', KEYS[1], 0, -1) }`,
   // A process that stops on purpose: out of the set, with whatever it still had queued or online.
-  leave: `
-    local needle = '"proc":"' .. ARGV[1] .. '"'
-    for _, key in ipairs({ KEYS[2], KEYS[3] }) do
-      local all = redis.call('HGETALL', key)
-      for i = 1, #all, 2 do
-        if string.find(all[i + 1], needle, 1, true) then redis.call('HDEL', key, all[i]) end
-      end
-    end
-    return redis.call('ZREM', KEYS[1], ARGV[1])`,
+  leave: `${DROP_PROCESS}
+    return dropProcess(ARGV[1])`,
 };
 
 const SHA = Object.fromEntries(Object.entries(SCRIPTS).map(([name, text]) => [name, crypto.createHash('sha1').update(text).digest('hex')]));

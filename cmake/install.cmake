@@ -4,7 +4,7 @@
 # VG_BUILD_DATA_DIR: the sounds the build synthesises and the fonts copied there below. The chat's
 # phrases and stickers and the colour emoji rule are compiled into the program.
 
-# The fonts the text engine loads (FONT_FILES in platform/text/text_engine.cpp), copied from this
+# The fonts the text engine loads (FONT_FILES in platform/text/font_setup.cpp), copied from this
 # machine's Noto packages, each package's copyright file beside them: the SIL Open Font License
 # asks that its text travels with the fonts.
 set(VG_FONT_FILES NotoSans-Regular.ttf NotoSans-Bold.ttf NotoSansDevanagari-Regular.ttf

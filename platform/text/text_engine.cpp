@@ -1,3 +1,5 @@
+// The engine: Pango over the module's fonts, the rasteriser that makes a texture of a laid-out
+// text, and the cache of rendered texts.
 #include "platform/text/text_engine.h"
 
 #include <cairo.h>
@@ -7,179 +9,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <filesystem>
 
-#include "platform/paths/app_paths.h"
 #include "platform/scene/log.h"
-#include "platform/text/rich_text.h"
+#include "platform/text/font_setup.h"
 
 namespace vg {
 namespace {
-
-struct FontFile {
-  const char* family;
-  const char* style;
-  const char* fileName;
-};
-
-// Debian's fonts-noto-core and fonts-noto-color-emoji; an install ships the same files
-// (cmake/install.cmake).
-constexpr FontFile FONT_FILES[] = {
-    {"Noto Sans", "Regular", "NotoSans-Regular.ttf"},
-    {"Noto Sans", "Bold", "NotoSans-Bold.ttf"},
-    {"Noto Sans Devanagari", "Regular", "NotoSansDevanagari-Regular.ttf"},
-    {"Noto Sans Devanagari", "Bold", "NotoSansDevanagari-Bold.ttf"},
-    {"Noto Color Emoji", "Regular", "NotoColorEmoji.ttf"},
-};
-
-// Noto Color Emoji has only bitmaps, one strike of 109 ppem: asked for any other size, cairo draws
-// that strike unscaled unless the font pattern carries a matrix from the strike to the asked
-// size. A machine's fontconfig adds it (10-scale-bitmap-fonts.conf), but our own configuration
-// starts empty, so it gets the same rule here; without it an emoji is 136 device pixels at every
-// text size and canvas scale, twice as large as its text in a window of half the canvas.
-constexpr char SCALE_BITMAP_FONTS[] = R"(<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <match target="font">
-    <test name="outline" compare="eq"><bool>false</bool></test>
-    <edit name="pixelsizefixupfactor" mode="assign">
-      <divide><name target="pattern">pixelsize</name><name target="font">pixelsize</name></divide>
-    </edit>
-  </match>
-  <match target="font">
-    <test name="outline" compare="eq"><bool>false</bool></test>
-    <test name="pixelsizefixupfactor" compare="not_eq"><double>1.0</double></test>
-    <edit name="matrix" mode="assign">
-      <times>
-        <name>matrix</name>
-        <matrix>
-          <name>pixelsizefixupfactor</name> <double>0</double>
-          <double>0</double> <name>pixelsizefixupfactor</name>
-        </matrix>
-      </times>
-    </edit>
-    <edit name="size" mode="assign">
-      <divide><name>size</name><name>pixelsizefixupfactor</name></divide>
-    </edit>
-  </match>
-</fontconfig>
-)";
-
-// Asks the machine's own fontconfig where a family lives, for layouts other than Debian's.
-std::string FindWithSystemFontconfig(FcConfig* system, const FontFile& f) {
-  if (!system) return {};
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(f.family));
-  FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(f.style));
-  FcObjectSet* objects = FcObjectSetBuild(FC_FILE, nullptr);
-  FcFontSet* set = FcFontList(system, pattern, objects);
-  std::string file;
-  if (set) {
-    for (int i = 0; i < set->nfont && file.empty(); ++i) {
-      FcChar8* path = nullptr;
-      if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &path) == FcResultMatch)
-        file = reinterpret_cast<const char*>(path);
-    }
-    FcFontSetDestroy(set);
-  }
-  FcObjectSetDestroy(objects);
-  FcPatternDestroy(pattern);
-  return file;
-}
-
-void AddSpanAttributes(PangoAttrList* list, const RichText& rich, float growth, float scale) {
-  for (const StyleSpan& s : rich.spans) {
-    PangoAttribute* a = nullptr;
-    switch (s.kind) {
-      case StyleSpan::Kind::Bold:
-        a = pango_attr_weight_new(PANGO_WEIGHT_BOLD);
-        break;
-      case StyleSpan::Kind::Color: {
-        auto c16 = [](std::uint32_t v) { return static_cast<guint16>(v * 257); };
-        a = pango_attr_foreground_new(c16(s.rgb >> 16 & 0xFF), c16(s.rgb >> 8 & 0xFF),
-                                      c16(s.rgb & 0xFF));
-        break;
-      }
-      case StyleSpan::Kind::Size:
-        a = pango_attr_size_new_absolute(
-            static_cast<int>(std::lround(DrawnTextSize(s.size, growth) * scale * PANGO_SCALE)));
-        break;
-    }
-    a->start_index = s.start;
-    a->end_index = s.end;
-    pango_attr_list_insert(list, a);  // takes ownership
-  }
-}
-
-constexpr std::string_view ELLIPSIS = "\u2026";
-
-// The text cut after MAX_TEXT_CODE_POINTS code points (the input is valid UTF-8), with an ellipsis.
-std::string BoundedText(std::string text) {
-  std::size_t points = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-    if (++points > MAX_TEXT_CODE_POINTS) {
-      text.resize(i);
-      text += ELLIPSIS;
-      break;
-    }
-  }
-  return text;
-}
-
-bool FitsATexture(PangoLayout* layout) {
-  PangoRectangle ink, logical;
-  pango_layout_get_pixel_extents(layout, &ink, &logical);
-  const int w = std::max(ink.x + ink.width, logical.x + logical.width) - std::min(ink.x, logical.x);
-  const int h =
-      std::max(ink.y + ink.height, logical.y + logical.height) - std::min(ink.y, logical.y);
-  return w <= MAX_TEXT_TEXTURE_SIDE && h <= MAX_TEXT_TEXTURE_SIDE;
-}
-
-// Text beyond its box is cut with an ellipsis at the box: a single line at the box's width, wrapped
-// lines at its height once they pass it by more than a line (a box made to the text's measure
-// differs from it by rounding only, and must not lose its last line to that). A word wider than
-// the wrap width is broken inside rather than left sticking out.
-void HoldToTheBox(PangoLayout* layout, const TextRequest& r, float scale) {
-  const float character = DrawnTextSize(r.style.size, r.style.growth) * scale;
-  PangoRectangle logical;
-  pango_layout_get_pixel_extents(layout, nullptr, &logical);
-  const int wrapWidth = pango_layout_get_width(layout);
-  if (wrapWidth < 0) {
-    if (r.boxWidth * scale >= character && logical.width > r.boxWidth * scale + 1) {
-      pango_layout_set_width(layout, static_cast<int>(r.boxWidth * scale * PANGO_SCALE));
-      pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
-    }
-    return;
-  }
-  if (logical.width > wrapWidth / PANGO_SCALE + 1) {
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-    pango_layout_get_pixel_extents(layout, nullptr, &logical);
-  }
-  if (r.boxHeight * scale >= character && logical.height > r.boxHeight * scale + 1.5f * character) {
-    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
-    // After the ellipsis: a new height re-lays the text only when there is one.
-    pango_layout_set_height(layout, static_cast<int>(r.boxHeight * scale * PANGO_SCALE));
-  }
-}
-
-// A layout too large for a texture is cut with an ellipsis at the largest one, less a margin for
-// ink that sticks out of the line boxes: a single line at its end, a wrapped text after its last
-// line that fits. Wrapped lines may then also break inside a word, or a name without a blank
-// would stay one line too wide.
-void HoldToATexture(PangoLayout* layout) {
-  if (FitsATexture(layout)) return;
-  constexpr int SIDE = (MAX_TEXT_TEXTURE_SIDE - 256) * PANGO_SCALE;
-  const bool wrapped = pango_layout_get_width(layout) >= 0;
-  if (!wrapped || pango_layout_get_width(layout) > SIDE) pango_layout_set_width(layout, SIDE);
-  pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
-  // Set after the ellipsis: a new height re-lays the text only when there is one.
-  if (wrapped) {
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_height(layout, SIDE);
-  }
-}
 
 std::string CacheKey(const TextRequest& r) {
   std::string key;
@@ -205,10 +40,6 @@ std::string CacheKey(const TextRequest& r) {
 }
 
 }  // namespace
-
-void LayoutDeleter::operator()(PangoLayout* layout) const {
-  if (layout) g_object_unref(layout);
-}
 
 void UnpremultiplyArgb32(const std::uint8_t* argb, int width, int height, int stride,
                          std::uint8_t* out) {
@@ -239,52 +70,14 @@ TextEngine& TextEngine::Instance() {
 }
 
 TextEngine::TextEngine() {
-  config_ = FcConfigCreate();
-  if (!FcConfigParseAndLoadFromMemory(config_, reinterpret_cast<const FcChar8*>(SCALE_BITMAP_FONTS),
-                                      FcTrue))
-    log::Warn("text", "bitmap font scaling rule not loaded: emoji keep their bitmap's size");
-  FcConfig* system = nullptr;
-  const auto dirs = FontDirectories();
-  for (const FontFile& f : FONT_FILES) {
-    std::string path;
-    for (const auto& d : dirs) {
-      std::error_code ec;
-      const auto candidate = d / f.fileName;
-      if (std::filesystem::is_regular_file(candidate, ec)) {
-        path = candidate.string();
-        break;
-      }
-    }
-    if (path.empty()) {
-      if (!system) system = FcInitLoadConfigAndFonts();
-      path = FindWithSystemFontconfig(system, f);
-    }
-    if (!path.empty() &&
-        FcConfigAppFontAddFile(config_, reinterpret_cast<const FcChar8*>(path.c_str()))) {
-      log::Trace("text", "font " + path);
-      loadedFiles_.push_back(path);
-    } else {
-      missingFonts_.push_back(std::string(f.family) + " " + f.style);
-      log::Warn("text", "font not found: " + missingFonts_.back());
-    }
-  }
-  if (system) FcConfigDestroy(system);
-
+  LoadedFonts fonts = LoadAppFonts();
+  config_ = fonts.config;
+  loadedFiles_ = std::move(fonts.files);
+  missingFonts_ = std::move(fonts.missing);
   fontMap_ = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
   pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap_), config_);
   context_ = pango_font_map_create_context(fontMap_);
-  // Glyphs at fractional positions: rounded to whole pixels, a text's width depends on the scale
-  // it is laid out at, so a paragraph breaks into other lines in the window than in the canvas
-  // its box was measured in, and shows a line's gap in that box.
-  pango_context_set_round_glyph_positions(context_, FALSE);
-  // Grey antialiasing (the texture is scaled and blended, so no subpixel colour fringes) and
-  // unhinted metrics, so that a text measures the same at every scale.
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  pango_cairo_context_set_font_options(context_, options);
-  cairo_font_options_destroy(options);
+  SetLayoutOptions(context_);
 }
 
 TextEngine::~TextEngine() {
@@ -293,50 +86,6 @@ TextEngine::~TextEngine() {
   if (context_) g_object_unref(context_);
   if (fontMap_) g_object_unref(fontMap_);
   if (config_) FcConfigDestroy(config_);
-}
-
-LayoutPtr TextEngine::CreateLayout(const TextRequest& r) const {
-  LayoutPtr layout{pango_layout_new(context_)};
-  const float scale = r.scale > 0 ? r.scale : 1;
-
-  // Network text may be broken UTF-8; Pango refuses such text, so repair it first.
-  std::string text = r.text;
-  if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
-    gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
-    text = valid;
-    g_free(valid);
-  }
-  text = BoundedText(std::move(text));
-  const RichText rich = r.style.richText ? ParseRichText(text, r.style.size) : LiteralText(text);
-
-  PangoFontDescription* desc = pango_font_description_new();
-  // The emoji font closes every list so that emoji fall back to colour glyphs, not tofu.
-  const std::string families =
-      (r.style.font ? r.style.font.families : std::string(FontHandle::LATIN_FAMILIES)) +
-      ", Noto Color Emoji";
-  pango_font_description_set_family(desc, families.c_str());
-  pango_font_description_set_weight(desc,
-                                    r.style.font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_absolute_size(
-      desc, double(DrawnTextSize(r.style.size, r.style.growth)) * scale * PANGO_SCALE);
-  pango_layout_set_font_description(layout.get(), desc);
-  pango_font_description_free(desc);
-
-  if (r.style.wrap && r.width > 0) {
-    pango_layout_set_width(layout.get(), static_cast<int>(r.width * scale * PANGO_SCALE));
-    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
-  }
-  pango_layout_set_alignment(layout.get(), r.style.align == HAlign::Center  ? PANGO_ALIGN_CENTER
-                                           : r.style.align == HAlign::Right ? PANGO_ALIGN_RIGHT
-                                                                            : PANGO_ALIGN_LEFT);
-  pango_layout_set_text(layout.get(), rich.plain.data(), static_cast<int>(rich.plain.size()));
-  PangoAttrList* attrs = pango_attr_list_new();
-  AddSpanAttributes(attrs, rich, r.style.growth, scale);
-  pango_layout_set_attributes(layout.get(), attrs);
-  pango_attr_list_unref(attrs);
-  HoldToTheBox(layout.get(), r, scale);
-  HoldToATexture(layout.get());
-  return layout;
 }
 
 std::shared_ptr<const RenderedText> TextEngine::Rasterise(const TextRequest& r) const {

@@ -1,7 +1,9 @@
 // Our Socket.IO client next to npm socket.io-client, against the same npm server on loopback, a
 // server that writes nothing per event (--quiet):
 //   - round trip of an echo event (emit to handler of the answer), wall time, median and p99,
-//     after a warm-up of both sides (the JIT of the baseline above all);
+//     after a warm-up of both sides (the JIT of the baseline above all); beside them the floor
+//     under both, a raw socket that sends a prepared frame and decodes nothing (raw_echo.h),
+//     so that the share of the round trip a client can change is plain;
 //   - client-side CPU per received event (frame read to a handler that parses the payload and
 //     reads two fields), over a burst the server sends in one go: the client process's CPU time
 //     (user + system) divided by the events, so the server's work is not counted;
@@ -27,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/socketio/raw_echo.h"
 #include "bench/support/percentile.h"
 #include "platform/json/json.h"
 #include "platform/socketio/network_wait.h"
@@ -264,12 +267,15 @@ int main(int argc, char** argv) {
   const int burst = args.size() > 2 ? std::stoi(args[2]) : 20000;
   const int spaced = args.size() > 3 ? std::stoi(args[3]) : 1000;
   vg::test::NodeServer server({"--quiet"});
-  std::vector<double> oursRtt, nodeRtt, oursCpu, nodeCpu, oursAllocations, oursUser, oursSpaced,
+  std::vector<double> oursRtt, nodeRtt, floorRtt, oursCpu, nodeCpu, oursAllocations, oursUser, oursSpaced,
       nodeSpaced;
   using vg::bench::Percentile;
   for (int r = 0; r < rounds; ++r) {
     const vg::Round ours = vg::Ours(server.Url(), trips, burst, spaced);
     const vg::Round node = vg::Node(server.Url(), trips, burst, spaced);
+    const std::vector<double> floor =
+        vg::bench::RawEchoRoundTrips(server.port, vg::PAYLOAD, vg::WARM_UP_TRIPS, trips);
+    floorRtt.insert(floorRtt.end(), floor.begin(), floor.end());
     oursRtt.insert(oursRtt.end(), ours.rttUs.begin(), ours.rttUs.end());
     nodeRtt.insert(nodeRtt.end(), node.rttUs.begin(), node.rttUs.end());
     oursCpu.push_back(ours.cpuPerEventUs);
@@ -279,9 +285,10 @@ int main(int argc, char** argv) {
     oursSpaced.push_back(ours.spacedCpuPerEventUs);
     nodeSpaced.push_back(node.spacedCpuPerEventUs);
     std::printf(
-        "round %d: rtt median ours %.1f us, node %.1f us; cpu/event ours %.2f us, node %.2f us; "
+        "round %d: rtt median ours %.1f us, node %.1f us, floor %.1f us; cpu/event ours %.2f us, node %.2f us; "
         "spaced %.2f us, %.2f us; allocations/event %.2f\n",
-        r + 1, Percentile(ours.rttUs, 0.5), Percentile(node.rttUs, 0.5), ours.cpuPerEventUs,
+        r + 1, Percentile(ours.rttUs, 0.5), Percentile(node.rttUs, 0.5), Percentile(floor, 0.5),
+        ours.cpuPerEventUs,
         node.cpuPerEventUs, ours.spacedCpuPerEventUs, node.spacedCpuPerEventUs,
         ours.allocationsPerEvent);
   }
@@ -296,6 +303,10 @@ int main(int argc, char** argv) {
               "ratio");
   row("echo round trip", Percentile(oursRtt, 0.5), Percentile(nodeRtt, 0.5), "us");
   row("echo round trip, p99", Percentile(oursRtt, 0.99), Percentile(nodeRtt, 0.99), "us");
+  row("  floor: a raw socket, no decoding", Percentile(floorRtt, 0.5), Percentile(nodeRtt, 0.5),
+      "us");
+  std::printf("%-34s %10.2f us %13.2f us\n", "  above the floor", Percentile(oursRtt, 0.5) -
+              Percentile(floorRtt, 0.5), Percentile(nodeRtt, 0.5) - Percentile(floorRtt, 0.5));
   row("client CPU per received event", Percentile(oursCpu, 0.5), Percentile(nodeCpu, 0.5), "us");
   row("  spaced 2 ms apart", Percentile(oursSpaced, 0.5), Percentile(nodeSpaced, 0.5), "us");
   std::printf("%-34s %10.2f us\n", "  of which our user-space CPU", Percentile(oursUser, 0.5));

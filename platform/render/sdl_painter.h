@@ -7,6 +7,9 @@
 // small texture of its corners, which every rounded rectangle of that radius shares, and a large
 // circle is filled span by span without a texture, so a growing circle does not make one for
 // every size it passes through. Generated textures live only in the output.
+//
+// Its definitions are split by duty: the drawing in sdl_painter.cpp, the texture cache in
+// texture_cache.cpp, the shapes in shape_textures.cpp.
 #include <SDL.h>
 #include <cairo.h>
 
@@ -98,6 +101,7 @@ class SdlPainter final : public Painter {
   // A picture cut to a shape, at the pixel size it is drawn.
   SDL_Texture* MaskedTexture(const TextureRef& picture, const Rect& source, int w, int h,
                              ShapeStyle shape);
+  static Uint8 Byte(float v);  // a colour channel of 0..1 as 0..255
   void Blit(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, Color modulate);
   // Rectangles of one colour, blended when it is not opaque.
   void FillSolid(const SDL_FRect* rects, int count, Color color);

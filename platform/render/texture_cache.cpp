@@ -1,0 +1,121 @@
+// SdlPainter's texture cache: which uploads and generated textures the painter holds, how it
+// finds them again, and when it lets them go.
+#include "platform/render/sdl_painter.h"
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace vg {
+
+SdlPainter::~SdlPainter() {
+  for (auto& [key, u] : uploads_) SDL_DestroyTexture(u.texture);
+  for (auto& [key, g] : generated_) SDL_DestroyTexture(g.texture);
+}
+
+std::size_t SdlPainter::GeneratedHash::operator()(const GeneratedKey& k) const {
+  std::size_t h = std::hash<const void*>()(k.picture);
+  auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+  mix(k.revision);
+  mix(std::size_t(k.w) << 32 | std::size_t(unsigned(k.h)));
+  mix(std::size_t(k.shape) << 40 ^ std::size_t(k.radius4));
+  for (float f : {k.sx, k.sy, k.sw, k.sh}) mix(std::hash<float>()(f));
+  return h;
+}
+
+bool SdlPainter::ShapedKey(const TextureRef& picture, const Rect& source, const Rect& rect,
+                           ShapeStyle shape, GeneratedKey& key) const {
+  if (shape.shape == Shape::Rect || (shape.shape == Shape::RoundedRect && shape.radius <= 0))
+    return false;
+  const Rect r = view_.ToOutput(rect);
+  key = GeneratedKey{};
+  key.w = int(std::lround(r.w));
+  key.h = int(std::lround(r.h));
+  key.shape = shape.shape;
+  key.radius4 = std::lround(shape.radius * view_.scale * 4);
+  if (picture) {
+    key.picture = picture.get();
+    key.revision = picture->revision;
+    key.sx = source.x;
+    key.sy = source.y;
+    key.sw = source.w;
+    key.sh = source.h;
+  }
+  return key.w > 0 && key.h > 0;
+}
+
+void SdlPainter::Keep(const GeneratedKey& key) {
+  const auto it = generated_.find(key);
+  if (it != generated_.end()) it->second.lastUse = frame_;
+}
+
+void SdlPainter::KeepTexture(const TextureRef& texture, const Rect& source, const Rect& rect,
+                             ShapeStyle shape) {
+  if (!texture) return;
+  GeneratedKey key;
+  if (ShapedKey(texture, source, rect, shape, key)) return Keep(key);
+  const auto up = uploads_.find(texture.get());
+  if (up != uploads_.end()) up->second.lastUse = frame_;
+}
+
+void SdlPainter::KeepFill(const Rect& rect, ShapeStyle shape) {
+  GeneratedKey key;
+  if (!ShapedKey(nullptr, {}, rect, shape, key)) return;
+  shape.radius *= view_.scale;
+  Keep(PlanFill(key.w, key.h, shape).key);
+}
+
+void SdlPainter::Collect() {
+  std::erase_if(uploads_, [this](auto& kv) {
+    if (!kv.second.owner.expired() && kv.second.lastUse == frame_) return false;
+    SDL_DestroyTexture(kv.second.texture);
+    return true;
+  });
+  std::erase_if(generated_, [this](auto& kv) {
+    if (kv.second.lastUse == frame_ && !(kv.first.picture && kv.second.source.expired()))
+      return false;
+    SDL_DestroyTexture(kv.second.texture);
+    return true;
+  });
+  ++frame_;
+}
+
+SDL_Texture* SdlPainter::MakeTexture(const std::uint8_t* rgba, int w, int h, SDL_ScaleMode mode) {
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, mode);
+  SDL_UpdateTexture(t, nullptr, rgba, w * 4);
+  return t;
+}
+
+SDL_Texture* SdlPainter::Uploaded(const TextureRef& texture) {
+  if (!texture || texture->width <= 0 || texture->height <= 0) return nullptr;
+  Upload& u = uploads_[texture.get()];
+  if (u.texture && (u.owner.expired() || u.owner.lock() != texture)) {
+    // The address was reused by a new texture.
+    SDL_DestroyTexture(u.texture);
+    u.texture = nullptr;
+  }
+  if (!u.texture || u.revision != texture->revision) {
+    // A picture made on demand is made here and held only by the upload.
+    std::vector<std::uint8_t> scratch;
+    const std::uint8_t* pixels = texture->Pixels(scratch);
+    if (!u.texture) {
+      u.texture = MakeTexture(pixels, texture->width, texture->height, SDL_ScaleModeLinear);
+      if (!u.texture) {
+        uploads_.erase(texture.get());
+        return nullptr;
+      }
+      u.owner = texture;
+    } else {
+      SDL_UpdateTexture(u.texture, nullptr, pixels, texture->width * 4);
+    }
+    u.revision = texture->revision;
+  }
+  u.lastUse = frame_;
+  return u.texture;
+}
+
+}  // namespace vg

@@ -4,7 +4,10 @@
 // through a proxy that notes when each server event passed, and with the frame probe preloaded
 // (bench/app/frame_probe.c: when frames are presented, when the loop blocks). It reports:
 //   - the time from starting the program to its first frame presented;
-//   - distinct frames per second while the search animates, and the double-frame gaps in it;
+//   - distinct frames per second while the search animates, and the frames dropped in it; the
+//     same while the Tikora board is played (its first turn timer to its last) and while the
+//     letters of a Glyphara question fly into their boxes (the harness types the board's letters,
+//     one every 150 ms, as keys);
 //   - server event to the next present (questionTimerAction, tikoraTimerAction, every event);
 //   - the longest busy stretch (the loop not waiting, so not presenting) around each panel switch;
 //   - CPU over 30 s of the game-over screen, where nothing moves, the presents and the loop's
@@ -29,6 +32,8 @@ const { startEventProxy } = require("./event_proxy");
 const PERIOD_MS = 1000 / 60;
 const GAP_MS = 1.5 * PERIOD_MS;  // an interval this long between two presents lost a frame
 const IDLE_SECONDS = 30;
+const LETTER_SPACING_MS = 150;  // a quick typist
+const LETTER_FLIGHT_MS = 400;   // the last letter's flight into its box
 
 function option(name, fallback) {
   const i = process.argv.indexOf(name);
@@ -101,15 +106,43 @@ function firstAfter(sorted, ns) {
   return lo < sorted.length ? sorted[lo] : null;
 }
 
-function cadence(presents, from, to) {
-  const inside = presents.filter((p) => p >= from && p <= to);
-  const intervals = inside.slice(1).map((p, i) => ms(p - inside[i]));
+function cadence(presents, waits, from, to) {
+  return cadenceOver(presents, waits, [[from, to]]);
+}
+
+// The presents of several stretches of time taken together, each stretch's intervals its own. A
+// gap of over 1.5 frames is a dropped frame when the loop was busy through it; when its waits in
+// it add up to a frame or more, nothing was moving and it rightly presented nothing (idle). Waits
+// are cut short by the harness's own requests, so they are added up, not taken one by one.
+function cadenceOver(presents, waits, stretches) {
+  let frames = 0, seconds = 0;
+  const intervals = [];
+  let dropped = 0;
+  for (const [from, to] of stretches) {
+    const inside = presents.filter((p) => p >= from && p <= to);
+    frames += inside.length;
+    seconds += ms(to - from) / 1000;
+    for (let i = 1; i < inside.length; ++i) {
+      const gap = ms(inside[i] - inside[i - 1]);
+      intervals.push(gap);
+      if (gap <= GAP_MS) continue;
+      const waited = waits.reduce((sum, [b, e]) => (b >= inside[i - 1] && e <= inside[i] ? sum + ms(e - b) : sum), 0);
+      if (waited < PERIOD_MS) dropped += 1;
+    }
+  }
   return {
-    fps: inside.length / (ms(to - from) / 1000),
+    fps: seconds > 0 ? frames / seconds : NaN,
     medianMs: percentile(intervals, 0.5),
-    gaps: intervals.filter((x) => x > GAP_MS).length,
-    frames: inside.length,
+    gaps: dropped,
+    idleGaps: intervals.filter((x) => x > GAP_MS).length - dropped,
+    frames,
   };
+}
+
+// The Tikora board is played from its first turn timer to its last.
+function tikoraStretch(events) {
+  const ticks = events.filter((e) => e.name === "tikoraTimerAction");
+  return ticks.length > 1 ? [[ticks[0].ns, ticks[ticks.length - 1].ns]] : [];
 }
 
 // Event to the next present, for the events named (all of them when `names` is empty). A present
@@ -144,6 +177,8 @@ async function feel(program) {
     const searchTo = now();
     let last = await c.shown();
     let lookedAt = now();
+    const letterStretches = [];  // while the letters typed into a Glyphara question fly
+    let spelled = -1;
     for (;;) {
       const shown = await c.shown();
       const at = now();
@@ -152,6 +187,19 @@ async function feel(program) {
       lookedAt = at;
       if (autopilot.isGameOver(shown)) break;
       await autopilot.step(c, shown, { onGameOver: async () => true });
+      const question = proxy.events.filter((e) => e.name === "newQuestionForGuessTheEmojiGameAction").length;
+      if (question !== spelled && shown.includes("GamePlayPanel") && (await c.activeNamed("GamePlayPanel", "EmojiGameplaySection"))) {
+        const letters = autopilot.typed((await autopilot.glypharaBoard(c).catch(() => [])).map((w) => w.letters).join(""));
+        if (letters.length) {
+          spelled = question;
+          const from = now();
+          for (const letter of letters) {
+            await c.request("key", { key: letter.toLowerCase() });
+            await sleep(LETTER_SPACING_MS);
+          }
+          letterStretches.push([from, now() + BigInt(LETTER_FLIGHT_MS * 1e6)]);
+        }
+      }
       await sleep(20);
     }
     await sleep(3000);  // the game-over screen settles
@@ -169,7 +217,9 @@ async function feel(program) {
     const idleSeconds = ms(idle.to - idle.from) / 1000;
     return {
       coldStartMs: presents.length ? ms(presents[0] - spawned) : NaN,
-      search: cadence(presents, searchFrom, searchTo),
+      search: cadence(presents, waits, searchFrom, searchTo),
+      tikoraBoard: cadenceOver(presents, waits, tikoraStretch(proxy.events)),
+      letters: cadenceOver(presents, waits, letterStretches),
       timer: latencies(proxy.events, presents, ["questionTimerAction"]),
       tikora: latencies(proxy.events, presents, ["tikoraTimerAction"]),
       all: latencies(proxy.events, presents, []),
@@ -222,7 +272,18 @@ function report(results) {
     ["start to the first frame presented, ms", (f) => f.coldStartMs],
     ["search: presents per second", (f) => f.search.fps],
     ["search: median interval, ms", (f) => f.search.medianMs],
-    ["search: double-frame gaps", (f) => f.search.gaps, (x) => x.toFixed(0)],
+    ["search: dropped frames", (f) => f.search.gaps, (x) => x.toFixed(0)],
+    ["  idle gaps (nothing moving)", (f) => f.search.idleGaps, (x) => x.toFixed(0)],
+    ["Tikora board: presents per second", (f) => f.tikoraBoard.fps],
+    ["Tikora board: median interval, ms", (f) => f.tikoraBoard.medianMs],
+    ["Tikora board: dropped frames", (f) => f.tikoraBoard.gaps, (x) => x.toFixed(0)],
+    ["  idle gaps (nothing moving)", (f) => f.tikoraBoard.idleGaps, (x) => x.toFixed(0)],
+    ["  in presents", (f) => f.tikoraBoard.frames, (x) => x.toFixed(0)],
+    ["Glyphara letters: presents per second", (f) => f.letters.fps],
+    ["Glyphara letters: median interval, ms", (f) => f.letters.medianMs],
+    ["Glyphara letters: dropped frames", (f) => f.letters.gaps, (x) => x.toFixed(0)],
+    ["  idle gaps (nothing moving)", (f) => f.letters.idleGaps, (x) => x.toFixed(0)],
+    ["  in presents", (f) => f.letters.frames, (x) => x.toFixed(0)],
     ["questionTimerAction -> present p50, ms", (f) => percentile(f.timer, 0.5)],
     ["questionTimerAction -> present p90, ms", (f) => percentile(f.timer, 0.9)],
     ["questionTimerAction -> present p99, ms", (f) => percentile(f.timer, 0.99)],
@@ -257,7 +318,7 @@ async function main() {
     for (const [name, program] of builds) {
       const f = await feel(program);
       results[name].push(f);
-      process.stdout.write(`round ${r} ${name}: search ${f1(f.search.fps)} presents/s (${f.search.gaps} gaps in ${f.search.frames}); `
+      process.stdout.write(`round ${r} ${name}: search ${f1(f.search.fps)} presents/s (${f.search.gaps} dropped in ${f.search.frames}); `
         + `timer p50 ${f1(percentile(f.timer, 0.5))} ms; longest busy ${f1(f.longest.wall)} ms (CPU ${f1(f.longest.cpu)}); `
         + `idle ${f2(f.idleCpu)} % CPU\n`);
     }

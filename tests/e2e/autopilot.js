@@ -121,4 +121,32 @@ async function playSessions(clients, { sessions, onGameOver, limitMs = 120000, c
   return countObjects ? clients.map((c, i) => ({ rss: rssAt[i], anon: anonAt[i], objects: objectsAt[i] })) : rssAt;
 }
 
-module.exports = { press, step, learnBotMoves, isGameOver, leaveBotGame, playSessions, rss, QUICK_SESSION, durationArgs };
+const GLYPHARA_LETTERS = "GamePlayPanel/EmojiGameplaySection/gameAnswerInputAndGuessButtonsLettersContainers";
+
+// The Glyphara board: each word's boxes (their letters) and its letter buttons' letters.
+async function glypharaBoard(c) {
+  const { tree } = await c.request("tree", { path: GLYPHARA_LETTERS });
+  const rows = ((Array.isArray(tree) ? tree[0] : tree) || {}).children || [];
+  const split = (row, take) => {
+    const out = [[]];
+    for (const item of row.children || []) {
+      if (item.name === "EmojiGameInputSpaceAnswerLetter") out.push([]);
+      else out[out.length - 1].push(take(item));
+    }
+    return out.filter((w) => w.length);
+  };
+  const text = (item, name) => (item.children || []).find((k) => k.name === name).label.text;
+  const result = [];
+  for (let r = 0; r + 1 < rows.length; r += 2) {
+    const boxes = split(rows[r], (b) => text(b, "emojiInputAnswerText"));
+    const buttons = split(rows[r + 1], (b) => text(b, "guessAnswerLetterBtnTxt"));
+    boxes.forEach((w, i) => result.push({ boxes: w, letters: (buttons[i] || []).join("") }));
+  }
+  return result;
+}
+
+// What a player types of an answer: its letters (any script's, with their marks) and digits; the
+// spaces and the punctuation stand in their boxes already.
+const typed = (s) => [...s].filter((ch) => /[\p{L}\p{M}\p{N}]/u.test(ch));
+
+module.exports = { glypharaBoard, typed, press, step, learnBotMoves, isGameOver, leaveBotGame, playSessions, rss, QUICK_SESSION, durationArgs };

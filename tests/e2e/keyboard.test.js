@@ -8,6 +8,7 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
 const { startServer, Client, tempDir, ROOT } = require("./driver");
+const { glypharaBoard, typed } = require("./autopilot");
 
 const PAIRING = "PairMatchingPanel";
 const GAME = "GamePlayPanel";
@@ -20,7 +21,6 @@ const RECEIVED = "GameplayInviteReceived";
 const YES_OR_NO = `${GAME}/YesOrNoGameplaySection`;
 const TIKORA_BOXES = `${GAME}/TikoraGameplaySection/tikoraGameplayAreaObject/tikoraGameplayAreaChildObject`;
 const EMOJI = `${GAME}/EmojiGameplaySection`;
-const LETTERS = `${EMOJI}/gameAnswerInputAndGuessButtonsLettersContainers`;
 const EMOJI_COUNTER = `${EMOJI}/emojiGameQuestionCountIndicatorObject/emojiQuestionCountIndicatorTxt`;
 const BANK = JSON.parse(fs.readFileSync(path.join(ROOT, "server", "src", "content", "emoji.json"), "utf8"));
 
@@ -62,32 +62,6 @@ async function pressable(c, p) {
   const o = await c.get(p).catch(() => null);
   return Boolean(o && o.active && o.activeInHierarchy !== false && o.button && o.button.interactable);
 }
-
-// The Glyphara board: each word's boxes (their letters) and its letter buttons' letters.
-async function words(c) {
-  const { tree } = await c.request("tree", { path: LETTERS });
-  const rows = ((Array.isArray(tree) ? tree[0] : tree) || {}).children || [];
-  const split = (row, take) => {
-    const out = [[]];
-    for (const item of row.children || []) {
-      if (item.name === "EmojiGameInputSpaceAnswerLetter") out.push([]);
-      else out[out.length - 1].push(take(item));
-    }
-    return out.filter((w) => w.length);
-  };
-  const text = (item, name) => (item.children || []).find((k) => k.name === name).label.text;
-  const result = [];
-  for (let r = 0; r + 1 < rows.length; r += 2) {
-    const boxes = split(rows[r], (b) => text(b, "emojiInputAnswerText"));
-    const buttons = split(rows[r + 1], (b) => text(b, "guessAnswerLetterBtnTxt"));
-    boxes.forEach((w, i) => result.push({ boxes: w, letters: (buttons[i] || []).join("") }));
-  }
-  return result;
-}
-
-// What a player types of an answer: its letters (any script's, with their marks) and digits; the
-// spaces and the punctuation stand in their boxes already.
-const typed = (s) => [...s].filter((ch) => /[\p{L}\p{M}\p{N}]/u.test(ch));
 
 // The bank's answer spelled by these letter buttons. The letters are jumbled within each word
 // between spaces, and a word's punctuation ("ICE-CREAM", "'N'") splits its buttons into groups,
@@ -136,7 +110,7 @@ async function step(c, state, { onGameOver }) {
     }
     if (await c.activeNamed(GAME, "EmojiGameplaySection")) {
       const counter = await c.text(EMOJI_COUNTER);
-      const board = await words(c);
+      const board = await glypharaBoard(c);
       const fresh = board.length > 0 && board.every((w) => w.boxes.every((l) => l === ""));
       if (fresh && board.some((w) => w.letters) && state.spelled !== counter) {
         state.spelled = counter;

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "platform/scene/log.h"
+#include "platform/text/colour_bitmaps.h"
 #include "platform/text/font_setup.h"
 
 namespace vg {
@@ -119,7 +120,7 @@ std::shared_ptr<const RenderedText> TextEngine::Rasterise(const TextRequest& r) 
   cairo_t* cr = cairo_create(surface);
   cairo_translate(cr, -x0, -y0);
   cairo_set_source_rgba(cr, r.style.color.r, r.style.color.g, r.style.color.b, 1);
-  pango_cairo_show_layout(cr, layout.get());
+  if (!ShowColourBitmapLayout(cr, layout.get())) pango_cairo_show_layout(cr, layout.get());
   cairo_destroy(cr);
   cairo_surface_flush(surface);
 

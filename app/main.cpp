@@ -143,6 +143,8 @@ int main(int argc, char** argv) {
   vg::DescriptorWatch interfaces(io, device.network.ChangeDescriptor(),
                                  [&device] { device.network.OnChange(); });
   loop.SetWaiter([&waiter](double seconds) { return waiter.Wait(seconds); });
+  // The monitor's look each frame takes the interfaces again once the reading is old.
+  loop.AddWorkDue([&device] { return device.network.NextReadingIn(); });
 
   std::unique_ptr<vg::Automation> automation;
   if (options->automation == "stdio") {

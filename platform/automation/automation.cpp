@@ -5,8 +5,10 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <limits>
 #include <optional>
 
 #include "platform/automation/automation_json.h"
@@ -40,6 +42,11 @@ Automation::~Automation() {
 
 void Automation::Attach(MainLoop& loop) {
   loop.AddHook(LoopPhase::PlatformEvents, [this] { Poll(); });
+  // A wait ends on a frame, which a quiet loop has only when something is due.
+  loop.AddWorkDue([this] {
+    return waiting_ ? std::max(0.0, waitUntil_ - scene_.Time())
+                    : std::numeric_limits<double>::infinity();
+  });
 }
 
 void Automation::Write(const json& message) {

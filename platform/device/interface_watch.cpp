@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/scene/log.h"
@@ -83,9 +84,13 @@ InterfaceWatch::~InterfaceWatch() {
 }
 
 Reachability InterfaceWatch::Current() {
-  const double stale = descriptor_ >= 0 ? STALE_WATCHED_SECONDS : STALE_AFTER_SECONDS;
-  if (clock_->Now() - readAt_ >= stale) Read();
+  if (NextReadingIn() <= 0) Read();
   return current_;
+}
+
+double InterfaceWatch::NextReadingIn() const {
+  const double stale = descriptor_ >= 0 ? STALE_WATCHED_SECONDS : STALE_AFTER_SECONDS;
+  return std::max(0.0, readAt_ + stale - clock_->Now());
 }
 
 void InterfaceWatch::OnReadable() {

@@ -46,6 +46,9 @@ class InterfaceWatch {
   InterfaceWatch& operator=(const InterfaceWatch&) = delete;
 
   Reachability Current();
+  // Seconds until Current() reads the interfaces again (0 once the reading is old): a loop that
+  // lets frames go while nothing happens keeps a frame for it.
+  double NextReadingIn() const;
   int Descriptor() const { return descriptor_; }
   // The descriptor is readable: reads the interfaces again if something changed.
   void OnReadable();

@@ -42,6 +42,8 @@ class Network {
   // watch (-1 when there is none), and what to call when it does.
   int ChangeDescriptor() const { return interfaces_.Descriptor(); }
   void OnChange() { interfaces_.OnReadable(); }
+  // Seconds until the real provider's reading is taken again by the next Current().
+  double NextReadingIn() const { return interfaces_.NextReadingIn(); }
 
   // Local network when an interface other than loopback is up, else not reachable: read now.
   static Reachability DesktopReachability();

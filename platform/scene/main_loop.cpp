@@ -22,9 +22,13 @@ void MainLoop::AddHook(LoopPhase phase, std::function<void()> hook) {
 
 void MainLoop::RunFrame() {
   const double now = clock_.Now();
-  // A stalled process (debugger, suspended laptop) resumes with one long frame, not a burst.
-  const float dt = lastFrame_ < 0 ? 0.f : static_cast<float>(std::min(now - lastFrame_, 0.25));
+  // A stalled process (debugger, suspended laptop) resumes with one long frame, not a burst. The
+  // time the loop chose to sleep is not a stall: a routine due in five seconds of a quiet screen
+  // sees its five seconds pass.
+  const double longest = plannedWait_ + MAX_STALL_STEP;
+  const float dt = lastFrame_ < 0 ? 0.f : static_cast<float>(std::min(now - lastFrame_, longest));
   lastFrame_ = now;
+  plannedWait_ = 0;
   for (auto& h : platformHooks_) h();
   for (auto& h : networkHooks_) h();
   scene_.Tick(dt);
@@ -48,7 +52,8 @@ int MainLoop::Run(int framesPerSecond) {
     const bool onCadence = start >= due && start - due < period;
     due = (onCadence ? due : start) + period;
     const bool idle = quietFrames_ >= QUIET_FRAMES;
-    if (idle) due = start + std::clamp(scene_.NextWorkIn(), period, IDLE_GAP);
+    if (idle) due = std::max(start + period, NextWorkDue(start));
+    plannedWait_ = due - start;
     woken = WaitForNextFrame(start, due, least, idle);
   }
   return exitCode_;
@@ -59,16 +64,25 @@ bool MainLoop::WaitForNextFrame(double start, double due, double least, bool idl
   for (;;) {
     const double left = due - clock_.Now();
     if (left <= 0 || quit_) return woken;
+    const double wait = std::min(left, LONGEST_WAIT);
     if (!waiter_) {
-      std::this_thread::sleep_for(std::chrono::duration<double>(left));
+      std::this_thread::sleep_for(std::chrono::duration<double>(wait));
       continue;
     }
-    const WaitEnd end = waiter_(left);
+    const WaitEnd end = waiter_(wait);
     if (end == WaitEnd::Deadline) continue;
     woken = true;
     if (end == WaitEnd::Input || idle || scene_.VisualRevision() != shownRevision_)
       due = std::min(due, start + least);
   }
+}
+
+double MainLoop::NextWorkDue(double start) const {
+  // The scene counts from the frame's own time, the rest from now.
+  double due = start + scene_.NextWorkIn();
+  const double now = clock_.Now();
+  for (const WorkDue& work : workDue_) due = std::min(due, now + work());
+  return due;
 }
 
 void MainLoop::Quit(int exitCode) {

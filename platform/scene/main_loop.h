@@ -22,10 +22,12 @@
 //
 // While nothing happens the loop lets frames go: once half a second has passed without a visible
 // change, input or network work, and the scene knows of nothing due sooner (Scene::NextWorkIn:
-// no tween, no routine waiting for a frame or a condition), frames come only when a routine's
-// time is due, at the latest every IDLE_GAP seconds, or at once for input or any network work
-// (whose handlers may have changed what a component looks at in its Update), which brings the
-// full rate back.
+// no tween, no routine waiting for a frame or a condition), the next frame comes when the earliest
+// work is due, the scene's (a routine waiting for a time) or another's (AddWorkDue), or at once for
+// input or any network work (whose handlers may have changed what a component looks at in its
+// Update), which brings the full rate back. With nothing due the loop sleeps until one of those
+// comes: what changes the screen by time alone changes it every frame and so is never quiet, and
+// what an Update waits for arrives as input or network work.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -48,8 +50,12 @@ class MainLoop {
  public:
   // Frames without a visible change, input or network work before the loop lets frames go.
   static constexpr int QUIET_FRAMES = 30;
-  // The longest a quiet loop goes without a frame: components' Update methods still see time pass.
-  static constexpr double IDLE_GAP = 0.1;
+  // The longest one call of the waiter is asked to wait; a wait that ends there with nothing due
+  // waits again, without a frame.
+  static constexpr double LONGEST_WAIT = 60;
+  // The most a frame's step goes beyond the wait the loop planned before it: a stalled process
+  // resumes with one long frame, not a burst.
+  static constexpr double MAX_STALL_STEP = 0.25;
 
   MainLoop(Scene& scene, const Clock& clock) : scene_(scene), clock_(clock) {}
 
@@ -60,6 +66,10 @@ class MainLoop {
   // the next frame is due.
   using Waiter = std::function<WaitEnd(double seconds)>;
   void SetWaiter(Waiter waiter) { waiter_ = std::move(waiter); }
+  // Work outside the scene that falls due at a time (a scripted wait, a reading that grows old):
+  // the seconds until it wants a frame, infinity while it wants none. Asked after each quiet frame.
+  using WorkDue = std::function<double()>;
+  void AddWorkDue(WorkDue secondsUntilDue) { workDue_.push_back(std::move(secondsUntilDue)); }
 
   // One frame, with the time elapsed since the previous one (the first frame counts 0).
   void RunFrame();
@@ -72,12 +82,17 @@ class MainLoop {
   // Waits until `due`, or less when input or a visible change (any network work when `idle`) ask
   // for a frame earlier; the last frame began at `start`. True when input or the network woke it.
   bool WaitForNextFrame(double start, double due, double least, bool idle);
+  // When the earliest work the scene or another knows of falls due, on the clock; the frame that
+  // just ran began at `start`.
+  double NextWorkDue(double start) const;
 
   Scene& scene_;
   const Clock& clock_;
   std::vector<std::function<void()>> platformHooks_, networkHooks_, drawHooks_;
   Waiter waiter_;
+  std::vector<WorkDue> workDue_;
   double lastFrame_ = -1;
+  double plannedWait_ = 0;  // from the last frame's start to when the loop meant the next to start
   std::uint64_t shownRevision_ = 0;  // the scene's visual revision after the last frame
   int quietFrames_ = 0;
   bool quit_ = false;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace vg {
@@ -135,12 +136,15 @@ INSTANTIATE_TEST_SUITE_P(
 namespace vg {
 namespace {
 
-// A scene where nothing changes: after QUIET_FRAMES frames the loop lets frames go, one every
-// IDLE_GAP, and input or any network work brings a frame at once and the full rate back.
+// A scene where nothing changes: after QUIET_FRAMES frames the loop lets frames go until the
+// earliest work is due, and input or any network work brings a frame at once and the full rate back.
 struct Quiet : Paced {
   std::function<WaitEnd()> wake;  // how the waiter's next call ends early, once; null: it doesn't
+  std::vector<double> asked;      // when, on the clock, each call of the waiter came
   explicit Quiet(int frames) : Paced(frames, [](int) { return 0.001; }) {
     loop.SetWaiter([this](double seconds) {
+      asked.push_back(clock.Now());
+      waits.push_back(seconds);
       if (wake) {
         auto end = std::exchange(wake, nullptr)();
         clock.Advance(seconds / 2);
@@ -151,16 +155,15 @@ struct Quiet : Paced {
     });
   }
   double Gap(std::size_t frame) const { return starts[frame] - starts[frame - 1]; }
+  // What the waiter was asked between the start of `frame` and the next frame.
+  std::vector<double> WaitsAfter(std::size_t frame) const {
+    std::vector<double> out;
+    for (std::size_t i = 0; i < asked.size(); ++i)
+      if (asked[i] > starts[frame] && (frame + 1 >= starts.size() || asked[i] < starts[frame + 1]))
+        out.push_back(waits[i]);
+    return out;
+  }
 };
-
-TEST(MainLoopIdle, ANothingChangingSceneGetsAFrameEveryIdleGapAfterHalfASecond) {
-  Quiet q(MainLoop::QUIET_FRAMES + 5);
-  q.loop.Run(60);
-  ASSERT_EQ(q.starts.size(), std::size_t(MainLoop::QUIET_FRAMES + 5));
-  EXPECT_NEAR(q.Gap(MainLoop::QUIET_FRAMES), PERIOD, 1e-9);
-  for (int i = MainLoop::QUIET_FRAMES + 1; i < MainLoop::QUIET_FRAMES + 5; ++i)
-    EXPECT_NEAR(q.Gap(std::size_t(i)), MainLoop::IDLE_GAP, 1e-9) << "frame " << i;
-}
 
 class Waits : public Component {
  public:
@@ -171,27 +174,81 @@ class Waits : public Component {
   void Start() override { StartRoutine(body(*this)); }
 };
 
-TEST(MainLoopIdle, ARoutineWaitingForATimeGetsItsFrameOnTimeAndOneWaitingForAFrameKeepsTheRate) {
-  for (const bool perFrame : {false, true}) {
-    SCOPED_TRACE(perFrame ? "waiting for frames" : "waiting for a time");
-    Quiet q(MainLoop::QUIET_FRAMES + 12);
+// The quiet loop's next frame comes when the earliest work falls due, the scene's own or another's
+// (AddWorkDue), and the sleep until then is one wait for all of it: no shorter wait, no frame
+// between. A routine's seconds pass in full over that sleep, though it is longer than a stall.
+TEST(MainLoopIdle, AQuietLoopSleepsInOneWaitUntilTheEarliestWorkIsDue) {
+  constexpr double NONE = -1;
+  struct Case {
+    const char* name;
+    double routine;  // a routine started on the first frame waits this long (scene seconds)
+    double other;    // work outside the scene falls due at this time on the clock
+    double frameAt;  // when the first frame after the quiet ones is to start, on the clock
+  };
+  for (const Case& c : {Case{"a routine five seconds away", 5, NONE, 5},
+                        Case{"work outside the scene before the routine", 7, 2.5, 2.5},
+                        Case{"the routine before work outside the scene", 3, 9, 3},
+                        Case{"work outside the scene alone", NONE, 4, 4}}) {
+    SCOPED_TRACE(c.name);
+    Quiet q(1000);
+    // Ends the run on the first frame after the quiet ones.
+    q.loop.AddHook(LoopPhase::PlatformEvents, [&q] {
+      if (q.clock.Now() > 1.0) q.loop.Quit();
+    });
+    q.loop.AddWorkDue([&q, &c] {
+      return c.other == NONE ? std::numeric_limits<double>::infinity() : c.other - q.clock.Now();
+    });
     Waits& w = q.scene.Root().AddChild("waits").AddComponent<Waits>();
-    w.body = [perFrame](Waits& self) -> Routine {
-      if (perFrame) {
-        for (;;) co_await NextFrame{};
-      }
-      co_await WaitSeconds{0.95f};
+    w.body = [&c](Waits& self) -> Routine {
+      if (c.routine == NONE) co_return;
+      co_await WaitSeconds{float(c.routine)};
       self.resumedAt = self.GetScene().Time();
     };
     q.scene.Load();
     q.loop.Run(60);
-    if (perFrame) {
-      for (std::size_t i = 1; i < q.starts.size(); ++i) EXPECT_NEAR(q.Gap(i), PERIOD, 1e-9);
-      continue;
+    const std::size_t last = q.starts.size() - 1;
+    ASSERT_GE(last, std::size_t(MainLoop::QUIET_FRAMES));
+    // Scene time adds up frames' steps in single precision.
+    EXPECT_NEAR(q.starts[last], c.frameAt, 1e-6);
+    const std::vector<double> waits = q.WaitsAfter(last - 1);
+    ASSERT_EQ(waits.size(), 1u);
+    EXPECT_NEAR(waits[0], c.frameAt - q.starts[last - 1] - 0.001, 1e-6);
+    if (c.routine != NONE && c.routine <= c.frameAt) {
+      EXPECT_NEAR(w.resumedAt, c.routine, 1e-6);
     }
-    EXPECT_GE(w.resumedAt, 0.95 - 1e-6);
-    EXPECT_LT(w.resumedAt, 0.95 + PERIOD);  // not up to a whole idle gap late
   }
+}
+
+TEST(MainLoopIdle, WithNothingDueTheLoopWaitsWithoutFramesUntilInputComes) {
+  Quiet q(MainLoop::QUIET_FRAMES + 3);
+  int idleWaits = 0;
+  q.loop.SetWaiter([&](double seconds) {
+    q.waits.push_back(seconds);
+    q.asked.push_back(q.clock.Now());
+    if (seconds < PERIOD) {  // the busy frames' cadence
+      q.clock.Advance(seconds);
+      return WaitEnd::Deadline;
+    }
+    q.clock.Advance(++idleWaits < 4 ? seconds : 0.5);
+    return idleWaits < 4 ? WaitEnd::Deadline : WaitEnd::Input;
+  });
+  q.loop.Run(60);
+  ASSERT_EQ(q.starts.size(), std::size_t(MainLoop::QUIET_FRAMES + 3));
+  const std::size_t woken = MainLoop::QUIET_FRAMES + 1;
+  EXPECT_EQ(q.WaitsAfter(woken - 1), (std::vector<double>(4, MainLoop::LONGEST_WAIT)));
+  EXPECT_NEAR(q.Gap(woken), 0.001 + 3 * MainLoop::LONGEST_WAIT + 0.5, 1e-6);
+  EXPECT_NEAR(q.Gap(woken + 1), PERIOD, 1e-9);  // the full rate is back
+}
+
+TEST(MainLoopIdle, ARoutineWaitingForAFrameKeepsTheRate) {
+  Quiet q(MainLoop::QUIET_FRAMES + 12);
+  Waits& w = q.scene.Root().AddChild("waits").AddComponent<Waits>();
+  w.body = [](Waits&) -> Routine {
+    for (;;) co_await NextFrame{};
+  };
+  q.scene.Load();
+  q.loop.Run(60);
+  for (std::size_t i = 1; i < q.starts.size(); ++i) EXPECT_NEAR(q.Gap(i), PERIOD, 1e-9);
 }
 
 TEST(MainLoopIdle, InputOrAnyNetworkWorkBringsAFrameAtOnceAndTheFullRateBack) {
@@ -216,8 +273,8 @@ TEST(MainLoopIdle, InputOrAnyNetworkWorkBringsAFrameAtOnceAndTheFullRateBack) {
     });
     q.loop.Run(60);
     ASSERT_EQ(q.starts.size(), std::size_t(MainLoop::QUIET_FRAMES + 4));
-    // Woken halfway through what was left of the gap after the frame's millisecond.
-    EXPECT_NEAR(q.Gap(woken), 0.001 + (MainLoop::IDLE_GAP - 0.001) / 2, 1e-9);
+    // Woken halfway through the quiet loop's first wait, as long as one wait goes: nothing is due.
+    EXPECT_NEAR(q.Gap(woken), 0.001 + MainLoop::LONGEST_WAIT / 2, 1e-9);
     EXPECT_NEAR(q.Gap(woken + 1), PERIOD, 1e-9);
     EXPECT_NEAR(q.Gap(woken + 2), PERIOD, 1e-9);
   }

@@ -15,6 +15,7 @@
 #include "net/socket_io_connection.h"
 #include "net/web_requests.h"
 #include "platform/automation/automation.h"
+#include "platform/device/audio.h"
 #include "platform/device/device.h"
 #include "platform/device/host_bridge.h"
 #include "platform/paths/app_paths.h"
@@ -107,6 +108,8 @@ int main(int argc, char** argv) {
   settings.network = &device.network;
   settings.ping = &device.ping;
   settings.audio = true;
+  // The first frame needs no sound: the device opens once it is up.
+  vg::AudioSource::HoldDevice();
   const vg::SceneRefs refs = vg::BuildScene(scene, settings);
 
   Quitter quitter{&loop};
@@ -133,6 +136,8 @@ int main(int argc, char** argv) {
     }
     window->Attach(loop);
   }
+  // After the window's hook, which presents the frame.
+  loop.AddHook(vg::LoopPhase::Draw, [] { vg::AudioSource::ReleaseDevice(); });
 
   // Input ends the wait between frames: the window's events, and the automation interface's
   // requests, which a frame reads.

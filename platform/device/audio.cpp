@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <utility>
 
 #include "platform/scene/log.h"
 
@@ -21,10 +23,20 @@ namespace {
 void DropAlsaReport(const char*, int, const char*, int, const char*, ...) {}
 #endif
 
+}  // namespace
+
 struct Mixer {
   bool open = false;
+  bool tried = false;  // to open it: once, whatever came of it
+  bool held = false;
   int channels = 0;
-  Mixer() {
+  std::vector<AudioClip*> clips;  // alive, to be made when it opens
+  std::vector<AudioSource*> sources;
+
+  // Opens the device unless it is held, and makes what waited for it.
+  bool Open() {
+    if (tried || held) return open;
+    tried = true;
 #if defined(VG_ALSA)
     // A missing device is traced in one line below; ALSA's own account of it only when tracing.
     if (!log::Verbose()) snd_lib_error_set_handler(DropAlsaReport);
@@ -32,16 +44,25 @@ struct Mixer {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
       log::Trace("audio", std::string("no audio device, playing silently: ") + SDL_GetError());
-      return;
+      return false;
     }
     open = true;
+    for (AudioClip* clip : clips) clip->Make();
+    for (AudioSource* source : sources) source->Start();
+    return true;
   }
   int NewChannel() {
     if (!open) return -1;
     Mix_AllocateChannels(++channels + 8);  // the top eight carry one-shots
     return channels - 1;
   }
+  template <class T>
+  static void Drop(std::vector<T*>& list, T* item) {
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+  }
 };
+
+namespace {
 
 Mixer& TheMixer() {
   static Mixer mixer;
@@ -55,51 +76,102 @@ int MixVolume(float v) {
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
-  if (!TheMixer().open) {
+  Mixer& mixer = TheMixer();
+  if (!mixer.Open() && mixer.held) {
+    // Read when the device opens; a file that cannot be read is told now all the same.
+    if (!std::ifstream(path, std::ios::binary)) {
+      log::Warn("audio", "cannot read " + path);
+      return nullptr;
+    }
+  } else if (!mixer.open) {
     auto clip = std::shared_ptr<AudioClip>(new AudioClip());
     clip->name_ = path;
     return clip;  // nothing to play it on; the name is still known
   }
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-  if (!chunk) {
-    log::Warn("audio", "cannot read " + path + ": " + Mix_GetError());
-    return nullptr;
-  }
-  log::Trace("audio", "clip " + path);
   auto clip = std::shared_ptr<AudioClip>(new AudioClip());
-  clip->chunk_ = chunk;
   clip->name_ = path;
+  clip->path_ = path;
+  if (mixer.open) {
+    clip->Make();
+    if (!clip->chunk_) return nullptr;
+  } else {
+    mixer.clips.push_back(clip.get());
+  }
   return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::vector<short> samples) {
   auto clip = std::shared_ptr<AudioClip>(new AudioClip());
   clip->name_ = "generated";
-  if (!TheMixer().open) return clip;
+  Mixer& mixer = TheMixer();
+  if (!mixer.Open() && !mixer.held) return clip;
+  clip->samples_ = std::move(samples);
+  if (mixer.open)
+    clip->Make();
+  else
+    mixer.clips.push_back(clip.get());
+  return clip;
+}
+
+void AudioClip::Make() {
+  if (!path_.empty()) {
+    chunk_ = Mix_LoadWAV(path_.c_str());
+    if (!chunk_) log::Warn("audio", "cannot read " + path_ + ": " + Mix_GetError());
+    else log::Trace("audio", "clip " + path_);
+    return;
+  }
   // The mixer plays its own format: convert mono 44.1 kHz to it.
   int freq = 0, channels = 0;
   Uint16 format = 0;
   Mix_QuerySpec(&freq, &format, &channels);
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, 44100, format, Uint8(channels), freq) < 0)
-    return clip;
-  const int bytes = int(samples.size() * sizeof(short));
-  clip->data_.resize(std::size_t(bytes) * std::max(1, cvt.len_mult));
-  std::memcpy(clip->data_.data(), samples.data(), std::size_t(bytes));
-  cvt.buf = clip->data_.data();
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, 44100, format, Uint8(channels), freq) < 0) return;
+  const int bytes = int(samples_.size() * sizeof(short));
+  data_.resize(std::size_t(bytes) * std::max(1, cvt.len_mult));
+  std::memcpy(data_.data(), samples_.data(), std::size_t(bytes));
+  samples_ = {};
+  cvt.buf = data_.data();
   cvt.len = bytes;
   if (cvt.needed) SDL_ConvertAudio(&cvt);
-  clip->chunk_ = Mix_QuickLoad_RAW(clip->data_.data(), Uint32(cvt.needed ? cvt.len_cvt : bytes));
-  return clip;
+  chunk_ = Mix_QuickLoad_RAW(data_.data(), Uint32(cvt.needed ? cvt.len_cvt : bytes));
 }
 
 AudioClip::~AudioClip() {
+  Mixer::Drop(TheMixer().clips, this);
   if (chunk_) Mix_FreeChunk(chunk_);
 }
 
-AudioSource::AudioSource() : channel_(TheMixer().NewChannel()) {}
+AudioSource::AudioSource() {
+  Mixer& mixer = TheMixer();
+  if (mixer.Open())
+    channel_ = mixer.NewChannel();
+  else if (mixer.held)
+    mixer.sources.push_back(this);
+}
+
+void AudioSource::Start() {
+  channel_ = TheMixer().NewChannel();
+  if (channel_ < 0) return;
+  Mix_Volume(channel_, MixVolume(volume_));
+  if (!playing_ || !clip_ || !clip_->Chunk()) return;
+  Mix_PlayChannel(channel_, clip_->Chunk(), loop_ ? -1 : 0);
+  if (paused_) Mix_Pause(channel_);
+}
+
+void AudioSource::HoldDevice() {
+  TheMixer().held = true;
+}
+
+void AudioSource::ReleaseDevice() {
+  Mixer& mixer = TheMixer();
+  if (!std::exchange(mixer.held, false)) return;
+  if (!mixer.clips.empty() || !mixer.sources.empty()) mixer.Open();
+  mixer.clips.clear();
+  mixer.sources.clear();
+}
 
 AudioSource::~AudioSource() {
+  Mixer::Drop(TheMixer().sources, this);
   if (channel_ >= 0) Mix_HaltChannel(channel_);
 }
 

@@ -4,6 +4,11 @@
 // Each source has its own mixer channel, so its volume and pause touch nothing else. The mixer is
 // opened on first use; where no audio device exists (headless runs, CI) the sources keep their
 // state and stay silent, so the screens behave the same.
+//
+// Opening the device (a sound server's handshake, or the search for one where there is none) takes
+// about a tenth of the time to the program's first frame, which needs no sound: between
+// HoldDevice() and ReleaseDevice() nothing opens it. Clips and sources made meanwhile wait as
+// silent ones do, and once it opens the clips are read and a source that was playing plays.
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,8 +30,13 @@ class AudioClip {
   const std::string& Name() const { return name_; }
 
  private:
+  friend struct Mixer;
   AudioClip() = default;
+  void Make();  // the chunk, on an open mixer
+
   Mix_Chunk* chunk_ = nullptr;
+  std::string path_;                 // a file's, read when the mixer opens
+  std::vector<short> samples_;       // generated ones, converted when the mixer opens
   std::vector<unsigned char> data_;  // the samples a generated chunk points into
   std::string name_;
 };
@@ -57,8 +67,14 @@ class AudioSource {
   bool IsPaused() const { return paused_; }
   // Whether sound really reaches a device.
   static bool Audible();
+  // Keeps the device closed until ReleaseDevice(), which opens it when a source or clip is there.
+  static void HoldDevice();
+  static void ReleaseDevice();
 
  private:
+  friend struct Mixer;
+  void Start();  // on the mixer just opened: a channel, and the sound the source was asked for
+
   int channel_ = -1;
   AudioClipRef clip_;
   bool loop_ = false;

@@ -42,5 +42,34 @@ TEST(AudioSource, PlaysPausesResumesAndClampsItsVolume) {
   EXPECT_EQ(AudioClip::Load("/nonexistent/click.wav") == nullptr, AudioSource::Audible());
 }
 
+// Held while the first frame is made, the device stays closed; on release it opens, the clips
+// are read and what was playing (or paused) meanwhile is so on the mixer.
+TEST(AudioSource, AHeldDeviceOpensOnReleaseAndWhatWasAskedMeanwhileSounds) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  if (AudioSource::Audible()) GTEST_SKIP() << "an earlier test of this process opened the device";
+  AudioSource::HoldDevice();
+  AudioSource music, paused;
+  for (AudioSource* s : {&music, &paused}) {
+    s->SetClip(AudioClip::FromSamples(Tone(2)));
+    s->SetLoop(true);
+    s->Play();
+  }
+  paused.Pause();
+  EXPECT_EQ(AudioClip::Load("/nonexistent/click.wav"), nullptr);  // told now, not at the opening
+  EXPECT_FALSE(AudioSource::Audible());
+  EXPECT_TRUE(music.IsPlaying());
+  AudioSource::ReleaseDevice();
+  ASSERT_TRUE(AudioSource::Audible());
+  EXPECT_TRUE(music.IsPlaying());  // the mixer's channel plays it
+  EXPECT_TRUE(paused.IsPaused());
+  EXPECT_FALSE(paused.IsPlaying());
+  paused.Play();
+  EXPECT_TRUE(paused.IsPlaying());
+  AudioSource later;  // made after the opening: a channel of its own at once
+  later.SetClip(AudioClip::FromSamples(Tone(1)));
+  later.Play();
+  EXPECT_TRUE(later.IsPlaying());
+}
+
 }  // namespace
 }  // namespace vg

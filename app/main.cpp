@@ -136,8 +136,10 @@ int main(int argc, char** argv) {
     }
     window->Attach(loop);
   }
-  // After the window's hook, which presents the frame.
-  loop.AddHook(vg::LoopPhase::Draw, [] { vg::AudioSource::ReleaseDevice(); });
+  // On the second frame, the first being up.
+  loop.AddHook(vg::LoopPhase::PlatformEvents, [frame = 0]() mutable {
+    if (++frame == 2) vg::AudioSource::ReleaseDevice();
+  });
 
   // Input ends the wait between frames: the window's events, and the automation interface's
   // requests, which a frame reads.

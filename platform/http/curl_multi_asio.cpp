@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/http/curl_library.h"
 #include "platform/scene/log.h"
 
 namespace vg {
@@ -78,7 +79,7 @@ struct CurlMultiOnAsio::State : std::enable_shared_from_this<State> {
 
   void Act(curl_socket_t fd, int flags) {
     int running = 0;
-    curl_multi_socket_action(multi, fd, flags, &running);
+    CurlLibrary::Get()->multi_socket_action(multi, fd, flags, &running);
   }
 
   static int OnSocket(CURL*, curl_socket_t fd, int what, void* user, void*) {
@@ -123,19 +124,21 @@ struct CurlMultiOnAsio::State : std::enable_shared_from_this<State> {
 
 CurlMultiOnAsio::CurlMultiOnAsio(net::io_context& io, std::function<void()> afterAction)
     : state_(std::make_shared<State>(io, std::move(afterAction))) {
-  CURLM* multi = curl_multi_init();
+  const CurlLibrary* curl = CurlLibrary::Get();
+  CURLM* multi = curl ? curl->multi_init() : nullptr;
   state_->multi = multi;
-  curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &State::OnSocket);
-  curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, state_.get());
-  curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &State::OnTimer);
-  curl_multi_setopt(multi, CURLMOPT_TIMERDATA, state_.get());
+  if (!multi) return;
+  curl->multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &State::OnSocket);
+  curl->multi_setopt(multi, CURLMOPT_SOCKETDATA, state_.get());
+  curl->multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &State::OnTimer);
+  curl->multi_setopt(multi, CURLMOPT_TIMERDATA, state_.get());
 }
 
 CurlMultiOnAsio::~CurlMultiOnAsio() {
   State& s = *state_;
   s.closed = true;
   // Closing cached connections calls the socket callback, which still finds the state.
-  curl_multi_cleanup(s.multi);
+  if (s.multi) CurlLibrary::Get()->multi_cleanup(s.multi);
   s.multi = nullptr;
   while (!s.watches.empty()) s.Drop(s.watches.begin()->first);
   s.timer.cancel();

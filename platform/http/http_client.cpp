@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/http/curl_library.h"
 #include "platform/http/curl_multi_asio.h"
 #include "platform/json/utf8.h"
 #include "platform/scene/log.h"
@@ -34,8 +35,9 @@ struct HttpClient::Transfer {
   std::function<void(HttpResponse&, std::string&& body)> finish;
 
   ~Transfer() {
-    if (easy) curl_easy_cleanup(easy);
-    curl_slist_free_all(headers);
+    // Either is there only when the library is.
+    if (easy) CurlLibrary::Get()->easy_cleanup(easy);
+    if (headers) CurlLibrary::Get()->slist_free_all(headers);
   }
 };
 
@@ -44,8 +46,7 @@ struct HttpClient::Engine {
       : own(shared ? nullptr : std::make_shared<boost::asio::io_context>()),
         io(shared ? *shared : *own),
         options(std::move(o)),
-        idle(io),
-        curl(NewMulti()) {}
+        idle(io) {}
   ~Engine();
 
   HttpRequestId Start(HttpRequest request, std::size_t maxBytes,
@@ -70,7 +71,8 @@ struct HttpClient::Engine {
   bool scheduled = false;
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
   boost::asio::steady_timer idle;
-  // Last, so cleaned up first; ~Engine has taken the transfers out of it.
+  // Last, so cleaned up first; ~Engine has taken the transfers out of it. Made for the first
+  // transfer: making it loads the library.
   std::unique_ptr<CurlMultiOnAsio> curl;
 };
 
@@ -96,11 +98,6 @@ CURLcode OnSslContext(CURL*, void* sslContext, void* user) {
                                     nullptr) != 1)
     return CURLE_SSL_CACERT_BADFILE;
   return CURLE_OK;
-}
-
-void EnsureCurl() {
-  static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  (void)initialised;
 }
 
 }  // namespace
@@ -142,7 +139,6 @@ HttpClient::HttpClient(boost::asio::io_context& io, HttpOptions options)
     : HttpClient(&io, std::move(options)) {}
 
 HttpClient::HttpClient(boost::asio::io_context* io, HttpOptions options) {
-  EnsureCurl();
   engine_ = std::make_unique<Engine>(io, std::move(options));
 }
 
@@ -213,49 +209,52 @@ void HttpClient::Engine::Schedule() {
 // Sets the transfer up and hands it to curl; what cannot be set up ends in the next Collect.
 void HttpClient::Engine::Launch(Transfer& t) {
   HttpRequest request = std::move(t.request);
-  t.easy = curl_easy_init();
+  const CurlLibrary* lib = CurlLibrary::Get();
+  t.easy = lib ? lib->easy_init() : nullptr;
   const bool post = request.method == "POST";
-  if (!t.easy) {
+  if (!lib) {
+    t.setupError = "no HTTP library";
+  } else if (!t.easy) {
     t.setupError = "cannot create a transfer";
   } else if (!post && request.method != "GET") {
     t.setupError = "method " + request.method + " is not supported";
   } else {
     CURL* e = t.easy;
-    curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(options.connectTimeout.count()));
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(options.totalTimeout.count()));
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_SSL_CTX_FUNCTION, OnSslContext);
-    curl_easy_setopt(e, CURLOPT_SSL_CTX_DATA, &t);
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t.maxBytes));
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
-    curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
-    curl_easy_setopt(e, CURLOPT_USERAGENT, "vellora-games");
+    lib->easy_setopt(e, CURLOPT_URL, request.url.c_str());
+    lib->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    lib->easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+    lib->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    lib->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(options.connectTimeout.count()));
+    lib->easy_setopt(e, CURLOPT_TIMEOUT_MS, long(options.totalTimeout.count()));
+    lib->easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib->easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib->easy_setopt(e, CURLOPT_SSL_CTX_FUNCTION, OnSslContext);
+    lib->easy_setopt(e, CURLOPT_SSL_CTX_DATA, &t);
+    lib->easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t.maxBytes));
+    lib->easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+    lib->easy_setopt(e, CURLOPT_WRITEDATA, &t);
+    lib->easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
+    lib->easy_setopt(e, CURLOPT_PRIVATE, &t);
+    lib->easy_setopt(e, CURLOPT_USERAGENT, "vellora-games");
     bool hasContentType = false;
     for (const auto& [name, value] : request.headers) {
       std::string lower = name;
       std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
       hasContentType = hasContentType || lower == "content-type";
-      t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
+      t.headers = lib->slist_append(t.headers, (name + ": " + value).c_str());
     }
     if (post) {
       // curl would otherwise add a form Content-Type and hold large bodies for "100 continue".
-      if (!hasContentType) t.headers = curl_slist_append(t.headers, "Content-Type:");
-      t.headers = curl_slist_append(t.headers, "Expect:");
-      curl_easy_setopt(e, CURLOPT_POST, 1L);
-      curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
-      curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+      if (!hasContentType) t.headers = lib->slist_append(t.headers, "Content-Type:");
+      t.headers = lib->slist_append(t.headers, "Expect:");
+      lib->easy_setopt(e, CURLOPT_POST, 1L);
+      lib->easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+      lib->easy_setopt(e, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
     }
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
-    if (curl_multi_add_handle(curl->Handle(), e) == CURLM_OK) {
+    lib->easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+    if (lib->multi_add_handle(curl->Handle(), e) == CURLM_OK) {
       t.started = true;
       ++running;
     } else {
@@ -279,7 +278,7 @@ void HttpClient::Engine::Cancel(HttpRequestId id) {
 
 void HttpClient::Engine::Stop(Transfer& t) {
   if (!t.started) return;
-  curl_multi_remove_handle(curl->Handle(), t.easy);
+  CurlLibrary::Get()->multi_remove_handle(curl->Handle(), t.easy);
   t.started = false;
   --running;
 }
@@ -293,7 +292,9 @@ void HttpClient::Poll() {
 }
 
 void HttpClient::Engine::Collect() {
+  if (!curl) curl = NewMulti();
   CURLM* multi = curl->Handle();
+  const CurlLibrary* lib = multi ? CurlLibrary::Get() : nullptr;
   // At most a few transfers run at once; the rest wait their turn in order. A burst of requests
   // then costs memory for its requests only, and curl's own lists stay short.
   while (running < options.maxRunning && !waiting.empty()) {
@@ -318,12 +319,12 @@ void HttpClient::Engine::Collect() {
       takeOut(id, HttpResponse{HttpResult::ConnectionError, 0, {}, it->second->setupError});
   }
   int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+  while (CURLMsg* message = lib ? lib->multi_info_read(multi, &left) : nullptr) {
     if (message->msg != CURLMSG_DONE) continue;
     Transfer* t = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
+    lib->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
     long status = 0;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
+    lib->easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
     const CURLcode code = message->data.result;
     HttpResponse response;
     response.code = status;
@@ -332,7 +333,7 @@ void HttpClient::Engine::Collect() {
       response.result = HttpResult::DataProcessingError;
       response.error = "answer larger than " + std::to_string(t->maxBytes) + " bytes";
     } else if (code != CURLE_OK) {
-      response.error = t->errorText[0] ? t->errorText : curl_easy_strerror(code);
+      response.error = t->errorText[0] ? t->errorText : lib->easy_strerror(code);
     } else if (response.result == HttpResult::ProtocolError) {
       response.error = "HTTP " + std::to_string(status);
     }
@@ -359,14 +360,15 @@ std::unique_ptr<CurlMultiOnAsio> HttpClient::Engine::NewMulti() {
 
 // curl keeps a finished transfer's connection for the next one but watches no idle socket: one
 // the server closes in the meantime (an idle limit of its own, or a server gone) would stay
-// half-closed, in CLOSE-WAIT, until a transfer happened to look at it. A new multi handle closes
-// the old one's connections, before the usual idle limits of servers run out.
+// half-closed, in CLOSE-WAIT, until a transfer happened to look at it. Letting the multi handle go
+// closes its connections, before the usual idle limits of servers run out; the next transfer
+// makes a new one.
 void HttpClient::Engine::CloseIdleConnectionsLater() {
   idle.expires_after(options.idleConnectionLimit);
   idle.async_wait([this, weak = std::weak_ptr<bool>(alive)](const boost::system::error_code& ec) {
     const auto alive = weak.lock();
     if (ec || !alive || !*alive || !transfers.empty()) return;
-    curl = NewMulti();
+    curl.reset();
   });
 }
 

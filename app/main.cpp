@@ -9,6 +9,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "app/compose_cache.h"
 #include "app/options.h"
 #include "core/constants.h"
 #include "net/http_web_client.h"
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<vg::Window> window;
   if (!options->headless) {
+    vg::UseComposeCache();
     vg::WindowOptions w;
     if (!options->title.empty()) w.title = options->title;
     if (options->windowAt) std::tie(w.x, w.y) = *options->windowAt;

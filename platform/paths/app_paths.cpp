@@ -20,6 +20,15 @@ const char* Environment(const char* name) {
   return value && *value ? value : nullptr;
 }
 
+// $<variable>/vellora-games, else ~/<underHome>/vellora-games, else .vellora-games<suffix> in the
+// working folder: the XDG rule for one kind of file.
+std::filesystem::path XdgDirectory(const char* variable, const char* underHome, const char* suffix) {
+  if (const char* xdg = Environment(variable)) return std::filesystem::path(xdg) / APP_NAME;
+  if (const char* home = Environment("HOME"))
+    return std::filesystem::path(home) / underHome / APP_NAME;
+  return std::string(".") + APP_NAME + suffix;
+}
+
 }  // namespace
 
 std::filesystem::path AppDataDirectory() {
@@ -27,10 +36,11 @@ std::filesystem::path AppDataDirectory() {
 }
 
 std::filesystem::path SettingsDirectory() {
-  if (const char* xdg = Environment("XDG_CONFIG_HOME")) return std::filesystem::path(xdg) / APP_NAME;
-  if (const char* home = Environment("HOME"))
-    return std::filesystem::path(home) / ".config" / APP_NAME;
-  return std::string(".") + APP_NAME;
+  return XdgDirectory("XDG_CONFIG_HOME", ".config", "");
+}
+
+std::filesystem::path CacheDirectory() {
+  return XdgDirectory("XDG_CACHE_HOME", ".cache", "-cache");
 }
 
 std::vector<std::filesystem::path> FontDirectories() {

@@ -16,6 +16,9 @@ std::filesystem::path AppDataDirectory();
 // Where the app may write: $XDG_CONFIG_HOME/vellora-games, else ~/.config/vellora-games, else
 // .vellora-games in the working folder.
 std::filesystem::path SettingsDirectory();
+// Where the app may keep what it can make again: $XDG_CACHE_HOME/vellora-games, else
+// ~/.cache/vellora-games, else .vellora-games-cache in the working folder.
+std::filesystem::path CacheDirectory();
 
 // The folders font files are looked for in, first to last: $VELLORA_FONT_DIR when set, the
 // app's own fonts (AppDataDirectory()/fonts), then the usual system folders of Linux

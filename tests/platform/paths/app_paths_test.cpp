@@ -31,23 +31,29 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
-TEST(SettingsDirectory, FollowsTheXdgRuleThenHomeThenTheWorkingFolder) {
+TEST(SettingsAndCacheDirectories, FollowTheXdgRuleThenHomeThenTheWorkingFolder) {
   struct Case {
     std::optional<std::string> xdg, home;
-    std::string expected;
+    std::string settings, cache;
   };
   const Case cases[] = {
-      {"/cfg", "/home/asha", "/cfg/vellora-games"},
-      {"", "/home/asha", "/home/asha/.config/vellora-games"},  // empty counts as unset
-      {std::nullopt, "/home/asha", "/home/asha/.config/vellora-games"},
-      {std::nullopt, "", ".vellora-games"},
-      {std::nullopt, std::nullopt, ".vellora-games"},
+      {"/xdg", "/home/asha", "/xdg/vellora-games", "/xdg/vellora-games"},
+      {"", "/home/asha", "/home/asha/.config/vellora-games", "/home/asha/.cache/vellora-games"},
+      {std::nullopt, "/home/asha", "/home/asha/.config/vellora-games",
+       "/home/asha/.cache/vellora-games"},
+      {std::nullopt, "", ".vellora-games", ".vellora-games-cache"},
+      {std::nullopt, std::nullopt, ".vellora-games", ".vellora-games-cache"},
   };
   for (const Case& c : cases) {
-    ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg);
     ScopedEnv home("HOME", c.home);
-    EXPECT_EQ(SettingsDirectory().string(), c.expected)
-        << "XDG_CONFIG_HOME=" << c.xdg.value_or("(unset)") << " HOME=" << c.home.value_or("(unset)");
+    const std::string where =
+        "XDG_*_HOME=" + c.xdg.value_or("(unset)") + " HOME=" + c.home.value_or("(unset)");
+    {
+      ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg);
+      EXPECT_EQ(SettingsDirectory().string(), c.settings) << where;
+    }
+    ScopedEnv xdg("XDG_CACHE_HOME", c.xdg);
+    EXPECT_EQ(CacheDirectory().string(), c.cache) << where;
   }
 }
 

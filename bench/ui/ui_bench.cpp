@@ -1,12 +1,16 @@
 // CPU time of a frame (scene step + drawing through the software renderer into a 1080 x 1920
 // offscreen surface) for a screen of 40 labels: static (should draw nothing), one label changing
 // each frame, ten objects fading; and the first layout of a Hindi paragraph against a Latin one
-// of the same length. The full redraw of the same screen is the baseline for the frame cases.
+// of the same length. The full redraw of the same screen is the baseline for the frame cases; an
+// emoji picture's emoji drawn by the engine against Cairo with the glyph in its cache.
 #include <benchmark/benchmark.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
 
 #include <string>
 
 #include "platform/anim/tween.h"
+#include "platform/text/colour_bitmaps.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -113,6 +117,34 @@ void BM_FirstLayoutLatinParagraph_Baseline(benchmark::State& s) {
 }
 BENCHMARK(BM_FirstLayoutHindiParagraph);
 BENCHMARK(BM_FirstLayoutLatinParagraph_Baseline);
+
+// An emoji picture's emoji drawn from the font's image (decoded and scaled each time), against
+// Cairo drawing the same layout with the glyph in its cache after the first time.
+void DrawPictureEmoji(benchmark::State& state, bool fromImage) {
+  TextRequest r;
+  r.text = "😊";
+  r.style.size = 200;
+  r.style.richText = false;
+  r.style.wrap = false;
+  const auto layout = TextEngine::Instance().CreateLayout(r);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 260, 260);
+  for (auto _ : state) {
+    cairo_t* cr = cairo_create(surface);
+    if (!fromImage || !ShowColourBitmapLayout(cr, layout.get()))
+      pango_cairo_show_layout(cr, layout.get());
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+  }
+  cairo_surface_destroy(surface);
+}
+void BM_EmojiPictureFromTheFontsImage(benchmark::State& s) {
+  DrawPictureEmoji(s, true);
+}
+void BM_EmojiPictureThroughCairosGlyphCache_Baseline(benchmark::State& s) {
+  DrawPictureEmoji(s, false);
+}
+BENCHMARK(BM_EmojiPictureFromTheFontsImage);
+BENCHMARK(BM_EmojiPictureThroughCairosGlyphCache_Baseline);
 
 }  // namespace
 }  // namespace vg

@@ -3,14 +3,16 @@
 #include <hb-ot.h>
 #include <hb.h>
 
-#include <algorithm>
 #include <cstring>
+#include <list>
 #include <vector>
 
 namespace vg {
 namespace {
 
 struct GlyphImage {
+  hb_font_t* font;
+  hb_codepoint_t glyph;
   hb_blob_t* png;
   double x, y, w, h;  // the glyph's ink box on the target, in pixels
 };
@@ -63,7 +65,7 @@ bool CollectImages(PangoLayout* layout, std::vector<GlyphImage>& images) {
       }
       PangoRectangle ink;
       pango_font_get_glyph_extents(font, g.glyph, &ink, nullptr);
-      images.push_back({png, double(originX + ink.x) / PANGO_SCALE,
+      images.push_back({hb, g.glyph, png, double(originX + ink.x) / PANGO_SCALE,
                         double(baseline + g.geometry.y_offset + ink.y) / PANGO_SCALE,
                         double(ink.width) / PANGO_SCALE, double(ink.height) / PANGO_SCALE});
     }
@@ -72,23 +74,67 @@ bool CollectImages(PangoLayout* layout, std::vector<GlyphImage>& images) {
   return ok;
 }
 
-void Paint(cairo_t* cr, const GlyphImage& image) {
-  unsigned int length = 0;
-  const char* data = hb_blob_get_data(image.png, &length);
-  PngReader reader{data, length};
-  cairo_surface_t* png = cairo_image_surface_create_from_png_stream(ReadPng, &reader);
-  const int pw = cairo_image_surface_get_width(png), ph = cairo_image_surface_get_height(png);
-  if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS && pw > 0 && ph > 0 && image.w > 0 &&
-      image.h > 0) {
-    cairo_save(cr);
-    cairo_translate(cr, image.x, image.y);
-    cairo_scale(cr, image.w / pw, image.h / ph);
-    cairo_set_source_surface(cr, png, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-    cairo_paint(cr);
-    cairo_restore(cr);
+// The last images decoded, by font and glyph: a picture is often drawn again soon (its size
+// animated, its shape cut again, the same emoji on the next screen), and decoding is half the
+// cost of drawing one. Held to a few emoji's worth (70 kB each), whatever the sessions show.
+class DecodedImages {
+ public:
+  static constexpr std::size_t KEPT = 12;
+
+  ~DecodedImages() {
+    for (const Entry& e : entries_) Release(e);
   }
-  cairo_surface_destroy(png);
+  // Borrowed until the next call; null when the image cannot be decoded.
+  cairo_surface_t* Get(hb_font_t* font, hb_codepoint_t glyph, hb_blob_t* png) {
+    hb_face_t* face = hb_font_get_face(font);
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+      if (it->face == face && it->glyph == glyph) {
+        entries_.splice(entries_.begin(), entries_, it);
+        return it->image;
+      }
+    unsigned int length = 0;
+    const char* data = hb_blob_get_data(png, &length);
+    PngReader reader{data, length};
+    cairo_surface_t* image = cairo_image_surface_create_from_png_stream(ReadPng, &reader);
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS ||
+        cairo_image_surface_get_width(image) <= 0 || cairo_image_surface_get_height(image) <= 0) {
+      cairo_surface_destroy(image);
+      return nullptr;
+    }
+    // The face is held so that its address names no other font while it is here.
+    entries_.push_front({hb_face_reference(face), glyph, image});
+    if (entries_.size() > KEPT) {
+      Release(entries_.back());
+      entries_.pop_back();
+    }
+    return image;
+  }
+
+ private:
+  struct Entry {
+    hb_face_t* face;
+    hb_codepoint_t glyph;
+    cairo_surface_t* image;
+  };
+  static void Release(const Entry& e) {
+    cairo_surface_destroy(e.image);
+    hb_face_destroy(e.face);
+  }
+  std::list<Entry> entries_;  // the most recently used first
+};
+
+void Paint(cairo_t* cr, const GlyphImage& image) {
+  static DecodedImages decoded;
+  cairo_surface_t* png = decoded.Get(image.font, image.glyph, image.png);
+  if (!png || image.w <= 0 || image.h <= 0) return;
+  const int pw = cairo_image_surface_get_width(png), ph = cairo_image_surface_get_height(png);
+  cairo_save(cr);
+  cairo_translate(cr, image.x, image.y);
+  cairo_scale(cr, image.w / pw, image.h / ph);
+  cairo_set_source_surface(cr, png, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_paint(cr);
+  cairo_restore(cr);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST(ColourBitmaps, LeavesTextWithLettersToCairo) {
 }
 
 // The pictures made from emoji over many sessions do not stay in memory once drawn: Cairo kept each
-// emoji it drew at each size (140 kB at this one) for the life of the process.
+// emoji it drew at each size (290 kB at this one) for the life of the process.
 TEST(ColourBitmaps, ManyEmojiRenderedLeaveNoMemoryBehind) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer's allocator keeps its own accounts";
@@ -101,8 +101,8 @@ TEST(ColourBitmaps, ManyEmojiRenderedLeaveNoMemoryBehind) {
     if (rendered && rendered->texture) ++drawn;
   }
   EXPECT_EQ(drawn, 64);
-  // 64 pictures of 140 kB each held would be 9 MB.
-  EXPECT_LT(held() - before, 1.0e6);
+  // Cairo held 18 MB after these; the last dozen images decoded, under a megabyte, are kept.
+  EXPECT_LT(held() - before, 2.0e6);
 #endif
 }
 

@@ -2,6 +2,7 @@
 // finds them again, and when it lets them go.
 #include "platform/render/sdl_painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -66,17 +67,53 @@ void SdlPainter::KeepFill(const Rect& rect, ShapeStyle shape) {
 }
 
 void SdlPainter::Collect() {
-  std::erase_if(uploads_, [this](auto& kv) {
-    if (!kv.second.owner.expired() && kv.second.lastUse == frame_) return false;
+  // What nothing can draw again goes at once, and so do white shapes the frame does not show:
+  // they are cheap to make again.
+  std::erase_if(uploads_, [](auto& kv) {
+    if (!kv.second.owner.expired()) return false;
     SDL_DestroyTexture(kv.second.texture);
     return true;
   });
   std::erase_if(generated_, [this](auto& kv) {
-    if (kv.second.lastUse == frame_ && !(kv.first.picture && kv.second.source.expired()))
-      return false;
+    if (kv.first.picture ? !kv.second.source.expired() : kv.second.lastUse == frame_) return false;
     SDL_DestroyTexture(kv.second.texture);
     return true;
   });
+  // The rest the frame does not show stays off screen, the most recently shown first, as far as
+  // the budget allows.
+  hidden_.clear();
+  std::size_t bytes = 0;
+  for (auto it = uploads_.begin(); it != uploads_.end(); ++it)
+    if (it->second.lastUse != frame_) {
+      hidden_.push_back({it->second.lastUse, it->second.bytes, true, it, {}});
+      bytes += it->second.bytes;
+    }
+  for (auto it = generated_.begin(); it != generated_.end(); ++it)
+    if (it->second.lastUse != frame_) {
+      const std::size_t b = std::size_t(it->first.w) * std::size_t(it->first.h) * 4;
+      hidden_.push_back({it->second.lastUse, b, false, {}, it});
+      bytes += b;
+    }
+  if (bytes > OFFSCREEN_BUDGET) {
+    std::sort(hidden_.begin(), hidden_.end(), [](const Hidden& a, const Hidden& b) {
+      return a.lastUse != b.lastUse ? a.lastUse > b.lastUse : a.bytes < b.bytes;
+    });
+    bytes = 0;
+    bool full = false;
+    for (const Hidden& h : hidden_) {
+      full = full || bytes + h.bytes > OFFSCREEN_BUDGET;
+      if (!full) {
+        bytes += h.bytes;
+      } else if (h.isUpload) {
+        SDL_DestroyTexture(h.upload->second.texture);
+        uploads_.erase(h.upload);
+      } else {
+        SDL_DestroyTexture(h.generated->second.texture);
+        generated_.erase(h.generated);
+      }
+    }
+  }
+  offscreenBytes_ = bytes;
   ++frame_;
 }
 
@@ -109,6 +146,7 @@ SDL_Texture* SdlPainter::Uploaded(const TextureRef& texture) {
         return nullptr;
       }
       u.owner = texture;
+      u.bytes = std::size_t(texture->width) * std::size_t(texture->height) * 4;
     } else {
       SDL_UpdateTexture(u.texture, nullptr, pixels, texture->width * 4);
     }

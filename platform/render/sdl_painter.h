@@ -79,6 +79,7 @@ class SdlPainter final : public Painter {
     SDL_Texture* texture = nullptr;
     std::uint64_t lastUse = 0;
     std::size_t bytes = 0;
+    bool opaque = false;  // drawn unblended unless it fades
   };
   // A generated texture: a white shape (no picture) or a picture cut to a shape, at a pixel size.
   struct GeneratedKey {
@@ -104,8 +105,9 @@ class SdlPainter final : public Painter {
   bool ShapedKey(const TextureRef& picture, const Rect& source, const Rect& rect, ShapeStyle shape,
                  GeneratedKey& key) const;
   void Keep(const GeneratedKey& key);
-  SDL_Texture* Uploaded(const TextureRef& texture);
-  SDL_Texture* MakeTexture(const std::uint8_t* rgba, int w, int h, SDL_ScaleMode mode);
+  Upload* Uploaded(const TextureRef& texture);
+  // A texture of the picture's w x h RGBA pixels; `opaque` says whether all of them are.
+  SDL_Texture* MakeTexture(const std::uint8_t* rgba, int w, int h, bool& opaque);
   // A texture of w x h that `draw` paints with Cairo. With the software output Cairo paints
   // straight into the texture's pixels; otherwise through a surface freed after the upload.
   SDL_Texture* DrawnTexture(int w, int h, SDL_ScaleMode mode,

@@ -117,43 +117,57 @@ void SdlPainter::Collect() {
   ++frame_;
 }
 
-SDL_Texture* SdlPainter::MakeTexture(const std::uint8_t* rgba, int w, int h, SDL_ScaleMode mode) {
-  SDL_Texture* t =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+SDL_Texture* SdlPainter::MakeTexture(const std::uint8_t* rgba, int w, int h, bool& opaque) {
+  const std::size_t size = std::size_t(w) * std::size_t(h) * 4;
+  opaque = true;
+  for (std::size_t i = 3; i < size && opaque; i += 4) opaque = rgba[i] == 255;
+  // An opaque picture is kept in the format of the pixels it is drawn into: unblended, SDL's
+  // software renderer then stretches it straight into them. Any other picture it stretches into a
+  // temporary surface of the drawn size first, allocated, cleared and freed at every draw (2 MB
+  // for a background over the whole window).
+  const Uint32 format = opaque && surface_ ? surface_->format->format : SDL_PIXELFORMAT_RGBA32;
+  SDL_Texture* t = SDL_CreateTexture(
+      renderer_, format,
+      format == SDL_PIXELFORMAT_RGBA32 ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING, w,
+      h);
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, mode);
-  SDL_UpdateTexture(t, nullptr, rgba, w * 4);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (format == SDL_PIXELFORMAT_RGBA32) {
+    SDL_UpdateTexture(t, nullptr, rgba, w * 4);
+  } else if (SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba, w * 4, format, pixels, pitch);
+    SDL_UnlockTexture(t);
+  }
   return t;
 }
 
-SDL_Texture* SdlPainter::Uploaded(const TextureRef& texture) {
+SdlPainter::Upload* SdlPainter::Uploaded(const TextureRef& texture) {
   if (!texture || texture->width <= 0 || texture->height <= 0) return nullptr;
   Upload& u = uploads_[texture.get()];
-  if (u.texture && (u.owner.expired() || u.owner.lock() != texture)) {
-    // The address was reused by a new texture.
+  if (u.texture &&
+      (u.owner.expired() || u.owner.lock() != texture || u.revision != texture->revision)) {
+    // The address was reused by a new texture, or the pixels changed (and maybe their opacity).
     SDL_DestroyTexture(u.texture);
     u.texture = nullptr;
   }
-  if (!u.texture || u.revision != texture->revision) {
+  if (!u.texture) {
     // A picture made on demand is made here and held only by the upload.
     std::vector<std::uint8_t> scratch;
     const std::uint8_t* pixels = texture->Pixels(scratch);
+    u.texture = MakeTexture(pixels, texture->width, texture->height, u.opaque);
     if (!u.texture) {
-      u.texture = MakeTexture(pixels, texture->width, texture->height, SDL_ScaleModeLinear);
-      if (!u.texture) {
-        uploads_.erase(texture.get());
-        return nullptr;
-      }
-      u.owner = texture;
-      u.bytes = std::size_t(texture->width) * std::size_t(texture->height) * 4;
-    } else {
-      SDL_UpdateTexture(u.texture, nullptr, pixels, texture->width * 4);
+      uploads_.erase(texture.get());
+      return nullptr;
     }
+    u.owner = texture;
     u.revision = texture->revision;
+    u.bytes = std::size_t(texture->width) * std::size_t(texture->height) * 4;
   }
   u.lastUse = frame_;
-  return u.texture;
+  return &u;
 }
 
 }  // namespace vg

@@ -74,8 +74,11 @@ class Renderer {
   int OutputWidth() const;
   int OutputHeight() const;
   std::uint64_t FramesDrawn() const { return framesDrawn_; }
-  // Textures held by the output: those the frame on screen shows, no more.
+  // Textures held by the output: those the frame on screen shows, and the pictures of hidden
+  // panels that fit the painter's off-screen budget.
   std::size_t UploadCount() const { return painter_->UploadCount(); }
+  // The bytes of those hidden panels' textures, at most SdlPainter::OFFSCREEN_BUDGET.
+  std::size_t OffscreenBytes() const { return painter_->OffscreenBytes(); }
   // Shape and cut-picture textures made since the renderer was created.
   std::uint64_t GeneratedCount() const { return painter_->GeneratedCount(); }
   SDL_Renderer* Native() const { return renderer_; }

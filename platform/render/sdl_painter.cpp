@@ -123,9 +123,13 @@ void SdlPainter::DrawTexture(const TextureRef& texture, const Rect& source, cons
     if (!texture->rgba.empty() && BlendUnscaled(*texture, src, int(dst.x), int(dst.y), modulate))
       return;
   }
-  SDL_Texture* up = Uploaded(texture);
+  Upload* up = Uploaded(texture);
   if (!up) return;
-  Blit(up, &src, dst, modulate);
+  // An opaque picture that does not fade is copied: the software renderer blends pixel by pixel,
+  // and stretches what it blends through a temporary surface.
+  SDL_SetTextureBlendMode(up->texture, up->opaque && Byte(modulate.a) == 255 ? SDL_BLENDMODE_NONE
+                                                                             : SDL_BLENDMODE_BLEND);
+  Blit(up->texture, &src, dst, modulate);
 }
 
 void SdlPainter::SetSurface(SDL_Surface* surface) {

@@ -8,6 +8,10 @@
 // circle is filled span by span without a texture, so a growing circle does not make one for
 // every size it passes through. Generated textures live only in the output.
 //
+// What a hidden panel showed stays in the output within a fixed budget, so that switching back
+// makes nothing again: cutting a picture to a shape, or making one drawn on demand, costs
+// milliseconds.
+//
 // Its definitions are split by duty: the drawing in sdl_painter.cpp, the texture cache in
 // texture_cache.cpp, the shapes in shape_textures.cpp.
 #include <SDL.h>
@@ -18,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/canvas_view.h"
 #include "platform/ui/painter.h"
@@ -44,10 +49,18 @@ class SdlPainter final : public Painter {
   void KeepTexture(const TextureRef& texture, const Rect& source, const Rect& rect,
                    ShapeStyle shape);
   void KeepFill(const Rect& rect, ShapeStyle shape);
-  // Drops the uploads and generated shapes the frame on screen does not show (those of hidden
-  // panels among them: showing one again uploads its textures again); the renderer calls it once
-  // a drawn frame, after the Keep calls for that frame.
+  // Drops the textures whose pictures are gone and the white shapes the frame on screen does not
+  // show. Of the uploads and cut pictures it does not show (those of hidden panels), it keeps the
+  // most recently shown within OFFSCREEN_BUDGET and drops the rest; the renderer calls it once a
+  // drawn frame, after the Keep calls for that frame.
   void Collect();
+  // The bytes of off-screen textures kept. A whole session against the bot hides 5.8 MB of them in
+  // all, but what a switch back shows again (the players' pictures cut to the sizes of the panels
+  // they move through, 12-90 KB each; a round result's 256 x 256 picture, 256 KB; the panels'
+  // texts) fits in 1.5 MB: there only two of the session's pictures are made a second time, and
+  // a larger budget spares almost nothing more (1 MB uploads 9 more texts again, 3 MB 2 fewer).
+  static constexpr std::size_t OFFSCREEN_BUDGET = 3 << 19;
+  std::size_t OffscreenBytes() const { return offscreenBytes_; }
   std::size_t UploadCount() const { return uploads_.size() + generated_.size(); }
   // Shapes and cut pictures generated since the painter was made: what drawing costs in textures.
   std::uint64_t GeneratedCount() const { return generatedMade_; }
@@ -65,6 +78,8 @@ class SdlPainter final : public Painter {
     std::uint64_t revision = 0;
     SDL_Texture* texture = nullptr;
     std::uint64_t lastUse = 0;
+    std::size_t bytes = 0;
+    bool opaque = false;  // drawn unblended unless it fades
   };
   // A generated texture: a white shape (no picture) or a picture cut to a shape, at a pixel size.
   struct GeneratedKey {
@@ -90,8 +105,9 @@ class SdlPainter final : public Painter {
   bool ShapedKey(const TextureRef& picture, const Rect& source, const Rect& rect, ShapeStyle shape,
                  GeneratedKey& key) const;
   void Keep(const GeneratedKey& key);
-  SDL_Texture* Uploaded(const TextureRef& texture);
-  SDL_Texture* MakeTexture(const std::uint8_t* rgba, int w, int h, SDL_ScaleMode mode);
+  Upload* Uploaded(const TextureRef& texture);
+  // A texture of the picture's w x h RGBA pixels; `opaque` says whether all of them are.
+  SDL_Texture* MakeTexture(const std::uint8_t* rgba, int w, int h, bool& opaque);
   // A texture of w x h that `draw` paints with Cairo. With the software output Cairo paints
   // straight into the texture's pixels; otherwise through a surface freed after the upload.
   SDL_Texture* DrawnTexture(int w, int h, SDL_ScaleMode mode,
@@ -122,7 +138,8 @@ class SdlPainter final : public Painter {
   SDL_Rect clip_{};
   bool damaged_ = false;
   SDL_Rect damage_{};
-  std::unordered_map<const Texture*, Upload> uploads_;
+  using Uploads = std::unordered_map<const Texture*, Upload>;
+  Uploads uploads_;
   // Generated textures by what they show, held only in the output; kept while drawn, trimmed in
   // Collect().
   struct Generated {
@@ -130,7 +147,18 @@ class SdlPainter final : public Painter {
     std::weak_ptr<const Texture> source;
     std::uint64_t lastUse = 0;
   };
-  std::unordered_map<GeneratedKey, Generated, GeneratedHash> generated_;
+  using Generations = std::unordered_map<GeneratedKey, Generated, GeneratedHash>;
+  Generations generated_;
+  // Collect's list of the textures not shown, kept between frames so a frame allocates nothing.
+  struct Hidden {
+    std::uint64_t lastUse = 0;
+    std::size_t bytes = 0;
+    bool isUpload = false;
+    Uploads::iterator upload;
+    Generations::iterator generated;
+  };
+  std::vector<Hidden> hidden_;
+  std::size_t offscreenBytes_ = 0;
   std::uint64_t frame_ = 0;
   std::uint64_t generatedMade_ = 0;
 };

@@ -3,7 +3,8 @@
 // Textures are created anywhere (decoded downloads, generated pictures, text) without a window;
 // the renderer uploads one to the GPU when it is first drawn and again when its revision changes.
 // A picture the program draws itself may instead be made on demand: it has no pixels in memory
-// until it is drawn, and then only in the output for as long as a shown frame holds it.
+// until it is drawn, and then only in the output, while a shown frame holds it and, once hidden,
+// within the output's fixed budget of off-screen textures.
 #include <cstdint>
 #include <functional>
 #include <memory>

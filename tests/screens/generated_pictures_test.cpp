@@ -1,10 +1,12 @@
 // The pictures the client draws itself hold no pixels of their own: they are made when a shown
-// frame draws them, live in the output while it does, and panels asking for the same one share it.
+// frame draws them, live in the output (while shown, and within its budget once hidden), and
+// panels asking for the same one share it.
 #include "scene/generated_pictures.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/render/renderer.h"
+#include "platform/render/sdl_painter.h"
 #include "platform/ui/image.h"
 
 namespace vg {
@@ -19,7 +21,7 @@ GameObject& Panel(Scene& scene, const TextureRef& picture) {
   return panel;
 }
 
-TEST(GeneratedPictures, AreSharedMadeWhenShownAndGoneFromMemoryWhenHidden) {
+TEST(GeneratedPictures, AreSharedMadeWhenShownAndHeldOnlyByTheOutput) {
   const TextureRef rain = MakeEmojiPicture("🌧️", Color{0, 0, 0, 0}, 160, 0.8f, "rain");
   EXPECT_EQ(rain, MakeEmojiPicture("🌧️", Color{0, 0, 0, 0}, 160, 0.8f, "rain"));
   EXPECT_NE(rain, MakeEmojiPicture("🌧️", Color{0, 0, 0, 0}, 128, 0.8f, "rain"));
@@ -45,8 +47,11 @@ TEST(GeneratedPictures, AreSharedMadeWhenShownAndGoneFromMemoryWhenHidden) {
     other.SetActive(i % 2 == 0);
     scene.Tick(1 / 60.f);
     ASSERT_TRUE(renderer->DrawIfChanged(scene));
-    EXPECT_EQ(renderer->UploadCount(), 1u) << i;  // the hidden panel's picture is released
+    // The hidden panel's picture stays in the output, within its budget, to be shown again.
+    EXPECT_EQ(renderer->UploadCount(), 2u) << i;
+    EXPECT_EQ(renderer->OffscreenBytes(), std::size_t(160) * 160 * 4) << i;
   }
+  EXPECT_LE(renderer->OffscreenBytes(), SdlPainter::OFFSCREEN_BUDGET);
   EXPECT_TRUE(rain->rgba.empty());
 }
 

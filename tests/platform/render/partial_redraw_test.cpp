@@ -8,6 +8,7 @@
 
 #include "platform/anim/tween.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sdl_painter.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/line_renderer.h"
@@ -159,9 +160,9 @@ TEST(PartialRedraw, AChangeThatDrawsTheSameRepaintsNothing) {
   EXPECT_EQ(r->FramesDrawn(), drawn);
 }
 
-// Hidden panels keep no textures in the output, and switching between panels many times keeps
-// only what the shown one needs.
-TEST(PartialRedraw, HiddenPanelsReleaseTheirUploads) {
+// Switching between panels many times makes nothing again once each was shown: the hidden ones
+// keep their textures within the off-screen budget, so memory does not grow with switches.
+TEST(PartialRedraw, HiddenPanelsKeepTheirUploadsWithinTheBudget) {
   Scene scene;
   std::vector<GameObject*> panels;
   for (int p = 0; p < 3; ++p) {
@@ -180,14 +181,22 @@ TEST(PartialRedraw, HiddenPanelsReleaseTheirUploads) {
   scene.Load();
   auto r = Renderer::Offscreen(540, 960);
   r->DrawIfChanged(scene);
-  const std::size_t one = r->UploadCount();
-  EXPECT_GE(one, 5u);  // five pictures; the text is blended from its own pixels, not uploaded
-  for (int k = 0; k < 60; ++k) {
-    for (int p = 0; p < 3; ++p) panels[std::size_t(p)]->SetActive(p == k % 3);
+  EXPECT_GE(r->UploadCount(), 5u);  // five pictures; the text is blended from its own pixels
+  auto show = [&](int shown) {
+    for (int p = 0; p < 3; ++p) panels[std::size_t(p)]->SetActive(p == shown);
     scene.Tick(1 / 60.f);
     r->DrawIfChanged(scene);
-    EXPECT_EQ(r->UploadCount(), one) << k;
+  };
+  show(1);
+  show(2);
+  const std::size_t all = r->UploadCount();
+  const auto made = r->GeneratedCount();
+  for (int k = 0; k < 60; ++k) {
+    show(k % 3);
+    EXPECT_EQ(r->UploadCount(), all) << k;
+    EXPECT_LE(r->OffscreenBytes(), SdlPainter::OFFSCREEN_BUDGET) << k;
   }
+  EXPECT_EQ(r->GeneratedCount(), made);  // no picture was cut to its circle again
 }
 
 // While something moves, every frame of a 60 Hz loop shows a new picture.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/anim/tween.h"
 #include "platform/device/app_lifecycle.h"
 #include "platform/render/window.h"
@@ -54,6 +56,40 @@ TEST_F(Drawing, DrawsOnlyWhenSomethingVisibleChanged) {
   }
   EXPECT_EQ(drawn, 4);  // the fade's frames, then nothing
   EXPECT_FALSE(renderer->DrawIfChanged(scene));
+}
+
+// An opaque picture is drawn in its own colours whether drawn at its size or stretched over the
+// screen, and one that fades still lets the ground through.
+TEST_F(Drawing, AnOpaquePictureKeepsItsColoursAndStillFades) {
+  auto picture = std::make_shared<Texture>();
+  picture->width = picture->height = 100;
+  for (int i = 0; i < 100 * 100; ++i) picture->rgba.insert(picture->rgba.end(), {200, 40, 90, 255});
+  GameObject& o = scene.Root().AddChild("picture");
+  auto& image = o.AddComponent<RawImage>();
+  image.SetTexture(picture);
+  scene.Load();
+  const Color ground = Color::Hex(0x1B1030);
+  struct Case {
+    Vec2 size;  // on the canvas, half of it in the output
+    float alpha;
+  };
+  for (const Case c : {Case{{200, 200}, 1}, Case{{1080, 1920}, 1}, Case{{200, 200}, 0.5f},
+                       Case{{1080, 1920}, 0.5f}}) {
+    o.Rect().SetAnchor({0, 0}).SetPivot({0, 0}).SetAnchoredPosition({0, 0}).SetSize(c.size);
+    image.SetColorAlpha(c.alpha);
+    scene.Tick(1 / 60.f);
+    renderer->Invalidate();
+    ASSERT_TRUE(renderer->DrawIfChanged(scene));
+    Uint32 px = 0;
+    const SDL_Rect at{50, 50, 1, 1};
+    SDL_RenderReadPixels(renderer->Native(), &at, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+    const int expected[3] = {int(std::lround(200 * c.alpha + ground.r * 255 * (1 - c.alpha))),
+                             int(std::lround(40 * c.alpha + ground.g * 255 * (1 - c.alpha))),
+                             int(std::lround(90 * c.alpha + ground.b * 255 * (1 - c.alpha)))};
+    const int got[3] = {int(px >> 16 & 0xFF), int(px >> 8 & 0xFF), int(px & 0xFF)};
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(got[k], expected[k], 2) << c.size.x << " x " << c.size.y << " at " << c.alpha;
+  }
 }
 
 TEST(WindowEvents, PressesAreMappedToTheCanvasAndMinimiseIsAPause) {

@@ -125,7 +125,8 @@ SDL_Texture* SdlPainter::MakeTexture(const std::uint8_t* rgba, int w, int h, boo
   // software renderer then stretches it straight into them. Any other picture it stretches into a
   // temporary surface of the drawn size first, allocated, cleared and freed at every draw (2 MB
   // for a background over the whole window).
-  const Uint32 format = opaque && surface_ ? surface_->format->format : SDL_PIXELFORMAT_RGBA32;
+  const Uint32 format =
+      opaque && surface_ ? surface_->format->format : Uint32(SDL_PIXELFORMAT_RGBA32);
   SDL_Texture* t = SDL_CreateTexture(
       renderer_, format,
       format == SDL_PIXELFORMAT_RGBA32 ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING, w,

@@ -13,14 +13,7 @@ const os = require("node:os");
 const path = require("node:path");
 const { spawn } = require("node:child_process");
 
-const ROOT = path.resolve(__dirname, "../..");
-function option(name, fallback) {
-  const i = process.argv.indexOf(name);
-  return i >= 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
-}
-const builds = [["ours", option("--client", path.join(ROOT, "build/bench/app/vellora-games"))]];
-if (option("--baseline", "")) builds.push(["baseline", option("--baseline", "")]);
-const PROBE = path.resolve(option("--probe", path.join(ROOT, "build/bench/bench/app/libframe_probe.so")));
+const { option, builds, PROBE } = require("./builds");
 const RUNS = Number(option("--runs", "15"));
 
 function once(program) {

@@ -25,7 +25,7 @@
 "use strict";
 const fs = require("node:fs");
 const path = require("node:path");
-const { startServer, Client, tempDir, ROOT } = require("../../tests/e2e/driver");
+const { startServer, Client, tempDir } = require("../../tests/e2e/driver");
 const autopilot = require("../../tests/e2e/autopilot");
 const { startEventProxy } = require("./event_proxy");
 
@@ -35,14 +35,7 @@ const IDLE_SECONDS = 30;
 const LETTER_SPACING_MS = 150;  // a quick typist
 const LETTER_FLIGHT_MS = 400;   // the last letter's flight into its box
 
-function option(name, fallback) {
-  const i = process.argv.indexOf(name);
-  return i >= 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
-}
-
-const builds = [["ours", option("--client", path.join(ROOT, "build/bench/app/vellora-games"))]];
-if (option("--baseline", "")) builds.push(["baseline", option("--baseline", "")]);
-const PROBE = path.resolve(option("--probe", path.join(ROOT, "build/bench/bench/app/libframe_probe.so")));
+const { option, builds, PROBE } = require("./builds");
 const ROUNDS = Number(option("--rounds", "2"));
 const SESSIONS = Number(option("--sessions", "20"));
 const RECORD = option("--record", "");
